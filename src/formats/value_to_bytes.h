@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace menumaker {
+
+// Reads a numeric field as the menu file does: blanks, tabs and line feeds are skipped
+// anywhere; then an optional sign, digits, a full stop with digits and an exponent (E or D),
+// or &H / &O with hexadecimal or octal digits, up to the first character that does not fit.
+// A text with no leading number reads 0.
+double ReadNumber(std::string_view text);
+
+// The value rounded to the nearest integer, halves to even, when that is 0 to 65535.
+std::optional<std::uint16_t> ToWord(double value);
+
+// The field's two bytes in the menu file, low byte first; nothing when the text does not
+// round to a whole number from 0 to 65535.
+std::optional<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text);
+
+} // namespace menumaker
