@@ -1,15 +1,122 @@
 #include "formats/settings_file.h"
+
+#include "formats/atomic_file.h"
+#include "formats/field_check.h"
+#include "formats/file_system_error.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
 namespace menumaker {
-Result<std::string> BuildSettingsFile(const EditorModel &, const CodePage &)
+
+namespace {
+
+Result<std::string> ReadWholeFile(const fs::path &path)
 {
-    return Status::Error("not yet");
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status))
+        return Status::Error(CannotRead(path, "there is no such file; \"Make  .mnu file\" "
+                                              "writes it"));
+    if (fs::is_directory(status))
+        return Status::Error(CannotRead(path, "it is a folder, not a settings file"));
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Status::Error(CannotRead(path, SystemReason(errno != 0 ? errno : EACCES)));
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return Status::Error(CannotRead(path, SystemReason(errno != 0 ? errno : EIO)));
+    return bytes;
 }
-Status SaveSettings(const EditorModel &, const std::filesystem::path &, const CodePage &)
+
+} // namespace
+
+std::vector<int> SettingsRows(const EditorModel &model)
 {
-    return Status::Error("not yet");
+    std::vector<int> rows;
+    for (int row = 0; row < EditorModel::kRowCount; ++row)
+        if (row < model.AircraftRowCount() || row >= EditorModel::kFirstOtherSideRow)
+            rows.push_back(row);
+    return rows;
 }
-Status LoadSettings(EditorModel &, const std::filesystem::path &, const CodePage &)
+
+std::vector<std::string_view> SplitSettingsLines(std::string_view text)
 {
-    return Status::Error("not yet");
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
 }
+
+Result<std::string> BuildSettingsFile(const EditorModel &model, const CodePage &codePage)
+{
+    if (!model.side())
+        return NoSideSelected();
+    std::string bytes;
+    for (const int row : SettingsRows(model)) {
+        for (const RowField field : kRowFields) {
+            const std::string &text = model.rowText(row, field);
+            const std::string what =
+                RowDescription(model, row) + ", " + std::string(FieldName(field));
+            if (text.find('\r') != std::string::npos)
+                return Status::Error(what + ": the text holds a carriage return, which would "
+                                            "split it in the settings file.");
+            Result<std::string> encoded = EncodeField(text, what, codePage);
+            if (!encoded.ok())
+                return encoded.status();
+            bytes += encoded.value();
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
+}
+
+Status SaveSettings(const EditorModel &model, const fs::path &directory, const CodePage &codePage)
+{
+    Result<std::string> bytes = BuildSettingsFile(model, codePage);
+    if (!bytes.ok())
+        return bytes.status();
+    return WriteFileAtomically(directory / model.settingsFileName(), bytes.value());
+}
+
+Status LoadSettings(EditorModel &model, const fs::path &directory, const CodePage &codePage)
+{
+    if (!model.side())
+        return NoSideSelected();
+    const fs::path path = directory / model.settingsFileName();
+    Result<std::string> bytes = ReadWholeFile(path);
+    if (!bytes.ok())
+        return bytes.status();
+
+    const std::vector<int> rows = SettingsRows(model);
+    const std::size_t needed = rows.size() * kRowFields.size();
+    const std::vector<std::string_view> lines = SplitSettingsLines(bytes.value());
+    if (lines.size() < needed)
+        return Status::Error(CannotRead(
+            path, "it has " + std::to_string(lines.size()) +
+                      (lines.size() == 1 ? " line" : " lines") + ", and a settings file of the " +
+                      std::string(SideCaption(*model.side())) + " side needs " +
+                      std::to_string(needed) + " (five for each of its " +
+                      std::to_string(rows.size()) + " rows); the table was left as it was"));
+
+    std::size_t line = 0;
+    for (const int row : rows)
+        for (const RowField field : kRowFields)
+            model.setRowText(row, field, codePage.decode(lines[line++]));
+    return Status::Ok();
+}
+
 } // namespace menumaker

@@ -1,1 +1,162 @@
-// being written
+#include "formats/value_to_bytes.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace menumaker {
+
+namespace {
+
+bool IsSkipped(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int DigitValue(char c, int base)
+{
+    int value = -1;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+double ReadRadix(std::string_view digits, int base)
+{
+    double value = 0;
+    for (const char c : digits) {
+        const int digit = DigitValue(c, base);
+        if (digit < 0)
+            break;
+        value = value * base + digit;
+    }
+    return value;
+}
+
+// A decimal number too large or too small for a double: infinity or zero, judged by where
+// its first significant digit stands.
+double OutOfRange(std::string_view mantissa, long long exponent, bool negative)
+{
+    long long magnitude = exponent;
+    bool seenPoint = false;
+    bool significant = false;
+    for (const char c : mantissa) {
+        if (c == '.') {
+            seenPoint = true;
+        } else {
+            significant = significant || c != '0';
+            if (!seenPoint && significant)
+                ++magnitude;
+            else if (seenPoint && !significant)
+                --magnitude;
+        }
+    }
+    if (!significant || magnitude <= 0)
+        return 0.0;
+    const double huge = std::numeric_limits<double>::infinity();
+    return negative ? -huge : huge;
+}
+
+// Reads "E-12" or "D3" at `s[i]`; nothing when no digit follows the letter and sign.
+std::optional<long long> ReadExponent(const std::string &s, std::size_t i)
+{
+    if (i >= s.size() || (s[i] != 'E' && s[i] != 'e' && s[i] != 'D' && s[i] != 'd'))
+        return std::nullopt;
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    if (i >= s.size() || !IsDigit(s[i]))
+        return std::nullopt;
+    while (i < s.size() && s[i] == '0')
+        ++i;
+    std::string digits;
+    for (; i < s.size() && IsDigit(s[i]); ++i)
+        digits.push_back(s[i]);
+    // Beyond seven digits the number is out of every range anyway.
+    long long exponent = 0;
+    if (digits.size() > 7)
+        exponent = 9'999'999;
+    else if (!digits.empty())
+        exponent = std::stoll(digits);
+    return negative ? -exponent : exponent;
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (const char c : text)
+        if (!IsSkipped(c))
+            s.push_back(c);
+
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h')
+            return ReadRadix(std::string_view(s).substr(2), 16);
+        if (s[1] == 'O' || s[1] == 'o')
+            return ReadRadix(std::string_view(s).substr(2), 8);
+        return 0.0;
+    }
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    std::string mantissa;
+    std::size_t digits = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i, ++digits)
+        mantissa.push_back(s[i]);
+    if (i < s.size() && s[i] == '.') {
+        mantissa.push_back('.');
+        for (++i; i < s.size() && IsDigit(s[i]); ++i, ++digits)
+            mantissa.push_back(s[i]);
+    }
+    if (digits == 0)
+        return 0.0;
+
+    const long long exponent = ReadExponent(s, i).value_or(0);
+    const std::string number = mantissa + 'e' + std::to_string(exponent);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range)
+        return OutOfRange(mantissa, exponent, negative);
+    return negative ? -value : value;
+}
+
+std::optional<std::uint16_t> ToWord(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // The default floating-point environment rounds halves to the even neighbour.
+    const double rounded = std::nearbyint(value);
+    if (rounded < 0 || rounded > 65535)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(rounded);
+}
+
+std::optional<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text)
+{
+    const std::optional<std::uint16_t> word = ToWord(ReadNumber(text));
+    if (!word)
+        return std::nullopt;
+    return std::array<std::uint8_t, 2>{static_cast<std::uint8_t>(*word & 0xFF),
+                                       static_cast<std::uint8_t>(*word >> 8)};
+}
+
+} // namespace menumaker

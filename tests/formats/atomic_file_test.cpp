@@ -1,0 +1,124 @@
+#include "file_helpers.h"
+#include "formats/atomic_file.h"
+#include "formats/menu_file.h"
+#include "formats/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace menumaker;
+using namespace menumaker::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `check` in a child process without root's right to write anywhere; the test then
+// sees real permission errors even when it runs as root. The check's result is the exit code.
+bool PassesWithoutPrivileges(const std::function<bool()> &check)
+{
+    if (geteuid() != 0)
+        return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(AtomicFile, CreatesTheFileAndLeavesNothingElse)
+{
+    TemporaryDirectory dir;
+    ASSERT_TRUE(WriteFileAtomically(dir / "a.bin", std::string("\0\1\2", 3)).ok());
+    EXPECT_EQ(ReadBytes(dir / "a.bin"), std::string("\0\1\2", 3));
+    EXPECT_EQ(Listing(dir.path()), "a.bin\n");
+    const auto perms = fs::status(dir / "a.bin").permissions();
+    EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+    EXPECT_NE(perms & fs::perms::others_read, fs::perms::none) << "not a private temporary";
+}
+
+TEST(AtomicFile, ReplacingKeepsTheFilesPermissions)
+{
+    TemporaryDirectory dir;
+    WriteBytes(dir / "a.bin", "old and longer");
+    fs::permissions(dir / "a.bin", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileAtomically(dir / "a.bin", "new").ok());
+    EXPECT_EQ(ReadBytes(dir / "a.bin"), "new");
+    EXPECT_EQ(fs::status(dir / "a.bin").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(AtomicFile, FolderInTheWayIsRefused)
+{
+    TemporaryDirectory dir;
+    fs::create_directory(dir / "hangarg.mnu");
+    const Status status = WriteFileAtomically(dir / "hangarg.mnu", "x");
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(Contains(status.message(), "hangarg.mnu\": a folder of that name is in the way"))
+        << status.message();
+    EXPECT_TRUE(fs::is_directory(dir / "hangarg.mnu"));
+    EXPECT_EQ(Listing(dir.path()), "hangarg.mnu\n");
+}
+
+TEST(AtomicFile, ReadOnlyTargetIsLeftAlone)
+{
+    TemporaryDirectory dir;
+    WriteBytes(dir / "hangarg.txt", "protected");
+    fs::permissions(dir / "hangarg.txt", fs::perms::owner_read);
+    const Status status = WriteFileAtomically(dir / "hangarg.txt", "x");
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(Contains(status.message(), "the file is read-only")) << status.message();
+    EXPECT_EQ(ReadBytes(dir / "hangarg.txt"), "protected");
+    EXPECT_EQ(Listing(dir.path()), "hangarg.txt\n");
+}
+
+TEST(AtomicFile, MissingDirectoryGivesTheSystemsReason)
+{
+    TemporaryDirectory dir;
+    const Status status = WriteFileAtomically(dir / "no" / "a.bin", "x");
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(Contains(status.message(), "a.bin\": No such file or directory"))
+        << status.message();
+}
+
+TEST(AtomicFile, ReadOnlyDirectoryFailsCleanly)
+{
+    TemporaryDirectory dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    EditorModel model;
+    model.SelectSide(Side::Axis);
+    ASSERT_TRUE(WriteMenuFile(model, dir.path()).ok());
+    ASSERT_TRUE(SaveSettings(model, dir.path()).ok());
+    const std::string menu = ReadBytes(dir / "hangarg.mnu");
+    const std::string settings = ReadBytes(dir / "hangarg.txt");
+    model.setRowText(0, RowField::Left, "99");
+    fs::permissions(dir.path(), fs::perms::owner_write | fs::perms::group_write,
+                    fs::perm_options::remove);
+
+    EXPECT_TRUE(PassesWithoutPrivileges([&] {
+        const Status menuStatus = WriteMenuFile(model, dir.path());
+        const Status settingsStatus = SaveSettings(model, dir.path());
+        return !menuStatus.ok() && Contains(menuStatus.message(), "Permission denied") &&
+               Contains(menuStatus.message(), "hangarg.mnu") && !settingsStatus.ok() &&
+               Contains(settingsStatus.message(), "hangarg.txt");
+    }));
+    EXPECT_EQ(ReadBytes(dir / "hangarg.mnu"), menu);
+    EXPECT_EQ(ReadBytes(dir / "hangarg.txt"), settings);
+    EXPECT_EQ(Listing(dir.path()).size(), std::string("hangarg.mnu\nhangarg.txt\n").size());
+}
