@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"Short", Lines(std::vector<std::string>(54, "x")), false,
                                   "it has 54 lines, and a settings file of the Axis side needs 55"},
                       BadFileCase{"OneLine", std::string(1 << 20, 'z'), false, "it has 1 line,"},
-                      BadFileCase{"NulBytes", std::string(4096, '\0'), false, "it has 1 line,"}),
+                      BadFileCase{"NulBytes", std::string(4096, '\0'), false, "it has 1 line,"},
+                      BadFileCase{"LineFeedsOnly", std::string(60, '\n'), false, "it has 1 line,"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, NoSideTouchesNoFile)
@@ -249,4 +250,38 @@ TEST(SettingsFile, NoSideTouchesNoFile)
     const Status status = LoadSettings(model, dir.path());
     EXPECT_NE(status.message().find("Choose a side"), std::string::npos);
     EXPECT_EQ(Listing(dir.path()), ".txt\n");
+}
+
+TEST(SettingsFile, BinaryGarbageLoadsWholeOrNotAtAll)
+{
+    for (const unsigned seed : {1u, 7u, 12345u}) {
+        TemporaryDirectory dir;
+        std::string garbage;
+        unsigned state = seed;
+        for (int i = 0; i < 3000; ++i) {
+            state = state * 1103515245u + 12345u;
+            garbage.push_back(static_cast<char>(state >> 16));
+            if (seed == 7u && i % 40 == 0)
+                garbage.back() = '\r'; // enough lines to load
+        }
+        WriteBytes(dir / "hangarg.txt", garbage);
+        EditorModel model;
+        model.SelectSide(Side::Axis);
+        const std::vector<MenuRow> before = Rows(model);
+        const bool enoughLines = SplitSettingsLines(garbage).size() >= 55;
+
+        const Status status = LoadSettings(model, dir.path());
+        EXPECT_EQ(status.ok(), enoughLines) << status.message();
+        if (!status.ok()) {
+            EXPECT_EQ(Rows(model), before);
+            continue;
+        }
+        // Whatever was read can be written again, byte for byte.
+        ASSERT_TRUE(SaveSettings(model, dir.path()).ok());
+        const auto lines = SplitSettingsLines(garbage);
+        std::string expected;
+        for (std::size_t i = 0; i < 55; ++i)
+            expected += std::string(lines[i]) + "\r\n";
+        EXPECT_EQ(ReadBytes(dir / "hangarg.txt"), expected);
+    }
 }
