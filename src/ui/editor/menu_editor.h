@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/editor_model.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace menumaker::ui {
+
+class FileList;
+class RectangleLocator;
+class RowLabel;
+
+// The main window: the side choice, the picture name, the image file list, the eleven-row
+// table and the file commands. It owns the EditorModel; its fields show the model and write
+// every edit into it, and they follow every change of the model, whoever made it.
+class MenuEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto kLocatorTitleSuffix = ":  Click and drag!  Right click when done";
+
+    explicit MenuEditor(QWidget *parent = nullptr);
+    ~MenuEditor() override;
+
+    EditorModel &model() { return model_; }
+    const EditorModel &model() const { return model_; }
+    // Null until the first image choice or row-label click, and again after it was closed.
+    RectangleLocator *locator() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct RowControls
+    {
+        RowLabel *label = nullptr;
+        std::array<QLineEdit *, kRowFields.size()> fields{};
+    };
+
+    // Creates the controls at their places; menu_editor_layout.cpp.
+    void createControls();
+    void connectControls();
+    void setTabOrderByRows();
+
+    void selectSide(int optionIndex);
+    void choosePattern(int optionIndex);
+    void chooseFile(const QString &fileName);
+    void selectRow(int row);
+    void makeMenuFile();
+    void loadSettings();
+    void exitProgram();
+    void bringToFront();
+
+    RectangleLocator &ensureLocator();
+    void showError(const QString &message);
+
+    void showChange(const ModelChange &change);
+    void showEverything();
+    void showRowText(int row, RowField field);
+    void showCurrentRow();
+    QString rowName(int row) const;
+
+    EditorModel model_;
+    EditorModel::ObserverId observerId_ = 0;
+    QString directory_;
+
+    std::array<QRadioButton *, kSideCount> sideOptions_{};
+    QButtonGroup *sideGroup_ = nullptr;
+    QLineEdit *pictureNameField_ = nullptr;
+    QPushButton *loadButton_ = nullptr;
+    std::array<QRadioButton *, 4> patternOptions_{};
+    FileList *fileList_ = nullptr;
+    std::array<RowControls, EditorModel::kRowCount> rows_{};
+    QPushButton *makeButton_ = nullptr;
+    QPushButton *exitButton_ = nullptr;
+    QLabel *planeRow_ = nullptr;
+
+    QPointer<RectangleLocator> locator_;
+};
+
+} // namespace menumaker::ui

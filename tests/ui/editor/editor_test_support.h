@@ -1,0 +1,208 @@
+#pragma once
+
+// Helpers for driving a real MenuEditor with mouse and keyboard events.
+
+#include "ui/editor/menu_editor.h"
+#include "ui/editor/row_label.h"
+#include "ui/locator/picture_view.h"
+#include "ui/locator/rectangle_locator.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <memory>
+
+namespace menumaker::ui::testing {
+
+inline constexpr int kAxis = 2;
+inline constexpr int kUsa = 0;
+inline constexpr int kBritain = 1;
+inline constexpr int kBmp = 0;
+inline constexpr int kJpg = 1;
+inline constexpr int kGif = 2;
+inline constexpr int kAll = 3;
+
+// A temporary directory that is the working directory while it lives.
+class WorkingDirectory
+{
+public:
+    WorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~WorkingDirectory() { QDir::setCurrent(previous_); }
+    bool isValid() const { return dir_.isValid(); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+inline std::unique_ptr<MenuEditor> OpenEditor()
+{
+    auto editor = std::make_unique<MenuEditor>();
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get()))
+        return nullptr;
+    return editor;
+}
+
+template <typename T> T *Control(const QWidget &window, const QString &name)
+{
+    return window.findChild<T *>(name);
+}
+
+inline QLineEdit *Field(const MenuEditor &editor, int row, RowField field)
+{
+    const int column = static_cast<int>(field) + 2; // Text2 .. Text6
+    return Control<QLineEdit>(editor, QStringLiteral("Text%1_%2").arg(column).arg(row));
+}
+
+inline RowLabel *Label(const MenuEditor &editor, int row)
+{
+    return Control<RowLabel>(editor, QStringLiteral("Label2_%1").arg(row));
+}
+
+inline void ClickOption(const MenuEditor &editor, const char *group, int index)
+{
+    auto *option = Control<QRadioButton>(editor, QStringLiteral("%1_%2").arg(group).arg(index));
+    // On the indicator: the click area of a radio button ends with its text.
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+inline void ClickSide(const MenuEditor &editor, int index)
+{
+    ClickOption(editor, "Option1", index);
+}
+
+inline void ClickPattern(const MenuEditor &editor, int index)
+{
+    ClickOption(editor, "Option2", index);
+}
+
+inline void ClickButton(const MenuEditor &editor, const char *name)
+{
+    QTest::mouseClick(Control<QPushButton>(editor, name), Qt::LeftButton);
+}
+
+inline void ClickRowLabel(const MenuEditor &editor, int row)
+{
+    QTest::mouseClick(Label(editor, row), Qt::LeftButton);
+}
+
+inline QListWidget *FileList(const MenuEditor &editor)
+{
+    return Control<QListWidget>(editor, "File1");
+}
+
+inline QStringList ListedFiles(const MenuEditor &editor)
+{
+    QStringList names;
+    const QListWidget *list = FileList(editor);
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+// Clicks the entry `name` in File1; false when it is not listed.
+inline bool ClickFile(const MenuEditor &editor, const QString &name)
+{
+    QListWidget *list = FileList(editor);
+    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+    return true;
+}
+
+// Replaces the text of a field as a user would: select all, type.
+inline void TypeInto(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+// The text of the message box the editor shows, which is closed; empty when there is none.
+inline QString TakeMessage(const MenuEditor &editor)
+{
+    const QList<QMessageBox *> boxes = editor.findChildren<QMessageBox *>();
+    QString text;
+    for (QMessageBox *box : boxes) {
+        if (box->isVisible())
+            text = box->text();
+        delete box;
+    }
+    return text;
+}
+
+// The view pixel whose position the locator reads as the given screen units: the view spans
+// the 640 x 480 units of the screen.
+inline QPoint ViewPixel(const RectangleLocator &locator, int x, int y)
+{
+    const QRect area = locator.view()->rect();
+    const auto pixel = [](int units, int pixels, int extent) {
+        return static_cast<int>(std::ceil(units * double(pixels) / extent));
+    };
+    return area.topLeft() + QPoint(pixel(x, area.width(), 640), pixel(y, area.height(), 480));
+}
+
+// A press or release over the locator's view as the user makes it: through the window, so
+// that it reaches whatever lies there.
+inline void MouseInView(const RectangleLocator &locator, bool press, QPoint pixel,
+                        Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget *view = locator.view();
+    QWindow *window = view->window()->windowHandle();
+    const QPoint position = view->mapTo(view->window(), pixel);
+    if (press)
+        QTest::mousePress(window, button, Qt::NoModifier, position);
+    else
+        QTest::mouseRelease(window, button, Qt::NoModifier, position);
+}
+
+// One drag in the locator's view, from (left, top) to (left + width, top + height) units.
+inline void Drag(const RectangleLocator &locator, int left, int top, int width, int height)
+{
+    MouseInView(locator, true, ViewPixel(locator, left, top));
+    MouseInView(locator, false, ViewPixel(locator, left + width, top + height));
+}
+
+// A picture of the host screen: one colour, so that tests can tell two images apart.
+inline bool WriteImage(const QString &path, QColor colour, const char *format,
+                       QSize size = QSize(640, 480))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, format);
+}
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace menumaker::ui::testing
