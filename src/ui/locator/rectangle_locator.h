@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/locator/picture_view.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -14,10 +17,11 @@ class EditorModel;
 
 namespace menumaker::ui {
 
-class PictureView;
+class MarkerLabel;
 
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
 // over it into the current row's L, T, W and H, with a marker box over the dragged area.
+// Give it no parent: the editor has to be able to come in front of it.
 class RectangleLocator : public QWidget
 {
     Q_OBJECT
@@ -46,9 +50,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void placeCurrentRow(const QRect &rect);
+
     EditorModel &model_;
     PictureView *view_ = nullptr;
     QLabel *fileNameLabel_ = nullptr;
+    std::array<MarkerLabel *, 11> markers_{};
+    std::function<void()> bringEditorToFront_;
 };
 
 } // namespace menumaker::ui

@@ -1,0 +1,70 @@
+#include "ui/locator/drag_feedback.h"
+
+#include <QLabel>
+#include <QRubberBand>
+#include <algorithm>
+
+namespace menumaker::ui {
+
+namespace {
+
+// The distance between the cursor and the readout, so neither hides the other.
+constexpr int kCursorGap = 16;
+
+// `size` placed beside `cursor`, below and to the right of it where it fits in `area`, else on
+// the other side, and kept inside `area` when the cursor has left it.
+QPoint BesideCursor(QPoint cursor, QSize size, const QRect &area)
+{
+    int x = cursor.x() + kCursorGap;
+    if (x + size.width() > area.right())
+        x = cursor.x() - kCursorGap - size.width();
+    int y = cursor.y() + kCursorGap;
+    if (y + size.height() > area.bottom())
+        y = cursor.y() - kCursorGap - size.height();
+    return {std::clamp(x, 0, std::max(0, area.width() - size.width())),
+            std::clamp(y, 0, std::max(0, area.height() - size.height()))};
+}
+
+} // namespace
+
+DragFeedback::DragFeedback(QWidget *view)
+    : view_(view), band_(new QRubberBand(QRubberBand::Rectangle, view)), readout_(new QLabel(view))
+{
+    band_->setObjectName(QStringLiteral("dragBand"));
+    band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    band_->hide();
+
+    readout_->setObjectName(QStringLiteral("dragReadout"));
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setAutoFillBackground(true);
+    readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    readout_->setMargin(2);
+    readout_->hide();
+}
+
+void DragFeedback::show(const QRect &rect, QPoint cursor)
+{
+    band_->setGeometry(rect);
+    band_->show();
+    band_->raise();
+
+    readout_->setText(QStringLiteral("L %1  T %2  W %3  H %4")
+                          .arg(rect.left())
+                          .arg(rect.top())
+                          .arg(rect.width())
+                          .arg(rect.height()));
+    readout_->adjustSize();
+    readout_->move(BesideCursor(cursor, readout_->size(), view_->rect()));
+    readout_->show();
+    readout_->raise();
+}
+
+void DragFeedback::hide()
+{
+    band_->hide();
+    readout_->hide();
+}
+
+} // namespace menumaker::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPointF>
+#include <QTest>
+#include <QWidget>
+
+namespace locator_test {
+
+// A press or release at a position QTest cannot express: fractional, or with buttons held.
+inline void SendMouse(QWidget *widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
+                      Qt::MouseButtons held)
+{
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A move with `held` down, as the window system sends it during a drag.
+inline void DragTo(QWidget *widget, QPointF position, Qt::MouseButtons held = Qt::LeftButton)
+{
+    SendMouse(widget, QEvent::MouseMove, position, Qt::NoButton, held);
+}
+
+// The press, release and click of a user over `widget` at `pos`: delivered through its window,
+// so they reach whatever lies at that point, or the widget holding the mouse.
+inline void Press(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mousePress(widget->window()->windowHandle(), button, Qt::NoModifier,
+                      widget->mapTo(widget->window(), pos));
+}
+inline void Release(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseRelease(widget->window()->windowHandle(), button, Qt::NoModifier,
+                        widget->mapTo(widget->window(), pos));
+}
+inline void Click(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    Press(widget, pos, button);
+    Release(widget, pos, button);
+}
+
+// A press at `from` and a release at `to`.
+inline void Drag(QWidget *widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+{
+    Press(widget, from, button);
+    Release(widget, to, button);
+}
+
+// An image whose every pixel differs from its neighbours, so a misplaced pixel shows.
+inline QImage PatternImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256 + 4 * (y / 256)) * 20 + 7));
+    return image;
+}
+
+} // namespace locator_test
