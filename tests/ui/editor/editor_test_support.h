@@ -99,7 +99,7 @@ inline void ClickRowLabel(const MenuEditor &editor, int row)
     QTest::mouseClick(Label(editor, row), Qt::LeftButton);
 }
 
-inline QListWidget *FileList(const MenuEditor &editor)
+inline QListWidget *FileListOf(const MenuEditor &editor)
 {
     return Control<QListWidget>(editor, "File1");
 }
@@ -107,7 +107,7 @@ inline QListWidget *FileList(const MenuEditor &editor)
 inline QStringList ListedFiles(const MenuEditor &editor)
 {
     QStringList names;
-    const QListWidget *list = FileList(editor);
+    const QListWidget *list = FileListOf(editor);
     for (int i = 0; i < list->count(); ++i)
         names << list->item(i)->text();
     return names;
@@ -116,7 +116,7 @@ inline QStringList ListedFiles(const MenuEditor &editor)
 // Clicks the entry `name` in File1; false when it is not listed.
 inline bool ClickFile(const MenuEditor &editor, const QString &name)
 {
-    QListWidget *list = FileList(editor);
+    QListWidget *list = FileListOf(editor);
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     if (found.isEmpty())
         return false;

@@ -1,0 +1,84 @@
+// What the editor's file list shows for each file-type option, and when it reads the folder.
+
+#include "editor_test_support.h"
+
+#include <QTest>
+
+using namespace menumaker::ui;
+using namespace menumaker::ui::testing;
+
+class FileListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsByPattern_data();
+    void listsByPattern();
+    void readsTheFolderOnlyWhenThePatternIsSet();
+};
+
+void FileListTest::listsByPattern_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("option"); // -1: none clicked since start
+    QTest::addColumn<QStringList>("listed");
+
+    const QStringList mixed{"b.JPG", "A.jpg",  "c.Jpg",       "d.jpeg",   "e.bmp",
+                            "f.GIF", "readme", ".hidden.jpg", "x.jpg.txt"};
+    QTest::newRow("at start every file")
+        << mixed << -1 << QStringList{"A.jpg", "b.JPG", "c.Jpg",  "d.jpeg",
+                                      "e.bmp", "f.GIF", "readme", "x.jpg.txt"};
+    QTest::newRow(".JPG in any case, not .jpeg")
+        << mixed << kJpg << QStringList{"A.jpg", "b.JPG", "c.Jpg"};
+    QTest::newRow(".BMP") << mixed << kBmp << QStringList{"e.bmp"};
+    QTest::newRow(".GIF") << mixed << kGif << QStringList{"f.GIF"};
+    QTest::newRow("All, names without a dot too")
+        << mixed << kAll << QStringList{"A.jpg", "b.JPG", "c.Jpg",  "d.jpeg",
+                                        "e.bmp", "f.GIF", "readme", "x.jpg.txt"};
+    QTest::newRow("nothing matches") << QStringList{"only.txt"} << kGif << QStringList{};
+    QTest::newRow("sorted by name, not by case")
+        << QStringList{"Zulu.bmp", "alpha.BMP", "Bravo.bmp"} << kBmp
+        << QStringList{"alpha.BMP", "Bravo.bmp", "Zulu.bmp"};
+}
+
+void FileListTest::listsByPattern()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, option);
+    QFETCH(QStringList, listed);
+
+    WorkingDirectory directory;
+    for (const QString &name : files)
+        QVERIFY(WriteBytes(directory.path(name), "x"));
+    // Folders are never listed, whatever their names.
+    QVERIFY(QDir().mkdir(directory.path("folder.jpg")));
+    QVERIFY(QDir().mkdir(directory.path("plain")));
+
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    if (option >= 0)
+        ClickPattern(*editor, option);
+    QCOMPARE(ListedFiles(*editor), listed);
+}
+
+void FileListTest::readsTheFolderOnlyWhenThePatternIsSet()
+{
+    WorkingDirectory directory;
+    QVERIFY(WriteBytes(directory.path("first.bmp"), "x"));
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    QCOMPARE(ListedFiles(*editor), QStringList{"first.bmp"});
+
+    QVERIFY(WriteBytes(directory.path("later.bmp"), "x"));
+    QCOMPARE(ListedFiles(*editor), QStringList{"first.bmp"});
+    ClickPattern(*editor, kBmp);
+    QCOMPARE(ListedFiles(*editor), (QStringList{"first.bmp", "later.bmp"}));
+
+    // Clicking the selected option again reads the folder again.
+    QVERIFY(WriteBytes(directory.path("third.BMP"), "x"));
+    ClickPattern(*editor, kBmp);
+    QCOMPARE(ListedFiles(*editor), (QStringList{"first.bmp", "later.bmp", "third.BMP"}));
+}
+
+QTEST_MAIN(FileListTest)
+#include "file_list_test.moc"
