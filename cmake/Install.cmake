@@ -1,0 +1,33 @@
+# Installation into the usual places (GNUInstallDirs) and a Debian package through CPack:
+# the program, a desktop entry so it shows in the desktop's menu, and its icon.
+include(GNUInstallDirs)
+
+if(TARGET menumaker)
+  install(TARGETS menumaker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/menumaker.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/menumaker.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME menumaker)
+set(CPACK_PACKAGE_VENDOR "Menu Maker developers")
+set(CPACK_PACKAGE_CONTACT "Menu Maker developers <menumaker@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "builds the menu file of an aircraft selection screen")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Menu Maker fills in the captions of one side's aircraft selection screen, lets you drag
+a rectangle over each caption on a 640 x 480 screenshot, and writes the binary menu file
+and a text settings file into the working directory.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY menumaker)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the Qt, C++ and C libraries the program links to. The X11 platform
+# plugin and the JPEG and GIF readers come with libqt6gui6; the other platform plugins are
+# welcome but not needed.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+include(CPack)
