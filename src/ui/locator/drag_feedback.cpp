@@ -1,5 +1,7 @@
 #include "ui/locator/drag_feedback.h"
 
+#include "ui/locator/magnifier.h"
+
 #include <QLabel>
 #include <QRubberBand>
 #include <algorithm>
@@ -8,11 +10,13 @@ namespace menumaker::ui {
 
 namespace {
 
-// The distance between the cursor and the readout, so neither hides the other.
+// The distance between the cursor and what is shown beside it, so the cursor and the pixel
+// under it stay in sight.
 constexpr int kCursorGap = 16;
+constexpr int kReadoutGap = 2;
 
 // `size` placed beside `cursor`, below and to the right of it where it fits in `area`, else on
-// the other side, and kept inside `area` when the cursor has left it.
+// the other side.
 QPoint BesideCursor(QPoint cursor, QSize size, const QRect &area)
 {
     int x = cursor.x() + kCursorGap;
@@ -28,7 +32,8 @@ QPoint BesideCursor(QPoint cursor, QSize size, const QRect &area)
 } // namespace
 
 DragFeedback::DragFeedback(QWidget *view)
-    : view_(view), band_(new QRubberBand(QRubberBand::Rectangle, view)), readout_(new QLabel(view))
+    : view_(view), band_(new QRubberBand(QRubberBand::Rectangle, view)),
+      magnifier_(new Magnifier(view)), readout_(new QLabel(view))
 {
     band_->setObjectName(QStringLiteral("dragBand"));
     band_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -44,7 +49,7 @@ DragFeedback::DragFeedback(QWidget *view)
     readout_->hide();
 }
 
-void DragFeedback::show(const QRect &rect, QPoint cursor)
+void DragFeedback::show(const QRect &rect, QPoint cursor, const QImage &image)
 {
     band_->setGeometry(rect);
     band_->show();
@@ -56,7 +61,14 @@ void DragFeedback::show(const QRect &rect, QPoint cursor)
                           .arg(rect.width())
                           .arg(rect.height()));
     readout_->adjustSize();
-    readout_->move(BesideCursor(cursor, readout_->size(), view_->rect()));
+
+    const QSize loupe = magnifier_->size();
+    const QSize group(std::max(loupe.width(), readout_->width()),
+                      loupe.height() + kReadoutGap + readout_->height());
+    const QPoint topLeft = BesideCursor(cursor, group, view_->rect());
+    magnifier_->move(topLeft);
+    magnifier_->showAround(image, cursor);
+    readout_->move(topLeft + QPoint(0, loupe.height() + kReadoutGap));
     readout_->show();
     readout_->raise();
 }
@@ -64,6 +76,7 @@ void DragFeedback::show(const QRect &rect, QPoint cursor)
 void DragFeedback::hide()
 {
     band_->hide();
+    magnifier_->hide();
     readout_->hide();
 }
 

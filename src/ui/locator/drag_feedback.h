@@ -3,25 +3,31 @@
 #include <QPoint>
 #include <QRect>
 
+class QImage;
 class QLabel;
 class QRubberBand;
 class QWidget;
 
 namespace menumaker::ui {
 
+class Magnifier;
+
 // What the picture shows while a drag is under way: a rubber band over the rectangle being
-// measured and, beside the cursor, a readout of its left, top, width and height.
+// measured and, beside the cursor, a magnifier of the pixels around it with a readout of the
+// rectangle's left, top, width and height below it.
 class DragFeedback
 {
 public:
     explicit DragFeedback(QWidget *view);
 
-    void show(const QRect &rect, QPoint cursor);
+    // `cursor` is the pixel under the mouse, held inside the picture.
+    void show(const QRect &rect, QPoint cursor, const QImage &image);
     void hide();
 
 private:
     QWidget *view_;
     QRubberBand *band_;
+    Magnifier *magnifier_;
     QLabel *readout_;
 };
 

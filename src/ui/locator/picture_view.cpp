@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace menumaker::ui {
 
@@ -15,6 +16,12 @@ PictureView::PictureView(QWidget *parent) : QWidget(parent), feedback_(this)
     setAccessibleName(tr("Screen picture"));
     setAccessibleDescription(tr("Drag over a caption to measure the current row's rectangle; "
                                 "right-click to go back to the editor"));
+    setToolTip(tr("Drag: measure the current row\n"
+                  "Arrow keys: move it by one unit\n"
+                  "Shift+arrow keys: make it wider, narrower, taller or shorter\n"
+                  "Page Down, Tab / Page Up, Shift+Tab: next / previous row\n"
+                  "Click a marker: hide it\n"
+                  "Right click: back to the editor"));
 }
 
 void PictureView::setImage(const QImage &image)
@@ -45,15 +52,21 @@ void PictureView::mousePressEvent(QMouseEvent *event)
     }
     dragCorner_ = FloorPoint(event->position());
     dragging_ = true;
-    feedback_.show(MeasuredRect(dragCorner_, dragCorner_), dragCorner_);
+    showDragFeedback(dragCorner_);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!dragging_)
         return;
-    const QPoint cursor = FloorPoint(event->position());
-    feedback_.show(MeasuredRect(dragCorner_, cursor), cursor);
+    showDragFeedback(FloorPoint(event->position()));
+}
+
+void PictureView::showDragFeedback(QPoint cursor)
+{
+    const QPoint pixel(std::clamp(cursor.x(), 0, kScreenWidth - 1),
+                       std::clamp(cursor.y(), 0, kScreenHeight - 1));
+    feedback_.show(MeasuredRect(dragCorner_, cursor), pixel, image_);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent *event)

@@ -38,6 +38,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void showDragFeedback(QPoint cursor);
+
     QImage image_;
     QPoint dragCorner_;
     bool dragging_ = false;

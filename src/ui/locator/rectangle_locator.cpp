@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace menumaker::ui {
@@ -21,6 +22,12 @@ constexpr int kMargin = 2;
 constexpr int kFileNameHeight = 20;
 // Larger images are refused before decoding: 4096 x 4096 pixels at four bytes each.
 constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
+constexpr char kTitleSuffix[] = ":  Click and drag!  Right click when done";
+
+bool IsRectangleField(RowField field)
+{
+    return field != RowField::Caption;
+}
 
 } // namespace
 
@@ -60,9 +67,13 @@ RectangleLocator::RectangleLocator(EditorModel &model, QWidget *parent)
             bringEditorToFront_();
     });
     connect(view_, &PictureView::measured, this, &RectangleLocator::placeCurrentRow);
+    observerId_ = model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
 }
 
-RectangleLocator::~RectangleLocator() = default;
+RectangleLocator::~RectangleLocator()
+{
+    model_.removeObserver(observerId_);
+}
 
 void RectangleLocator::setBringEditorToFront(std::function<void()> bringEditorToFront)
 {
@@ -106,6 +117,11 @@ QPoint RectangleLocator::dragCorner() const
     return view_->dragCorner();
 }
 
+void RectangleLocator::selectRow(int row)
+{
+    model_.setCurrentRow(row);
+}
+
 void RectangleLocator::closeEvent(QCloseEvent *event)
 {
     // Closing only hides the window: the picture, the markers and the drag corner stay for
@@ -122,6 +138,101 @@ void RectangleLocator::placeCurrentRow(const QRect &rect)
     model_.setRowText(row, RowField::Width, SignPositionText(rect.width()));
     model_.setRowText(row, RowField::Height, SignPositionText(rect.height()));
     markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)), rect);
+}
+
+void RectangleLocator::keyPressEvent(QKeyEvent *event)
+{
+    const bool resize = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        nudgeCurrentRow(-1, 0, resize);
+        break;
+    case Qt::Key_Right:
+        nudgeCurrentRow(1, 0, resize);
+        break;
+    case Qt::Key_Up:
+        nudgeCurrentRow(0, -1, resize);
+        break;
+    case Qt::Key_Down:
+        nudgeCurrentRow(0, 1, resize);
+        break;
+    case Qt::Key_PageDown:
+        selectNeighbourRow(1);
+        break;
+    case Qt::Key_PageUp:
+        selectNeighbourRow(-1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool RectangleLocator::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool shifted = key->modifiers() & Qt::ShiftModifier;
+        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shifted)) {
+            selectNeighbourRow(-1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab) {
+            selectNeighbourRow(1);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void RectangleLocator::selectNeighbourRow(int step)
+{
+    const int count = EditorModel::kRowCount;
+    for (int distance = 1; distance < count; ++distance) {
+        const int row = ((model_.currentRow() + step * distance) % count + count) % count;
+        if (model_.row(row).active) {
+            selectRow(row);
+            return;
+        }
+    }
+}
+
+void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
+{
+    const MenuRow &row = model_.row(model_.currentRow());
+    const QRect rect = RectFromTexts(row.text(RowField::Left), row.text(RowField::Top),
+                                     row.text(RowField::Width), row.text(RowField::Height));
+    placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));
+}
+
+void RectangleLocator::onModelChanged(const ModelChange &change)
+{
+    switch (change.kind) {
+    case ModelChange::Kind::CurrentRow:
+        setWindowTitle(QString::fromStdString(model_.rowText(change.row, RowField::Caption)) +
+                       QLatin1String(kTitleSuffix));
+        break;
+    case ModelChange::Kind::RowText:
+        if (IsRectangleField(change.field))
+            followRowTexts(change.row);
+        break;
+    case ModelChange::Kind::Everything:
+        for (int row = 0; row < EditorModel::kRowCount; ++row)
+            followRowTexts(row);
+        break;
+    case ModelChange::Kind::PictureName:
+    case ModelChange::Kind::PictureChosen:
+        break;
+    }
+}
+
+void RectangleLocator::followRowTexts(int row)
+{
+    MarkerLabel *marker = markers_[row];
+    if (marker->isHidden())
+        return;
+    const MenuRow &texts = model_.row(row);
+    marker->setGeometry(RectFromTexts(texts.text(RowField::Left), texts.text(RowField::Top),
+                                      texts.text(RowField::Width), texts.text(RowField::Height)));
 }
 
 } // namespace menumaker::ui

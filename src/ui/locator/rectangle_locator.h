@@ -13,7 +13,8 @@ class QLabel;
 
 namespace menumaker {
 class EditorModel;
-}
+struct ModelChange;
+} // namespace menumaker
 
 namespace menumaker::ui {
 
@@ -46,17 +47,29 @@ public:
     // DragLeft and DragTop.
     QPoint dragCorner() const;
 
+    // Makes `row` the current row, as a click on its row label in the editor does.
+    void selectRow(int row);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab step through the rows instead of the focus.
+    bool event(QEvent *event) override;
 
 private:
     void placeCurrentRow(const QRect &rect);
+    void selectNeighbourRow(int step);
+    void nudgeCurrentRow(int dx, int dy, bool resize);
+    void onModelChanged(const ModelChange &change);
+    // Moves the row's marker, where it is shown, to the rectangle its texts give.
+    void followRowTexts(int row);
 
     EditorModel &model_;
     PictureView *view_ = nullptr;
     QLabel *fileNameLabel_ = nullptr;
     std::array<MarkerLabel *, 11> markers_{};
     std::function<void()> bringEditorToFront_;
+    int observerId_ = 0;
 };
 
 } // namespace menumaker::ui

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRect>
 #include <string>
+#include <string_view>
 
 namespace menumaker::ui {
 
@@ -17,6 +18,19 @@ QPoint FloorPoint(QPointF position);
 // The rectangle between two corners, each first held inside the screen: left and top are the
 // smaller coordinates, width and height are never negative.
 QRect MeasuredRect(QPoint corner, QPoint otherCorner);
+
+// The rectangle four texts give, each read as the menu file reads a number and rounded to a
+// whole unit, then held inside the screen: left and top on it, width and height from zero to
+// what remains of the screen.
+QRect RectFromTexts(std::string_view left, std::string_view top, std::string_view width,
+                    std::string_view height);
+
+// `rect` moved by `dx`, `dy`, without leaving the screen.
+QRect MovedOnScreen(const QRect &rect, int dx, int dy);
+
+// `rect` with its right and bottom edges moved by `dw`, `dh`, never narrower than nothing nor
+// beyond the screen.
+QRect ResizedOnScreen(const QRect &rect, int dw, int dh);
 
 // A whole number as the rectangle texts hold it: a blank in front of zero or a positive
 // number, a minus sign in front of a negative one.

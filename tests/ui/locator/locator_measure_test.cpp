@@ -15,8 +15,6 @@ using menumaker::ui::PictureView;
 using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
-using RowTexts = QStringList;
-
 class LocatorMeasureTest : public QObject
 {
     Q_OBJECT
@@ -72,7 +70,7 @@ private slots:
 
         Drag(locator_->view(), press, release);
 
-        QCOMPARE(texts(row), signTexts(rect));
+        QCOMPARE(texts(row), SignTexts(rect));
         QLabel *marker = locator_->marker(row);
         QVERIFY(marker->isVisible());
         QCOMPARE(marker->geometry(), rect);
@@ -223,18 +221,7 @@ private slots:
     }
 
 private:
-    RowTexts texts(int row) const
-    {
-        RowTexts result;
-        for (RowField field : {RowField::Left, RowField::Top, RowField::Width, RowField::Height})
-            result << QString::fromStdString(model_->rowText(row, field));
-        return result;
-    }
-    static RowTexts signTexts(const QRect &rect)
-    {
-        auto text = [](int value) { return QStringLiteral(" %1").arg(value); };
-        return {text(rect.left()), text(rect.top()), text(rect.width()), text(rect.height())};
-    }
+    RowTexts texts(int row) const { return TextsOf(*model_, row); }
 
     std::unique_ptr<EditorModel> model_;
     std::unique_ptr<RectangleLocator> locator_;

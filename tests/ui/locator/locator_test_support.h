@@ -1,13 +1,45 @@
 #pragma once
 
+#include "model/editor_model.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointF>
+#include <QRect>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
 namespace locator_test {
+
+// The L, T, W and H texts of a row, in that order.
+using RowTexts = QStringList;
+
+inline constexpr menumaker::RowField kRectFields[] = {
+    menumaker::RowField::Left, menumaker::RowField::Top, menumaker::RowField::Width,
+    menumaker::RowField::Height};
+
+inline RowTexts TextsOf(const menumaker::EditorModel &model, int row)
+{
+    RowTexts result;
+    for (menumaker::RowField field : kRectFields)
+        result << QString::fromStdString(model.rowText(row, field));
+    return result;
+}
+
+inline void SetTexts(menumaker::EditorModel &model, int row, const RowTexts &texts)
+{
+    for (int i = 0; i < 4; ++i)
+        model.setRowText(row, kRectFields[i], texts.at(i).toStdString());
+}
+
+// The texts the locator writes for `rect`.
+inline RowTexts SignTexts(const QRect &rect)
+{
+    auto text = [](int value) { return QStringLiteral(" %1").arg(value); };
+    return {text(rect.left()), text(rect.top()), text(rect.width()), text(rect.height())};
+}
 
 // A press or release at a position QTest cannot express: fractional, or with buttons held.
 inline void SendMouse(QWidget *widget, QEvent::Type type, QPointF position, Qt::MouseButton button,

@@ -1,0 +1,295 @@
+#include "locator_test_support.h"
+#include "model/editor_model.h"
+#include "ui/locator/magnifier.h"
+#include "ui/locator/picture_view.h"
+#include "ui/locator/rectangle_locator.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+using menumaker::EditorModel;
+using menumaker::RowField;
+using menumaker::Side;
+using menumaker::ui::Magnifier;
+using menumaker::ui::RectangleLocator;
+using namespace locator_test;
+
+Q_DECLARE_METATYPE(Side)
+
+class LocatorPrecisionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        model_ = std::make_unique<EditorModel>();
+        model_->SelectSide(Side::Axis);
+        locator_ = std::make_unique<RectangleLocator>(*model_);
+        locator_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
+    }
+    void cleanup()
+    {
+        locator_.reset();
+        model_.reset();
+    }
+
+    void arrowKeysNudgeTheCurrentRow_data()
+    {
+        QTest::addColumn<RowTexts>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QRect>("rect");
+
+        const RowTexts middle{" 100", " 50", " 160", " 30"};
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        QTest::newRow("right moves")
+            << middle << int(Qt::Key_Right) << none << QRect(101, 50, 160, 30);
+        QTest::newRow("left moves")
+            << middle << int(Qt::Key_Left) << none << QRect(99, 50, 160, 30);
+        QTest::newRow("up moves") << middle << int(Qt::Key_Up) << none << QRect(100, 49, 160, 30);
+        QTest::newRow("down moves")
+            << middle << int(Qt::Key_Down) << none << QRect(100, 51, 160, 30);
+        QTest::newRow("shift right widens")
+            << middle << int(Qt::Key_Right) << shift << QRect(100, 50, 161, 30);
+        QTest::newRow("shift left narrows")
+            << middle << int(Qt::Key_Left) << shift << QRect(100, 50, 159, 30);
+        QTest::newRow("shift down heightens")
+            << middle << int(Qt::Key_Down) << shift << QRect(100, 50, 160, 31);
+        QTest::newRow("shift up shortens")
+            << middle << int(Qt::Key_Up) << shift << QRect(100, 50, 160, 29);
+
+        QTest::newRow("left edge holds") << RowTexts{" 0", " 0", " 10", " 10"} << int(Qt::Key_Left)
+                                         << none << QRect(0, 0, 10, 10);
+        QTest::newRow("top edge holds")
+            << RowTexts{" 0", " 0", " 10", " 10"} << int(Qt::Key_Up) << none << QRect(0, 0, 10, 10);
+        QTest::newRow("right edge holds") << RowTexts{" 480", " 5", " 160", " 10"}
+                                          << int(Qt::Key_Right) << none << QRect(480, 5, 160, 10);
+        QTest::newRow("bottom edge holds") << RowTexts{" 5", " 450", " 10", " 30"}
+                                           << int(Qt::Key_Down) << none << QRect(5, 450, 10, 30);
+        QTest::newRow("no wider than the screen")
+            << RowTexts{" 600", " 5", " 40", " 10"} << int(Qt::Key_Right) << shift
+            << QRect(600, 5, 40, 10);
+        QTest::newRow("no taller than the screen")
+            << RowTexts{" 5", " 470", " 40", " 10"} << int(Qt::Key_Down) << shift
+            << QRect(5, 470, 40, 10);
+        QTest::newRow("never narrower than nothing")
+            << RowTexts{" 5", " 5", " 0", " 0"} << int(Qt::Key_Left) << shift << QRect(5, 5, 0, 0);
+        QTest::newRow("empty texts start at the origin")
+            << RowTexts{"", "", "", ""} << int(Qt::Key_Right) << none << QRect(1, 0, 0, 0);
+        QTest::newRow("texts read as the menu file reads them")
+            << RowTexts{"&H10", "1E1", " 12.5", "7 px"} << int(Qt::Key_Down) << none
+            << QRect(16, 11, 12, 7);
+        QTest::newRow("typed negative texts held to the screen")
+            << RowTexts{"-5", "-7", " 20", " 20"} << int(Qt::Key_Right) << none
+            << QRect(1, 0, 20, 20);
+    }
+    void arrowKeysNudgeTheCurrentRow()
+    {
+        QFETCH(RowTexts, start);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QRect, rect);
+        const int row = 3;
+        model_->setCurrentRow(row);
+        setTexts(row, start);
+
+        QTest::keyClick(locator_.get(), Qt::Key(key), modifiers);
+
+        QCOMPARE(texts(row), SignTexts(rect));
+        QLabel *marker = locator_->marker(row);
+        QVERIFY(marker->isVisible());
+        QCOMPARE(marker->geometry(), rect);
+        QCOMPARE(marker->text(), QString("FW 190D"));
+        QCOMPARE(texts(0), RowTexts({"", "", "", ""}));
+    }
+
+    void nudgingFollowsADrag()
+    {
+        Drag(locator_->view(), {100, 50}, {260, 80});
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(locator_.get(), Qt::Key_Left);
+        QTest::keyClick(locator_.get(), Qt::Key_Up, Qt::ShiftModifier);
+
+        QCOMPARE(texts(0), RowTexts({" 97", " 50", " 160", " 29"}));
+        QCOMPARE(locator_->marker(0)->geometry(), QRect(97, 50, 160, 29));
+    }
+
+    void keysStepThroughActiveRows_data()
+    {
+        QTest::addColumn<Side>("side");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("to");
+
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("page down") << Side::Axis << 2 << int(Qt::Key_PageDown) << none << 3;
+        QTest::newRow("page up") << Side::Axis << 2 << int(Qt::Key_PageUp) << none << 1;
+        QTest::newRow("tab") << Side::Axis << 7 << int(Qt::Key_Tab) << none << 8;
+        QTest::newRow("shift tab")
+            << Side::Axis << 7 << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 6;
+        QTest::newRow("back tab") << Side::Axis << 7 << int(Qt::Key_Backtab)
+                                  << Qt::KeyboardModifiers(Qt::ShiftModifier) << 6;
+        QTest::newRow("over inactive rows") << Side::Usa << 5 << int(Qt::Key_PageDown) << none << 8;
+        QTest::newRow("back over inactive rows")
+            << Side::Britain << 8 << int(Qt::Key_PageUp) << none << 5;
+        QTest::newRow("after the last row comes the first")
+            << Side::Usa << 10 << int(Qt::Key_Tab) << none << 0;
+        QTest::newRow("before the first row comes the last")
+            << Side::Axis << 0 << int(Qt::Key_PageUp) << none << 10;
+    }
+    void keysStepThroughActiveRows()
+    {
+        QFETCH(Side, side);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, to);
+        model_->SelectSide(side);
+        model_->setCurrentRow(from);
+        model_->setRowText(to, RowField::Caption, "Edited caption");
+
+        QTest::keyClick(locator_.get(), Qt::Key(key), modifiers);
+
+        QCOMPARE(model_->currentRow(), to);
+        QCOMPARE(locator_->windowTitle(),
+                 QString("Edited caption:  Click and drag!  Right click when done"));
+    }
+
+    void aDragAfterSteppingMeasuresTheNewRow()
+    {
+        QTest::keyClick(locator_.get(), Qt::Key_PageDown);
+        Drag(locator_->view(), {10, 10}, {40, 30});
+        QCOMPARE(texts(1), RowTexts({" 10", " 10", " 30", " 20"}));
+        QCOMPARE(locator_->marker(1)->text(), QString("Bf 109G"));
+        QCOMPARE(texts(0), RowTexts({"", "", "", ""}));
+    }
+
+    void shownMarkersFollowTheirRowTexts_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("left") << int(RowField::Left) << " 200" << QRect(200, 50, 160, 30);
+        QTest::newRow("top") << int(RowField::Top) << "70" << QRect(100, 70, 160, 30);
+        QTest::newRow("width in hexadecimal")
+            << int(RowField::Width) << "&H20" << QRect(100, 50, 32, 30);
+        QTest::newRow("height rounded")
+            << int(RowField::Height) << " 40.6" << QRect(100, 50, 160, 41);
+        QTest::newRow("negative width") << int(RowField::Width) << "-20" << QRect(100, 50, 0, 30);
+        QTest::newRow("beyond the screen")
+            << int(RowField::Left) << " 900" << QRect(640, 50, 0, 30);
+        QTest::newRow("not a number") << int(RowField::Top) << "abc" << QRect(100, 0, 160, 30);
+    }
+    void shownMarkersFollowTheirRowTexts()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QRect, rect);
+        Drag(locator_->view(), {100, 50}, {260, 80});
+        model_->setCurrentRow(5);
+
+        model_->setRowText(0, RowField(field), text.toStdString());
+
+        QVERIFY(locator_->marker(0)->isVisible());
+        QCOMPARE(locator_->marker(0)->geometry(), rect);
+        QCOMPARE(QString::fromStdString(model_->rowText(0, RowField(field))), text);
+    }
+
+    void hiddenMarkersStayHiddenWhenTheirTextsChange()
+    {
+        setTexts(2, {" 10", " 20", " 30", " 40"});
+        QVERIFY(locator_->marker(2)->isHidden());
+
+        Drag(locator_->view(), {100, 50}, {260, 80});
+        Click(locator_->view(), {150, 60});
+        QVERIFY(locator_->marker(0)->isHidden());
+        model_->setRowText(0, RowField::Left, " 5");
+        QVERIFY(locator_->marker(0)->isHidden());
+    }
+
+    void magnifierShowsThePixelsAroundTheCursor_data()
+    {
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("middle") << QPoint(320, 210) << QPoint(320, 210);
+        QTest::newRow("near the top-left corner") << QPoint(2, 3) << QPoint(2, 3);
+        QTest::newRow("near the bottom-right corner") << QPoint(637, 478) << QPoint(637, 478);
+        QTest::newRow("beyond the picture") << QPoint(700, 520) << QPoint(639, 479);
+    }
+    void magnifierShowsThePixelsAroundTheCursor()
+    {
+        QFETCH(QPoint, cursor);
+        QFETCH(QPoint, pixel);
+        QTemporaryDir dir;
+        const QImage image = PatternImage(640, 480);
+        QVERIFY(image.save(dir.filePath("screen.png")));
+        QCOMPARE(locator_->loadImage(dir.filePath("screen.png")), QString());
+        auto *magnifier = locator_->view()->findChild<Magnifier *>("magnifier");
+        QVERIFY(magnifier);
+        QVERIFY(!magnifier->isVisible());
+
+        Press(locator_->view(), {300, 200});
+        DragTo(locator_->view(), cursor);
+
+        QVERIFY(magnifier->isVisible());
+        QVERIFY(!magnifier->geometry().contains(pixel));
+        QVERIFY(locator_->view()->rect().contains(magnifier->geometry()));
+        const QImage shown = magnifier->grab().toImage();
+        const QColor empty = magnifier->palette().window().color();
+        for (const QPoint step : {QPoint(0, 0), QPoint(1, 0), QPoint(0, -1), QPoint(-7, -7),
+                                  QPoint(7, 7), QPoint(-3, 5)}) {
+            const QPoint source = pixel + step;
+            const QColor expected =
+                image.rect().contains(source) ? image.pixelColor(source) : empty;
+            QCOMPARE(shown.pixelColor(Magnifier::cellRect(step.x(), step.y()).center()), expected);
+        }
+        const QRect outlined = Magnifier::cellRect(0, 0);
+        QCOMPARE(shown.pixelColor(outlined.topLeft()), QColor(Qt::black));
+        QCOMPARE(shown.pixelColor(outlined.topLeft() + QPoint(1, 1)), QColor(Qt::white));
+
+        Release(locator_->view(), cursor);
+        QVERIFY(!magnifier->isVisible());
+    }
+
+    void hintOfTheKeysShowsOverThePicture_data()
+    {
+        QTest::addColumn<bool>("overMarker");
+        QTest::newRow("over the picture") << false;
+        QTest::newRow("over a marker") << true;
+    }
+    void hintOfTheKeysShowsOverThePicture()
+    {
+        QFETCH(bool, overMarker);
+        Drag(locator_->view(), {100, 50}, {260, 80});
+        QWidget *target = overMarker ? static_cast<QWidget *>(locator_->marker(0))
+                                     : static_cast<QWidget *>(locator_->view());
+        const QPoint where(10, 10);
+
+        QHelpEvent help(QEvent::ToolTip, where, target->mapToGlobal(where));
+        QApplication::sendEvent(target, &help);
+
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains("Shift+arrow"));
+        QVERIFY(QToolTip::text().contains("Page Down"));
+        QCOMPARE(locator_->windowTitle(), QString("Rectangle locator"));
+        QToolTip::hideText();
+    }
+
+private:
+    RowTexts texts(int row) const { return TextsOf(*model_, row); }
+    void setTexts(int row, const RowTexts &texts) { SetTexts(*model_, row, texts); }
+
+    std::unique_ptr<EditorModel> model_;
+    std::unique_ptr<RectangleLocator> locator_;
+};
+
+QTEST_MAIN(LocatorPrecisionTest)
+#include "locator_precision_test.moc"
