@@ -8,8 +8,10 @@
 #include <string>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <process.h>
+#include <sys/stat.h>
 #define MENUMAKER_GETPID _getpid
 #else
 #include <fcntl.h>
@@ -48,8 +50,9 @@ public:
         }
     }
 
-    // Creates a file of a name nobody else has; errno on failure.
-    int create(const fs::path &target, fs::perms permissions)
+    // Creates a file of a name nobody else has; errno on failure. Windows has no
+    // permissions to carry over but read-only, and a read-only target is refused before.
+    int create(const fs::path &target, [[maybe_unused]] fs::perms permissions)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const fs::path candidate = TemporaryNameFor(target, attempt);

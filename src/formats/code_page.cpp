@@ -1,6 +1,6 @@
 #include "formats/code_page.h"
 
-#include "formats/utf8.h"
+#include "formats/single_byte_code_page.h"
 
 #include <array>
 #include <cstdint>
@@ -35,37 +35,23 @@ std::optional<unsigned char> EncodeCharacter(char32_t c)
     return std::nullopt;
 }
 
-class Windows1252CodePage final : public CodePage
+SingleByteCodePage::Characters Windows1252Characters()
+{
+    SingleByteCodePage::Characters characters{};
+    for (int byte = 0; byte < 256; ++byte)
+        characters[byte] = DecodeByte(static_cast<unsigned char>(byte));
+    return characters;
+}
+
+class Windows1252CodePage final : public SingleByteCodePage
 {
 public:
+    Windows1252CodePage() : SingleByteCodePage(Windows1252Characters()) {}
+
     std::string name() const override { return "Windows-1252"; }
 
-    Encoded encode(std::string_view utf8) const override
-    {
-        Encoded result;
-        result.bytes.reserve(utf8.size());
-        Utf8Reader reader(utf8);
-        while (!reader.atEnd()) {
-            const std::string_view sequence = reader.nextSequence();
-            const std::optional<char32_t> c = DecodeUtf8Sequence(sequence);
-            const std::optional<unsigned char> byte = c ? EncodeCharacter(*c) : std::nullopt;
-            if (!byte) {
-                result.unencodable = std::string(sequence);
-                return result;
-            }
-            result.bytes.push_back(static_cast<char>(*byte));
-        }
-        return result;
-    }
-
-    std::string decode(std::string_view bytes) const override
-    {
-        std::string text;
-        text.reserve(bytes.size());
-        for (const char byte : bytes)
-            AppendUtf8(text, DecodeByte(static_cast<unsigned char>(byte)));
-        return text;
-    }
+private:
+    std::optional<unsigned char> byteFor(char32_t c) const override { return EncodeCharacter(c); }
 };
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace menumaker;
 using namespace menumaker::testing;
@@ -14,6 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
 constexpr uid_t kNobody = 65534;
 
 // Runs `check` in a child process without root's right to write anywhere; the test then
@@ -32,6 +36,7 @@ bool PassesWithoutPrivileges(const std::function<bool()> &check)
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 bool Contains(const std::string &text, const std::string &part)
 {
@@ -56,10 +61,14 @@ TEST(AtomicFile, ReplacingKeepsTheFilesPermissions)
     TemporaryDirectory dir;
     WriteBytes(dir / "a.bin", "old and longer");
     fs::permissions(dir / "a.bin", fs::perms::owner_read | fs::perms::owner_write);
+    // Windows keeps no permissions for group and others; the file stays as it says.
+    const fs::perms before = fs::status(dir / "a.bin").permissions();
     ASSERT_TRUE(WriteFileAtomically(dir / "a.bin", "new").ok());
     EXPECT_EQ(ReadBytes(dir / "a.bin"), "new");
-    EXPECT_EQ(fs::status(dir / "a.bin").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir / "a.bin").permissions(), before);
+#ifndef _WIN32
+    EXPECT_EQ(before, fs::perms::owner_read | fs::perms::owner_write);
+#endif
 }
 
 TEST(AtomicFile, FolderInTheWayIsRefused)
@@ -95,8 +104,26 @@ TEST(AtomicFile, MissingDirectoryGivesTheSystemsReason)
         << status.message();
 }
 
+TEST(AtomicFile, FoldersOfAnyNameAreWrittenAndNamedInUtf8)
+{
+    TemporaryDirectory dir;
+    const fs::path folder = dir.path() / fs::path(u8"J\u00E4ger \u0416");
+    ASSERT_TRUE(fs::create_directory(folder));
+    ASSERT_TRUE(WriteFileAtomically(folder / "a.bin", "x").ok());
+    EXPECT_EQ(ReadBytes(folder / "a.bin"), "x");
+
+    fs::create_directory(folder / "b.bin");
+    const Status status = WriteFileAtomically(folder / "b.bin", "x");
+    ASSERT_FALSE(status.ok());
+    EXPECT_TRUE(Contains(status.message(), "J\xC3\xA4ger \xD0\x96")) << status.message();
+}
+
 TEST(AtomicFile, ReadOnlyDirectoryFailsCleanly)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no read-only folders: their read-only attribute does not stop "
+                    "files from being created in them.";
+#else
     TemporaryDirectory dir;
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read |
@@ -121,4 +148,5 @@ TEST(AtomicFile, ReadOnlyDirectoryFailsCleanly)
     EXPECT_EQ(ReadBytes(dir / "hangarg.mnu"), menu);
     EXPECT_EQ(ReadBytes(dir / "hangarg.txt"), settings);
     EXPECT_EQ(Listing(dir.path()).size(), std::string("hangarg.mnu\nhangarg.txt\n").size());
+#endif
 }
