@@ -62,6 +62,8 @@ private:
     void bringToFront();
 
     RectangleLocator &ensureLocator();
+    // The locator's title: the row's caption and how to measure it.
+    void nameLocatorAfter(int row);
     void showError(const QString &message);
 
     void showChange(const ModelChange &change);

@@ -28,6 +28,9 @@ private slots:
     void currentRowIsHighlighted_data();
     void currentRowIsHighlighted();
 
+    void locatorStepsThroughTheRows_data();
+    void locatorStepsThroughTheRows();
+
     void sideOptionRunsSelectSideEachClick();
     void rowsSixAndSevenFollowTheSide_data();
     void rowsSixAndSevenFollowTheSide();
@@ -187,6 +190,42 @@ void MenuEditorTest::currentRowIsHighlighted()
     QVERIFY(Label(*editor, 5)->isCurrent());
     QVERIFY(!Label(*editor, clickedRows.last())->isCurrent());
     QCOMPARE(Control<QLabel>(*editor, "PlaneRow")->text(), QString("5"));
+}
+
+void MenuEditorTest::locatorStepsThroughTheRows_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("fromRow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("toRow");
+
+    QTest::newRow("Page Down on Axis") << kAxis << 6 << int(Qt::Key_PageDown) << 7;
+    QTest::newRow("Page Down past the hidden rows") << kUsa << 5 << int(Qt::Key_PageDown) << 8;
+    QTest::newRow("Page Up") << kBritain << 9 << int(Qt::Key_PageUp) << 8;
+}
+
+void MenuEditorTest::locatorStepsThroughTheRows()
+{
+    QFETCH(int, side);
+    QFETCH(int, fromRow);
+    QFETCH(int, key);
+    QFETCH(int, toRow);
+
+    WorkingDirectory directory;
+    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    ClickSide(*editor, side);
+    QVERIFY(ClickFile(*editor, "screen.bmp"));
+    ClickRowLabel(*editor, fromRow);
+    RectangleLocator *locator = editor->locator();
+    QVERIFY(QTest::qWaitForWindowActive(locator));
+
+    QTest::keyClick(locator, static_cast<Qt::Key>(key));
+    QCOMPARE(Control<QLabel>(*editor, "PlaneRow")->text(), QString::number(toRow));
+    QVERIFY(Label(*editor, toRow)->isCurrent());
+    QVERIFY(!Label(*editor, fromRow)->isCurrent());
+    QCOMPARE(locator->windowTitle(), Field(*editor, toRow, RowField::Caption)->text() + kSuffix);
 }
 
 void MenuEditorTest::sideOptionRunsSelectSideEachClick()

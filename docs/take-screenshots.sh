@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Takes docs/editor.png and docs/locator.png of the real program on a virtual X display: the
+# example Axis screen, every caption measured. Needs xvfb, xdotool and imagemagick; the
+# program must be built (PROGRAM, default build/release/src/app/menumaker).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+program="${PROGRAM:-$here/../build/release/src/app/menumaker}"
+if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--inside" ]; then
+  exec xvfb-run -a -s "-screen 0 1180x560x24" "$0" --inside
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp "$here"/../examples/hangarg.{bmp,jpg,gif} "$work"
+(cd "$work" && exec "$program") &
+app=$!
+trap 'kill $app 2>/dev/null; rm -rf "$work"' EXIT
+
+editor="$(xdotool search --sync --name '^Aircraft Selection Screen Menu Maker$' | head -1)"
+xdotool windowmove "$editor" 730 20
+sleep 0.5
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.2; }
+
+click "$editor" 16 64   # Axis
+click "$editor" 230 10  # .BMP
+click "$editor" 306 14  # hangarg.bmp, the first entry
+
+# Row label centres in the editor, and the caption rectangles drawn on the example screen.
+labels=(60,118 60,146 60,174 60,202 60,230 60,258 60,286 60,314 150,342 150,374 150,410)
+rects=("60 120 150 28" "60 170 150 28" "60 220 150 28" "60 270 150 28" "430 120 150 28"
+  "430 170 150 28" "430 220 150 28" "430 270 150 28" "60 400 120 28" "260 400 120 28"
+  "460 400 120 28")
+locator=""
+for row in "${!labels[@]}"; do
+  IFS=, read -r x y <<<"${labels[$row]}"
+  click "$editor" "$x" "$y"
+  if [ -z "$locator" ]; then
+    locator="$(xdotool search --sync --name 'Click and drag!' | head -1)"
+    xdotool windowmove "$locator" 10 20
+    sleep 0.5
+  fi
+  read -r l t w h <<<"${rects[$row]}"
+  # A few units around the drawn box, as a hand would drag, so that the marker shows beside it.
+  l=$((l - 4)) t=$((t - 4)) w=$((w + 8)) h=$((h + 8))
+  # The picture view starts 4 pixels right and 2 down of the window's corner.
+  xdotool mousemove --window "$locator" $((l + 4)) $((t + 2)) mousedown 1
+  xdotool mousemove --window "$locator" $((l + w + 4)) $((t + h + 2)) mouseup 1
+  sleep 0.2
+done
+# The last row label again, for the title; then the right button brings the editor forward.
+click "$editor" 150 410
+xdotool mousemove --window "$locator" 620 200 click 3
+sleep 0.5
+
+import -window "$editor" "$here/editor.png"
+import -window "$locator" "$here/locator.png"
+echo "Wrote $here/editor.png and $here/locator.png"
