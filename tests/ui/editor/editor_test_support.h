@@ -205,4 +205,19 @@ inline QByteArray ReadBytes(const QString &path)
     return file.readAll();
 }
 
+// An editor in the working directory with `side` chosen and a picture of the screen picked
+// in the file list; null when that fails.
+inline std::unique_ptr<MenuEditor> OpenWithPicture(const WorkingDirectory &directory, int side)
+{
+    if (!WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"))
+        return nullptr;
+    auto editor = OpenEditor();
+    if (!editor)
+        return nullptr;
+    ClickSide(*editor, side);
+    if (!ClickFile(*editor, "screen.bmp") || !editor->model().pictureChosen())
+        return nullptr;
+    return editor;
+}
+
 } // namespace menumaker::ui::testing

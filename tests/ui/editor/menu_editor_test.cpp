@@ -147,11 +147,8 @@ void MenuEditorTest::editedCaptionInTitle()
     QFETCH(QString, typed);
 
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenWithPicture(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
-    QVERIFY(ClickFile(*editor, "screen.bmp"));
     const QString label = Label(*editor, row)->text();
 
     TypeInto(Field(*editor, row, RowField::Caption), typed);
@@ -212,11 +209,8 @@ void MenuEditorTest::locatorStepsThroughTheRows()
     QFETCH(int, toRow);
 
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenWithPicture(directory, side);
     QVERIFY(editor);
-    ClickSide(*editor, side);
-    QVERIFY(ClickFile(*editor, "screen.bmp"));
     ClickRowLabel(*editor, fromRow);
     RectangleLocator *locator = editor->locator();
     QVERIFY(QTest::qWaitForWindowActive(locator));
@@ -367,11 +361,8 @@ void MenuEditorTest::markersStayWhenTheImageChanges()
 void MenuEditorTest::rightButtonBringsEditorForward()
 {
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.gif.bmp"), Qt::gray, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenWithPicture(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
-    QVERIFY(ClickFile(*editor, "screen.gif.bmp"));
     ClickRowLabel(*editor, 3);
     RectangleLocator *locator = editor->locator();
     QVERIFY(QTest::qWaitForWindowActive(locator));
