@@ -7,8 +7,16 @@
 namespace menumaker::ui {
 
 namespace {
+
 constexpr auto kEveryFile = "*.*";
+
+QRegularExpression PatternExpression(const QString &pattern)
+{
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                              QRegularExpression::CaseInsensitiveOption);
 }
+
+} // namespace
 
 FileList::FileList(const QString &directory, QWidget *parent)
     : QListWidget(parent), directory_(directory)
@@ -22,21 +30,20 @@ bool FileList::Matches(const QString &pattern, const QString &fileName)
 {
     if (pattern == QLatin1String(kEveryFile))
         return true;
-    const QRegularExpression expression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return expression.match(fileName).hasMatch();
+    return PatternExpression(pattern).match(fileName).hasMatch();
 }
 
 void FileList::setPattern(const QString &pattern)
 {
     pattern_ = pattern;
     clear();
-    const QStringList names =
-        QDir(directory_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
-        if (Matches(pattern_, name))
-            addItem(name);
-    }
+    // Filtered before sorting, with one compiled expression: a folder may hold thousands of
+    // names. QDir matches a wildcard as Matches does, without regard to letter case, but it
+    // would require a dot in "*.*".
+    QStringList filters;
+    if (pattern_ != QLatin1String(kEveryFile))
+        filters << pattern_;
+    addItems(QDir(directory_).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void FileList::reportSelection()
