@@ -88,6 +88,7 @@ void MenuEditorRoadTest::typicalUse()
     QVERIFY(locator);
     QVERIFY(!locator->isVisible());
     QCOMPARE(locator->image().size(), QSize(640, 480));
+    QCOMPARE(Control<QLabel>(*locator, "Label1")->text(), imageName);
     QVERIFY(editor->model().pictureChosen());
 
     // Every row in use gets a rectangle of its own, apart from the others' markers.

@@ -403,6 +403,8 @@ void MenuEditorTest::brokenImage()
 
     QVERIFY(ClickFile(*editor, "broken.bmp"));
     QVERIFY(TakeMessage(*editor).contains("broken.bmp"));
+    QCOMPARE(Control<QLabel>(*editor->locator(), "Label1")->text(),
+             goodImageBefore ? QString("good.bmp") : QString());
     QCOMPARE(editor->model().pictureChosen(), goodImageBefore);
     QCOMPARE(editor->locator()->image().isNull(), !goodImageBefore);
     if (goodImageBefore)
