@@ -2,21 +2,12 @@
 
 #include <QDir>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 namespace menumaker::ui {
 
 namespace {
-
 constexpr auto kEveryFile = "*.*";
-
-QRegularExpression PatternExpression(const QString &pattern)
-{
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                              QRegularExpression::CaseInsensitiveOption);
 }
-
-} // namespace
 
 FileList::FileList(const QString &directory, QWidget *parent)
     : QListWidget(parent), directory_(directory)
@@ -26,20 +17,12 @@ FileList::FileList(const QString &directory, QWidget *parent)
     setPattern(kEveryFile);
 }
 
-bool FileList::Matches(const QString &pattern, const QString &fileName)
-{
-    if (pattern == QLatin1String(kEveryFile))
-        return true;
-    return PatternExpression(pattern).match(fileName).hasMatch();
-}
-
 void FileList::setPattern(const QString &pattern)
 {
     pattern_ = pattern;
     clear();
-    // Filtered before sorting, with one compiled expression: a folder may hold thousands of
-    // names. QDir matches a wildcard as Matches does, without regard to letter case, but it
-    // would require a dot in "*.*".
+    // QDir filters before it sorts and matches a wildcard without regard to letter case; only
+    // "*.*" has to go unfiltered, as QDir would require a dot there.
     QStringList filters;
     if (pattern_ != QLatin1String(kEveryFile))
         filters << pattern_;

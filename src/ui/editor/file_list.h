@@ -19,8 +19,6 @@ public:
     const QString &pattern() const { return pattern_; }
     void setPattern(const QString &pattern);
 
-    static bool Matches(const QString &pattern, const QString &fileName);
-
 signals:
     // A file was selected by mouse or keyboard, or its selected entry was clicked again.
     void fileChosen(const QString &fileName);
