@@ -84,10 +84,12 @@ std::optional<long long> ReadExponent(const std::string &s, std::size_t i)
     std::string digits;
     for (; i < s.size() && IsDigit(s[i]); ++i)
         digits.push_back(s[i]);
-    // Beyond seven digits the number is out of every range anyway.
+    // An exponent beyond eighteen digits puts the number out of range whatever the length
+    // of its mantissa; one of eighteen leaves room in a long long to count the mantissa's
+    // digits.
     long long exponent = 0;
-    if (digits.size() > 7)
-        exponent = 9'999'999;
+    if (digits.size() > 18)
+        exponent = 999'999'999'999'999'999;
     else if (!digits.empty())
         exponent = std::stoll(digits);
     return negative ? -exponent : exponent;

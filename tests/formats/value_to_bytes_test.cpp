@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"&H10000", std::nullopt}, ValueCase{"1e400", std::nullopt},
                     ValueCase{"1e-400", 0}, ValueCase{"1e99999999999", std::nullopt},
                     ValueCase{std::string(400, '9'), std::nullopt},
-                    ValueCase{"0." + std::string(400, '0') + "1", 0}));
+                    ValueCase{"0." + std::string(400, '0') + "1", 0},
+                    // Mantissas longer than the exponent is large.
+                    ValueCase{"1" + std::string(10'000'000, '0') + "e-99999999", 0},
+                    ValueCase{"0." + std::string(10'000'000, '0') + "1e99999999", std::nullopt},
+                    ValueCase{"1e-99999999999999999999" + std::string(30, '9'), 0}));
 
 TEST(ReadNumber, ReadsTheFullStopWhateverTheLocale)
 {
