@@ -1,11 +1,14 @@
 #include "ui/locator/rectangle_locator.h"
 
 #include "model/editor_model.h"
+#include "ui/locator/image_file_check.h"
 #include "ui/locator/marker_label.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/screen_rect.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
@@ -22,6 +25,8 @@ constexpr int kMargin = 2;
 constexpr int kFileNameHeight = 20;
 // Larger images are refused before decoding: 4096 x 4096 pixels at four bytes each.
 constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
+// The largest such image, uncompressed, with room for its headers.
+constexpr qint64 kMaxFileBytes = kMaxImagePixels * 4 + 1024 * 1024;
 constexpr char kTitleSuffix[] = ":  Click and drag!  Right click when done";
 
 bool IsRectangleField(RowField field)
@@ -87,14 +92,36 @@ void RectangleLocator::setFileName(const QString &name)
 
 QString RectangleLocator::loadImage(const QString &path)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return tr("%1 is a folder, not an image").arg(path);
-    QImageReader reader(path);
+    // Opening a pipe or a device could wait for ever, or never end reading.
+    if (info.exists() && !info.isFile())
+        return tr("%1 is not an ordinary file").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("The file cannot be read: %1").arg(file.errorString());
+    if (file.size() == 0)
+        return tr("The file is empty");
+    if (file.size() > kMaxFileBytes)
+        return tr("The file has %1 bytes, more than an image for this window can have")
+            .arg(file.size());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return tr("The file cannot be read: %1").arg(file.errorString());
+    file.close();
+
+    // The reader tells the format by the content, whatever the file's name says.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxImagePixels)
         return tr("The image declares %1 x %2 pixels, more than this window can hold")
             .arg(declared.width())
             .arg(declared.height());
+    if (const QString reason = IncompleteImageReason(bytes, reader.format()); !reason.isEmpty())
+        return reason;
     const QImage image = reader.read();
     if (image.isNull())
         return reader.errorString();

@@ -37,8 +37,9 @@ public:
     // Label1: the chosen image's file name.
     void setFileName(const QString &name);
 
-    // Shows the image at `path`. When it cannot be decoded the previous picture stays and the
-    // reader's reason comes back; an empty string means success.
+    // Shows the image at `path`. When the file cannot be read, is incomplete or cannot be
+    // decoded, the previous picture stays and the reason comes back; an empty string means
+    // success.
     QString loadImage(const QString &path);
 
     const QImage &image() const;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace menumaker::ui {
+
+// Qt's BMP, JPEG and GIF readers decode what there is of a file that was cut off and fill the
+// rest of the picture without reporting it. This looks for the end of the file's structure
+// instead: all the pixel rows a BMP header calls for, a JPEG's end-of-image marker, a GIF's
+// trailer. `format` is the reader's name for the content ("bmp", "jpeg", "gif"). Returns why
+// the picture is incomplete, or an empty string when it is whole or of another format; bytes
+// after the end, such as padding, do not matter.
+QString IncompleteImageReason(const QByteArray &bytes, const QByteArray &format);
+
+} // namespace menumaker::ui
