@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (preset "bench", in build/bench) and runs them all under a private
+# Xvfb server. Prints one table: for each figure the tool's value and its baseline's,
+# measured side by side in this run, their ratio and the goal for that ratio.
+# BENCH_ROUNDS sets how many alternating runs the start-up and memory figures take (15);
+# BENCH_BUILD_DIR builds elsewhere than build/bench.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds="${BENCH_ROUNDS:-15}"
+
+./scripts/install-deps.sh --with-x
+# What only the benchmarks need: the start-up probe watches the X server through DAMAGE.
+extra=()
+for p in libxcb1-dev libxcb-damage0-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || extra+=("$p")
+done
+if [ ${#extra[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${extra[@]}"
+fi
+
+build="${BENCH_BUILD_DIR:-$(pwd)/build/bench}"
+cmake --preset bench -B "$build" >/dev/null
+cmake --build "$build"
+tool="$build/src/app/menumaker"
+bench="$build/bench"
+
+scratch="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A display of our own, so that no window of the desktop takes part.
+display_number=97
+while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
+  display_number=$((display_number + 1))
+done
+if command -v Xvfb >/dev/null; then
+  Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    xdpyinfo -display ":$display_number" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
+else
+  echo "bench/run.sh: no Xvfb; in-process figures on the offscreen platform, no start-up" >&2
+  export QT_QPA_PLATFORM=offscreen
+fi
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+results="$scratch/results"
+: >"$results"
+
+# Start-up, in an empty working directory so that the file list has nothing to read.
+mkdir "$scratch/empty"
+if [ "$QT_QPA_PLATFORM" = xcb ] && [ -x "$bench/startup_probe" ]; then
+  echo "start-up ..." >&2
+  "$bench/startup_probe" "$rounds" "$scratch/empty" "start-up" "$tool" "$bench/bare_window" >>"$results"
+  "$bench/startup_probe" "$rounds" "$scratch/empty" "start-up vs a window with a label" \
+    "$tool" "$bench/text_window" >>"$results"
+fi
+
+echo "choosing an image ..." >&2
+"$bench/choose_image_bench" >>"$results"
+echo "the file list ..." >&2
+"$bench/file_list_bench" >>"$results"
+
+# Memory: separate processes, alternating, medians of VmRSS and VmHWM.
+echo "memory ..." >&2
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+for i in $(seq "$rounds"); do
+  (cd "$scratch/empty" && "$bench/tool_memory") | grep '^MEMORY' >>"$scratch/mem_tool"
+  (cd "$scratch/empty" && "$bench/bare_window" --report-memory) | grep '^MEMORY' >>"$scratch/mem_bare"
+  (cd "$scratch/empty" && "$bench/text_window" --report-memory) | grep '^MEMORY' >>"$scratch/mem_text"
+done
+for field in 2:VmRSS 3:VmHWM; do
+  column="${field%%:*}"
+  name="${field#*:}"
+  t=$(cut -f"$column" "$scratch/mem_tool" | median)
+  b=$(cut -f"$column" "$scratch/mem_bare" | median)
+  x=$(cut -f"$column" "$scratch/mem_text" | median)
+  printf 'RESULT\tmemory %s, both windows and a BMP\t%s\t%s\tKiB\t1.15\n' "$name" "$t" "$b" >>"$results"
+  printf 'RESULT\tmemory %s vs a window with a label\t%s\t%s\tKiB\t1.15\n' "$name" "$t" "$x" >>"$results"
+done
+
+echo
+echo "platform: $QT_QPA_PLATFORM; start-up and memory: medians of $rounds alternating runs"
+grep '^RESULT' "$results" | awk -F'\t' '
+  BEGIN {
+    printf "%-50s %12s %12s %-4s %7s %6s  %s\n", "figure", "tool", "baseline", "unit", "ratio", "goal", ""
+  }
+  {
+    ratio = ($4 > 0) ? $3 / $4 : 0
+    verdict = (ratio <= $6) ? "met" : "MISSED"
+    printf "%-50s %12.1f %12.1f %-4s %7.3f %6.2f  %s\n", $2, $3, $4, $5, ratio, $6, verdict
+  }'
