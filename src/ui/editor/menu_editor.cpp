@@ -136,7 +136,7 @@ void MenuEditor::selectRow(int row)
 {
     model_.setCurrentRow(row);
     RectangleLocator &locator = ensureLocator();
-    nameLocatorAfter(row);
+    locator.showRowInTitle(row);
     if (!model_.pictureChosen())
         return;
     locator.show();
@@ -192,12 +192,6 @@ RectangleLocator &MenuEditor::ensureLocator()
     return *locator_;
 }
 
-void MenuEditor::nameLocatorAfter(int row)
-{
-    locator_->setWindowTitle(ToQString(model_.rowText(row, RowField::Caption)) +
-                             QLatin1String(kLocatorTitleSuffix));
-}
-
 void MenuEditor::showError(const QString &message)
 {
     // Window-modal and opened without a nested event loop: the handler runs to its end.
@@ -222,9 +216,6 @@ void MenuEditor::showChange(const ModelChange &change)
         break;
     case ModelChange::Kind::CurrentRow:
         showCurrentRow();
-        // The locator can step to another row itself; its title follows.
-        if (locator_)
-            nameLocatorAfter(model_.currentRow());
         break;
     case ModelChange::Kind::PictureChosen:
         break;

@@ -27,8 +27,6 @@ class MenuEditor : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr auto kLocatorTitleSuffix = ":  Click and drag!  Right click when done";
-
     explicit MenuEditor(QWidget *parent = nullptr);
     ~MenuEditor() override;
 
@@ -63,7 +61,6 @@ private:
 
     RectangleLocator &ensureLocator();
     // The locator's title: the row's caption and how to measure it.
-    void nameLocatorAfter(int row);
     void showError(const QString &message);
 
     void showChange(const ModelChange &change);

@@ -231,12 +231,17 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
     placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));
 }
 
+void RectangleLocator::showRowInTitle(int row)
+{
+    setWindowTitle(QString::fromStdString(model_.rowText(row, RowField::Caption)) +
+                   QLatin1String(kTitleSuffix));
+}
+
 void RectangleLocator::onModelChanged(const ModelChange &change)
 {
     switch (change.kind) {
     case ModelChange::Kind::CurrentRow:
-        setWindowTitle(QString::fromStdString(model_.rowText(change.row, RowField::Caption)) +
-                       QLatin1String(kTitleSuffix));
+        showRowInTitle(change.row);
         break;
     case ModelChange::Kind::RowText:
         if (IsRectangleField(change.field))

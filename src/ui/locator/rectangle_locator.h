@@ -50,6 +50,8 @@ public:
 
     // Makes `row` the current row, as a click on its row label in the editor does.
     void selectRow(int row);
+    // Titles the window with the row's caption and what to do.
+    void showRowInTitle(int row);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
