@@ -17,6 +17,7 @@ public:
     void place(const QString &caption, const QRect &rect);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
