@@ -1,10 +1,17 @@
 #include "ui/editor/menu_editor.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Menu Maker"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Lets the desktop match the running windows to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("menumaker"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("menumaker")));
+
     menumaker::ui::MenuEditor editor;
     editor.show();
     return application.exec();
