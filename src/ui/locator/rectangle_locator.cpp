@@ -165,6 +165,7 @@ void RectangleLocator::placeCurrentRow(const QRect &rect)
     model_.setRowText(row, RowField::Width, SignPositionText(rect.width()));
     model_.setRowText(row, RowField::Height, SignPositionText(rect.height()));
     markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)), rect);
+    lastPlaced_ = rect;
 }
 
 void RectangleLocator::keyPressEvent(QKeyEvent *event)
@@ -226,8 +227,14 @@ void RectangleLocator::selectNeighbourRow(int step)
 void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
 {
     const MenuRow &row = model_.row(model_.currentRow());
-    const QRect rect = RectFromTexts(row.text(RowField::Left), row.text(RowField::Top),
-                                     row.text(RowField::Width), row.text(RowField::Height));
+    const bool unmeasured = row.text(RowField::Left).empty() && row.text(RowField::Top).empty() &&
+                            row.text(RowField::Width).empty() && row.text(RowField::Height).empty();
+    // A row not measured yet starts from the rectangle placed last: the captions of a screen
+    // are mostly of one size, so the keys then only have to move it.
+    const QRect rect = unmeasured && lastPlaced_
+                           ? *lastPlaced_
+                           : RectFromTexts(row.text(RowField::Left), row.text(RowField::Top),
+                                           row.text(RowField::Width), row.text(RowField::Height));
     placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -73,6 +74,7 @@ private:
     std::array<MarkerLabel *, 11> markers_{};
     std::function<void()> bringEditorToFront_;
     int observerId_ = 0;
+    std::optional<QRect> lastPlaced_;
 };
 
 } // namespace menumaker::ui

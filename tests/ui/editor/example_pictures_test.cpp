@@ -2,7 +2,9 @@
 
 #include "editor_test_support.h"
 
+#include <QRect>
 #include <QTest>
+#include <cstdlib>
 
 using namespace menumaker::ui;
 using namespace menumaker::ui::testing;
@@ -14,6 +16,7 @@ class ExamplePicturesTest : public QObject
 private slots:
     void opensInTheLocator_data();
     void opensInTheLocator();
+    void keysAloneMeasureEveryRowAfterTheFirstDrag();
 };
 
 void ExamplePicturesTest::opensInTheLocator_data()
@@ -43,6 +46,70 @@ void ExamplePicturesTest::opensInTheLocator()
     QCOMPARE(editor->locator()->image().size(), QSize(640, 480));
     // The caption boxes are drawn at the places the example lists: "EXIT" at 460, 400.
     QVERIFY(editor->locator()->image().pixelColor(460, 400).lightness() > 100);
+}
+
+namespace {
+
+// The caption boxes of the example Axis screen, rows 0 to 10.
+QRect CaptionBox(int row)
+{
+    if (row < 8)
+        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
+    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+}
+
+void Press(QWidget *window, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {})
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(window, key, modifiers);
+}
+
+} // namespace
+
+void ExamplePicturesTest::keysAloneMeasureEveryRowAfterTheFirstDrag()
+{
+    WorkingDirectory directory;
+    QVERIFY(QFile::copy(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"),
+                        directory.path("hangarg.bmp")));
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    ClickSide(*editor, kAxis);
+    QVERIFY(ClickFile(*editor, "hangarg.bmp"));
+    ClickRowLabel(*editor, 0);
+    RectangleLocator *locator = editor->locator();
+    QVERIFY(QTest::qWaitForWindowExposed(locator));
+    const QRect first = CaptionBox(0);
+    Drag(*locator, first.left(), first.top(), first.width(), first.height());
+
+    for (int row = 1; row < 11; ++row) {
+        QTest::keyClick(locator, Qt::Key_PageDown);
+        QCOMPARE(editor->model().currentRow(), row);
+        const QRect from = CaptionBox(row - 1);
+        const QRect to = CaptionBox(row);
+        const QPoint move = to.topLeft() - from.topLeft();
+        Press(locator, move.x() < 0 ? Qt::Key_Left : Qt::Key_Right, std::abs(move.x()));
+        Press(locator, move.y() < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(move.y()));
+        const int narrower = from.width() - to.width();
+        Press(locator, narrower > 0 ? Qt::Key_Left : Qt::Key_Right, std::abs(narrower),
+              Qt::ShiftModifier);
+    }
+
+    for (int row = 0; row < 11; ++row) {
+        const QRect box = CaptionBox(row);
+        const auto text = [&](menumaker::RowField field) {
+            return QString::fromStdString(editor->model().rowText(row, field));
+        };
+        QCOMPARE(text(menumaker::RowField::Left), QStringLiteral(" %1").arg(box.left()));
+        QCOMPARE(text(menumaker::RowField::Top), QStringLiteral(" %1").arg(box.top()));
+        QCOMPARE(text(menumaker::RowField::Width), QStringLiteral(" %1").arg(box.width()));
+        QCOMPARE(text(menumaker::RowField::Height), QStringLiteral(" %1").arg(box.height()));
+        QVERIFY(locator->marker(row)->isVisible());
+        QCOMPARE(locator->marker(row)->geometry(), box);
+        // The box lies on the caption drawn in the picture: its corner is the light frame.
+        QVERIFY2(
+            locator->image().pixelColor(box.topLeft()).lightness() > 100,
+            qPrintable(QStringLiteral("row %1 at %2, %3").arg(row).arg(box.left()).arg(box.top())));
+    }
 }
 
 QTEST_MAIN(ExamplePicturesTest)
