@@ -10,15 +10,7 @@ rounds="${BENCH_ROUNDS:-15}"
 
 ./scripts/install-deps.sh --with-x
 # What only the benchmarks need: the start-up probe watches the X server through DAMAGE.
-extra=()
-for p in libxcb1-dev libxcb-damage0-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || extra+=("$p")
-done
-if [ ${#extra[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${extra[@]}"
-fi
+scripts/install-missing.sh libxcb1-dev libxcb-damage0-dev
 
 build="${BENCH_BUILD_DIR:-$(pwd)/build/bench}"
 cmake --preset bench -B "$build" >/dev/null

@@ -259,4 +259,15 @@ QString IncompleteImageReason(const QByteArray &bytes, const QByteArray &format)
     return {};
 }
 
+QByteArray SniffedImageFormat(const QByteArray &bytes)
+{
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    return {};
+}
+
 } // namespace menumaker::ui

@@ -13,4 +13,7 @@ namespace menumaker::ui {
 // after the end, such as padding, do not matter.
 QString IncompleteImageReason(const QByteArray &bytes, const QByteArray &format);
 
+// "bmp", "jpeg" or "gif" when the bytes begin as such a file does; empty otherwise.
+QByteArray SniffedImageFormat(const QByteArray &bytes);
+
 } // namespace menumaker::ui

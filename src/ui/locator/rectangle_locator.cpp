@@ -111,10 +111,11 @@ QString RectangleLocator::loadImage(const QString &path)
         return tr("The file cannot be read: %1").arg(file.errorString());
     file.close();
 
-    // The reader tells the format by the content, whatever the file's name says.
+    // The format comes from the content, whatever the file's name says. Naming it spares the
+    // reader from loading every image plugin to ask each whether it knows the file.
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, SniffedImageFormat(bytes));
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxImagePixels)
         return tr("The image declares %1 x %2 pixels, more than this window can hold")
