@@ -14,7 +14,7 @@ workdir="$(cd "$workdir" && pwd)"
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target menumaker
 program="$(pwd)/build/release/src/app/menumaker"
 cd "$workdir"
 exec "$program"
