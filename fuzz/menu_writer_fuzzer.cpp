@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     length += 4;
 
-    const Result<std::string> menu = BuildMenuFile(model);
+    const Result<std::string> menu = BuildMenuFile(model.table());
     FUZZ_REQUIRE(menu.ok() == writable);
     if (!menu.ok()) {
         FUZZ_REQUIRE(!menu.status().message().empty());

@@ -16,6 +16,15 @@ using namespace menumaker;
 
 namespace {
 
+Status LoadSettingsInto(EditorModel &model, const fs::path &directory)
+{
+    Result<MenuTable> loaded = LoadSettings(model.table(), directory);
+    if (!loaded.ok())
+        return loaded.status();
+    model.setTable(std::move(loaded).value());
+    return Status::Ok();
+}
+
 const fs::path &Directory()
 {
     static const fs::path directory = [] {
@@ -76,7 +85,7 @@ void CheckSide(Side side, std::string_view bytes)
     const fs::path file = Directory() / model.settingsFileName();
     WriteBytes(file, bytes);
 
-    const std::vector<int> rows = SettingsRows(model);
+    const std::vector<int> rows = SideRows(model.table());
     const std::vector<std::string_view> lines = SplitSettingsLines(bytes);
     // A line ends at every CR (with the LF after it); an unended last line counts too.
     const bool unendedLast = !bytes.empty() && !bytes.ends_with('\r') && !bytes.ends_with("\r\n");
@@ -85,7 +94,7 @@ void CheckSide(Side side, std::string_view bytes)
                      unendedLast);
     for (const std::string_view text : lines)
         FUZZ_REQUIRE(text.find('\r') == std::string_view::npos);
-    const Status status = LoadSettings(model, Directory());
+    const Status status = LoadSettingsInto(model, Directory());
     FUZZ_REQUIRE(status.ok() == (lines.size() >= rows.size() * kRowFields.size()));
     FUZZ_REQUIRE(model.side() == side && model.pictureName() == pictureName);
     if (!status.ok()) {
@@ -106,12 +115,12 @@ void CheckSide(Side side, std::string_view bytes)
     FUZZ_REQUIRE(Rows(model) == expected);
 
     // Saved, the file holds the lines read, byte for byte, and loads back unchanged.
-    FUZZ_REQUIRE(SaveSettings(model, Directory()).ok());
+    FUZZ_REQUIRE(SaveSettings(model.table(), Directory()).ok());
     FUZZ_REQUIRE(ReadBytes(file) == expectedFile);
     EditorModel again;
     again.SelectSide(side);
     FillEveryField(again, "again");
-    FUZZ_REQUIRE(LoadSettings(again, Directory()).ok());
+    FUZZ_REQUIRE(LoadSettingsInto(again, Directory()).ok());
     for (const int row : rows)
         FUZZ_REQUIRE(again.row(row).texts == model.row(row).texts);
 }

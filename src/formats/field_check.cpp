@@ -8,9 +8,9 @@ Status NoSideSelected()
                          "entries depend on it.");
 }
 
-std::string RowDescription(const EditorModel &model, int row)
+std::string RowDescription(const MenuTable &table, int row)
 {
-    const std::string &caption = model.rowText(row, RowField::Caption);
+    const std::string &caption = table.rowText(row, RowField::Caption);
     const std::string number = "Row " + std::to_string(row + 1);
     return caption.empty() ? number + " (no caption)" : number + " (\"" + caption + "\")";
 }

@@ -2,7 +2,7 @@
 
 #include "formats/code_page.h"
 #include "formats/status.h"
-#include "model/editor_model.h"
+#include "model/menu_table.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@ namespace menumaker {
 Status NoSideSelected();
 
 // How messages name a row: its number counted from 1 and its caption.
-std::string RowDescription(const EditorModel &model, int row);
+std::string RowDescription(const MenuTable &table, int row);
 
 // `text` in the code page, or a message saying which character it cannot hold; `what`
 // names the field in that message ("Row 3 (FW 190A), caption").

@@ -2,17 +2,15 @@
 
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
-#include "formats/settings_file.h"
 #include "formats/value_to_bytes.h"
+#include "model/screen.h"
+#include "model/side_profile.h"
 
 #include <cstdint>
 
 namespace menumaker {
 
 namespace {
-
-constexpr std::uint16_t kScreenWidth = 640;
-constexpr std::uint16_t kScreenHeight = 480;
 
 enum class EntryKind : std::uint8_t
 {
@@ -23,25 +21,25 @@ enum class EntryKind : std::uint8_t
 class MenuFileBuilder
 {
 public:
-    MenuFileBuilder(const EditorModel &model, const CodePage &codePage)
-        : model_(model), codePage_(codePage)
+    MenuFileBuilder(const MenuTable &table, const CodePage &codePage)
+        : table_(table), codePage_(codePage)
     {}
 
     Result<std::string> build()
     {
-        const int entries = model_.EntryCount();
+        const int entries = table_.EntryCount();
         if (Status status = header(entries); !status.ok())
             return status;
-        for (int row = 0; row < model_.AircraftRowCount(); ++row)
+        for (int row = 0; row < table_.AircraftRowCount(); ++row)
             if (Status status = entry(row, EntryKind::Choice, row + 1); !status.ok())
                 return status;
-        if (Status status = entry(EditorModel::kFirstOtherSideRow, EntryKind::Choice, entries - 2);
+        if (Status status = entry(MenuTable::kFirstOtherSideRow, EntryKind::Choice, entries - 2);
             !status.ok())
             return status;
-        if (Status status = entry(EditorModel::kSecondOtherSideRow, EntryKind::Choice, entries - 1);
+        if (Status status = entry(MenuTable::kSecondOtherSideRow, EntryKind::Choice, entries - 1);
             !status.ok())
             return status;
-        if (Status status = entry(EditorModel::kExitRow, EntryKind::Exit, entries); !status.ok())
+        if (Status status = entry(MenuTable::kExitRow, EntryKind::Exit, entries); !status.ok())
             return status;
         bytes_ += std::string_view("\x00\x03\x00\x00", 4);
         return std::move(bytes_);
@@ -85,13 +83,13 @@ private:
     Status header(int entries)
     {
         byte(0x0E);
-        if (Status status = text(model_.pictureName(), "Picture name"); !status.ok())
+        if (Status status = text(table_.pictureName, "Picture name"); !status.ok())
             return status;
         byte(0x0D);
         word(0);
         word(0);
-        word(kScreenWidth);
-        word(kScreenHeight);
+        word(static_cast<std::uint16_t>(kScreenWidth));
+        word(static_cast<std::uint16_t>(kScreenHeight));
         count(static_cast<std::size_t>(entries));
         byte(0x35);
         return Status::Ok();
@@ -99,7 +97,7 @@ private:
 
     Status entry(int row, EntryKind kind, int id)
     {
-        const std::string what = RowDescription(model_, row);
+        const std::string what = RowDescription(table_, row);
         byte(0x00);
         byte(static_cast<std::uint8_t>(kind));
         word(static_cast<std::uint16_t>(id));
@@ -107,12 +105,12 @@ private:
             byte(0x27);
             byte(0x1D);
         }
-        if (Status status = text(model_.rowText(row, RowField::Caption), what + ", caption");
+        if (Status status = text(table_.rowText(row, RowField::Caption), what + ", caption");
             !status.ok())
             return status;
         for (const RowField field :
              {RowField::Left, RowField::Top, RowField::Width, RowField::Height}) {
-            const std::string &value = model_.rowText(row, field);
+            const std::string &value = table_.rowText(row, field);
             const auto encoded = ValueToBytes(value);
             if (!encoded)
                 return Status::Error(what + ", " + std::string(FieldName(field)) + ": \"" + value +
@@ -125,31 +123,32 @@ private:
         return Status::Ok();
     }
 
-    const EditorModel &model_;
+    const MenuTable &table_;
     const CodePage &codePage_;
     std::string bytes_;
 };
 
 } // namespace
 
-Result<std::string> BuildMenuFile(const EditorModel &model, const CodePage &codePage)
+Result<std::string> BuildMenuFile(const MenuTable &table, const CodePage &codePage)
 {
-    if (!model.side())
+    if (!table.side)
         return NoSideSelected();
-    return MenuFileBuilder(model, codePage).build();
+    return MenuFileBuilder(table, codePage).build();
 }
 
-Status WriteMenuFile(const EditorModel &model, const std::filesystem::path &directory,
+std::filesystem::path MenuFileName(Side side)
+{
+    return std::filesystem::path(ProfileOf(side).menuFileName);
+}
+
+Status WriteMenuFile(const MenuTable &table, const std::filesystem::path &directory,
                      const CodePage &codePage)
 {
-    Result<std::string> menu = BuildMenuFile(model, codePage);
+    Result<std::string> menu = BuildMenuFile(table, codePage);
     if (!menu.ok())
         return menu.status();
-    // The settings file follows the menu file; refuse both now rather than leave the pair
-    // half written.
-    if (Result<std::string> settings = BuildSettingsFile(model, codePage); !settings.ok())
-        return settings.status();
-    return WriteFileAtomically(directory / model.menuFileName(), menu.value());
+    return WriteFileAtomically(directory / MenuFileName(*table.side), menu.value());
 }
 
 } // namespace menumaker

@@ -2,7 +2,7 @@
 
 #include "formats/code_page.h"
 #include "formats/status.h"
-#include "model/editor_model.h"
+#include "model/menu_table.h"
 
 #include <filesystem>
 #include <string>
@@ -13,12 +13,15 @@ namespace menumaker {
 inline constexpr std::size_t kMaxMenuTextLength = 254;
 
 // The bytes of the side's menu file, or why the table cannot be written.
-Result<std::string> BuildMenuFile(const EditorModel &model,
+Result<std::string> BuildMenuFile(const MenuTable &table,
                                   const CodePage &codePage = ActiveCodePage());
 
-// Checks that both the menu file and the settings file can be written, then writes the menu
-// file `MenuFileName` into `directory`. Nothing is touched when a check fails.
-Status WriteMenuFile(const EditorModel &model, const std::filesystem::path &directory,
+// The side's menu file name: "hangara.mnu", "hangarb.mnu" or "hangarg.mnu".
+std::filesystem::path MenuFileName(Side side);
+
+// Writes the side's menu file into `directory`. Nothing is touched when the table cannot be
+// written.
+Status WriteMenuFile(const MenuTable &table, const std::filesystem::path &directory,
                      const CodePage &codePage = ActiveCodePage());
 
 } // namespace menumaker

@@ -3,6 +3,7 @@
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
 #include "formats/file_system_error.h"
+#include "model/side_profile.h"
 
 #include <fstream>
 #include <iterator>
@@ -35,15 +36,6 @@ Result<std::string> ReadWholeFile(const fs::path &path)
 
 } // namespace
 
-std::vector<int> SettingsRows(const EditorModel &model)
-{
-    std::vector<int> rows;
-    for (int row = 0; row < EditorModel::kRowCount; ++row)
-        if (row < model.AircraftRowCount() || row >= EditorModel::kFirstOtherSideRow)
-            rows.push_back(row);
-    return rows;
-}
-
 std::vector<std::string_view> SplitSettingsLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -61,16 +53,16 @@ std::vector<std::string_view> SplitSettingsLines(std::string_view text)
     return lines;
 }
 
-Result<std::string> BuildSettingsFile(const EditorModel &model, const CodePage &codePage)
+Result<std::string> BuildSettingsFile(const MenuTable &table, const CodePage &codePage)
 {
-    if (!model.side())
+    if (!table.side)
         return NoSideSelected();
     std::string bytes;
-    for (const int row : SettingsRows(model)) {
+    for (const int row : SideRows(table)) {
         for (const RowField field : kRowFields) {
-            const std::string &text = model.rowText(row, field);
+            const std::string &text = table.rowText(row, field);
             const std::string what =
-                RowDescription(model, row) + ", " + std::string(FieldName(field));
+                RowDescription(table, row) + ", " + std::string(FieldName(field));
             if (text.find('\r') != std::string::npos)
                 return Status::Error(what + ": the text holds a carriage return, which would "
                                             "split it in the settings file.");
@@ -84,39 +76,46 @@ Result<std::string> BuildSettingsFile(const EditorModel &model, const CodePage &
     return bytes;
 }
 
-Status SaveSettings(const EditorModel &model, const fs::path &directory, const CodePage &codePage)
+fs::path SettingsFileName(Side side)
 {
-    Result<std::string> bytes = BuildSettingsFile(model, codePage);
-    if (!bytes.ok())
-        return bytes.status();
-    return WriteFileAtomically(directory / model.settingsFileName(), bytes.value());
+    return fs::path(ProfileOf(side).settingsFileName);
 }
 
-Status LoadSettings(EditorModel &model, const fs::path &directory, const CodePage &codePage)
+Status SaveSettings(const MenuTable &table, const fs::path &directory, const CodePage &codePage)
 {
-    if (!model.side())
+    Result<std::string> bytes = BuildSettingsFile(table, codePage);
+    if (!bytes.ok())
+        return bytes.status();
+    return WriteFileAtomically(directory / SettingsFileName(*table.side), bytes.value());
+}
+
+Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory,
+                               const CodePage &codePage)
+{
+    if (!table.side)
         return NoSideSelected();
-    const fs::path path = directory / model.settingsFileName();
+    const fs::path path = directory / SettingsFileName(*table.side);
     Result<std::string> bytes = ReadWholeFile(path);
     if (!bytes.ok())
         return bytes.status();
 
-    const std::vector<int> rows = SettingsRows(model);
+    const std::vector<int> rows = SideRows(table);
     const std::size_t needed = rows.size() * kRowFields.size();
     const std::vector<std::string_view> lines = SplitSettingsLines(bytes.value());
     if (lines.size() < needed)
         return Status::Error(CannotRead(
             path, "it has " + std::to_string(lines.size()) +
                       (lines.size() == 1 ? " line" : " lines") + ", and a settings file of the " +
-                      std::string(SideCaption(*model.side())) + " side needs " +
+                      std::string(SideCaption(*table.side)) + " side needs " +
                       std::to_string(needed) + " (five for each of its " +
                       std::to_string(rows.size()) + " rows); the table was left as it was"));
 
+    MenuTable loaded = table;
     std::size_t line = 0;
     for (const int row : rows)
         for (const RowField field : kRowFields)
-            model.setRowText(row, field, codePage.decode(lines[line++]));
-    return Status::Ok();
+            loaded.rows[row].text(field) = codePage.decode(lines[line++]);
+    return loaded;
 }
 
 } // namespace menumaker

@@ -2,7 +2,7 @@
 
 #include "formats/code_page.h"
 #include "formats/status.h"
-#include "model/editor_model.h"
+#include "model/menu_table.h"
 
 #include <filesystem>
 #include <string>
@@ -11,24 +11,26 @@
 
 namespace menumaker {
 
-// The rows a settings file holds: 0-5, 6-7 on Axis only, then 8-10; five lines each.
-std::vector<int> SettingsRows(const EditorModel &model);
-
 // Splits text at CR LF or a lone CR; a lone LF stays in its line; a last line without an
 // ending counts.
 std::vector<std::string_view> SplitSettingsLines(std::string_view text);
 
 // The bytes of the side's settings file (one line per field, CR LF), or why not.
-Result<std::string> BuildSettingsFile(const EditorModel &model,
+// A settings file holds five lines for each of the side's rows (SideRows): 0-5, 6-7 on Axis
+// only, then 8-10.
+Result<std::string> BuildSettingsFile(const MenuTable &table,
                                       const CodePage &codePage = ActiveCodePage());
 
-// Writes `SettingsFileName` into `directory`.
-Status SaveSettings(const EditorModel &model, const std::filesystem::path &directory,
+// The side's settings file name: "hangara.txt", "hangarb.txt" or "hangarg.txt".
+std::filesystem::path SettingsFileName(Side side);
+
+// Writes the side's settings file into `directory`.
+Status SaveSettings(const MenuTable &table, const std::filesystem::path &directory,
                     const CodePage &codePage = ActiveCodePage());
 
-// Reads `SettingsFileName` from `directory` into the rows' five texts. All or nothing: a
-// missing or short file leaves the table as it was.
-Status LoadSettings(EditorModel &model, const std::filesystem::path &directory,
-                    const CodePage &codePage = ActiveCodePage());
+// `table` with the five texts of each of its side's rows read from the side's settings file
+// in `directory`; nothing else changes. A missing or short file gives no table.
+Result<MenuTable> LoadSettings(const MenuTable &table, const std::filesystem::path &directory,
+                               const CodePage &codePage = ActiveCodePage());
 
 } // namespace menumaker

@@ -2,9 +2,6 @@
 
 #include "model/side_profile.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 namespace menumaker {
 
 EditorModel::EditorModel()
@@ -15,8 +12,8 @@ EditorModel::EditorModel()
 void EditorModel::ResetEditor()
 {
     pictureChosen_ = false;
-    side_.reset();
-    for (MenuRow &row : rows_) {
+    table_.side.reset();
+    for (MenuRow &row : table_.rows) {
         row.active = true;
         for (std::string &text : row.texts)
             text.clear();
@@ -30,30 +27,28 @@ void EditorModel::ResetEditor()
 void EditorModel::SelectSide(Side side)
 {
     pictureChosen_ = false;
-    side_ = side;
+    table_.side = side;
+    auto &rows = table_.rows;
     for (int i = 0; i < kMaxAircraftRows; ++i)
-        rows_[i].active = true;
+        rows[i].active = true;
 
     const SideProfile &profile = ProfileOf(side);
-    pictureName_ = profile.pictureName;
-    menuFileName_ = profile.menuFileName;
-    settingsFileName_ = profile.settingsFileName;
-    otherSide1_ = profile.otherSide1;
-    otherSide2_ = profile.otherSide2;
+    table_.pictureName = profile.pictureName;
+    takeSideNames();
 
     const AircraftList &aircraft = aircraftLists_[SideIndex(side)];
     for (int i = 0; i < profile.aircraftRows; ++i) {
-        rows_[i].label = aircraft.at(i);
-        rows_[i].text(RowField::Caption) = aircraft.at(i);
+        rows[i].label = aircraft.at(i);
+        rows[i].text(RowField::Caption) = aircraft.at(i);
     }
     for (int i = profile.aircraftRows; i < kMaxAircraftRows; ++i) {
-        rows_[i].active = false;
-        rows_[i].label.clear();
+        rows[i].active = false;
+        rows[i].label.clear();
     }
 
-    auto name = [this](int index, const std::string &text) {
-        rows_[index].label = text;
-        rows_[index].text(RowField::Caption) = text;
+    auto name = [&rows](int index, const std::string &text) {
+        rows[index].label = text;
+        rows[index].text(RowField::Caption) = text;
     };
     name(kFirstOtherSideRow, otherSide1_);
     name(kSecondOtherSideRow, otherSide2_);
@@ -61,16 +56,36 @@ void EditorModel::SelectSide(Side side)
     notify({ModelChange::Kind::Everything});
 }
 
-int EditorModel::EntryCount() const
+void EditorModel::takeSideNames()
 {
-    return side_ == Side::Axis ? 11 : 9;
+    if (!table_.side) {
+        menuFileName_.clear();
+        settingsFileName_.clear();
+        otherSide1_.clear();
+        otherSide2_.clear();
+        return;
+    }
+    const SideProfile &profile = ProfileOf(*table_.side);
+    menuFileName_ = profile.menuFileName;
+    settingsFileName_ = profile.settingsFileName;
+    otherSide1_ = profile.otherSide1;
+    otherSide2_ = profile.otherSide2;
+}
+
+void EditorModel::setTable(MenuTable table)
+{
+    if (table == table_)
+        return;
+    table_ = std::move(table);
+    takeSideNames();
+    notify({ModelChange::Kind::Everything});
 }
 
 void EditorModel::setPictureName(std::string name)
 {
-    if (name == pictureName_)
+    if (name == table_.pictureName)
         return;
-    pictureName_ = std::move(name);
+    table_.pictureName = std::move(name);
     notify({ModelChange::Kind::PictureName});
 }
 
@@ -82,55 +97,58 @@ void EditorModel::setPictureChosen(bool chosen)
     notify({ModelChange::Kind::PictureChosen});
 }
 
-void EditorModel::setCurrentRow(int row)
+bool EditorModel::setCurrentRow(int row)
 {
     if (row < 0 || row >= kRowCount)
-        throw std::out_of_range("row index out of range");
-    if (row == currentRow_)
-        return;
-    currentRow_ = row;
-    notify({ModelChange::Kind::CurrentRow, row});
+        return false;
+    if (row != currentRow_) {
+        currentRow_ = row;
+        notify({ModelChange::Kind::CurrentRow, row});
+    }
+    return true;
 }
 
 void EditorModel::setRowText(int index, RowField field, std::string text)
 {
-    std::string &current = rows_.at(index).text(field);
+    std::string &current = table_.rows.at(index).text(field);
     if (current == text)
         return;
     current = std::move(text);
     notify({ModelChange::Kind::RowText, index, field});
 }
 
+void EditorModel::setRowRect(int index, const ScreenRect &rect)
+{
+    setRowRects({{index, rect}});
+}
+
+void EditorModel::setRowRects(const std::vector<std::pair<int, ScreenRect>> &rects)
+{
+    ModelChange change{ModelChange::Kind::Measured};
+    for (const auto &[index, rect] : rects) {
+        MenuRow &row = table_.rows.at(index);
+        row.text(RowField::Left) = SignPositionText(rect.left);
+        row.text(RowField::Top) = SignPositionText(rect.top);
+        row.text(RowField::Width) = SignPositionText(rect.width);
+        row.text(RowField::Height) = SignPositionText(rect.height);
+        change.rows.push_back(index);
+    }
+    if (change.rows.empty())
+        return;
+    change.row = change.rows.front();
+    notify(change);
+}
+
 void EditorModel::setRowLabel(int index, std::string label)
 {
-    rows_.at(index).label = std::move(label);
+    table_.rows.at(index).label = std::move(label);
     notify({ModelChange::Kind::Everything});
 }
 
 void EditorModel::setRowActive(int index, bool active)
 {
-    rows_.at(index).active = active;
+    table_.rows.at(index).active = active;
     notify({ModelChange::Kind::Everything});
-}
-
-EditorModel::ObserverId EditorModel::addObserver(Observer observer)
-{
-    const ObserverId id = nextObserverId_++;
-    observers_.emplace_back(id, std::move(observer));
-    return id;
-}
-
-void EditorModel::removeObserver(ObserverId id)
-{
-    std::erase_if(observers_, [id](const auto &entry) { return entry.first == id; });
-}
-
-void EditorModel::notify(const ModelChange &change)
-{
-    // An observer may add or remove observers while it is told; work on a copy.
-    const auto observers = observers_;
-    for (const auto &[id, observer] : observers)
-        observer(change);
 }
 
 } // namespace menumaker

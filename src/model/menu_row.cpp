@@ -1,5 +1,9 @@
 #include "model/menu_row.h"
 
+#include "model/screen.h"
+
+#include <cstdlib>
+
 namespace menumaker {
 
 std::string_view FieldName(RowField field)
@@ -17,6 +21,12 @@ std::string_view FieldName(RowField field)
         return "H";
     }
     return "";
+}
+
+std::string SignPositionText(int value)
+{
+    const std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
+    return (value < 0 ? "-" : " ") + digits;
 }
 
 } // namespace menumaker

@@ -130,8 +130,8 @@ TEST(AtomicFile, ReadOnlyDirectoryFailsCleanly)
                                     fs::perms::others_exec);
     EditorModel model;
     model.SelectSide(Side::Axis);
-    ASSERT_TRUE(WriteMenuFile(model, dir.path()).ok());
-    ASSERT_TRUE(SaveSettings(model, dir.path()).ok());
+    ASSERT_TRUE(WriteMenuFile(model.table(), dir.path()).ok());
+    ASSERT_TRUE(SaveSettings(model.table(), dir.path()).ok());
     const std::string menu = ReadBytes(dir / "hangarg.mnu");
     const std::string settings = ReadBytes(dir / "hangarg.txt");
     model.setRowText(0, RowField::Left, "99");
@@ -139,8 +139,8 @@ TEST(AtomicFile, ReadOnlyDirectoryFailsCleanly)
                     fs::perm_options::remove);
 
     EXPECT_TRUE(PassesWithoutPrivileges([&] {
-        const Status menuStatus = WriteMenuFile(model, dir.path());
-        const Status settingsStatus = SaveSettings(model, dir.path());
+        const Status menuStatus = WriteMenuFile(model.table(), dir.path());
+        const Status settingsStatus = SaveSettings(model.table(), dir.path());
         return !menuStatus.ok() && Contains(menuStatus.message(), "Permission denied") &&
                Contains(menuStatus.message(), "hangarg.mnu") && !settingsStatus.ok() &&
                Contains(settingsStatus.message(), "hangarg.txt");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "formats/settings_file.h"
+#include "model/editor_model.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +11,16 @@
 #include <string_view>
 
 namespace menumaker::testing {
+
+// "Load settings" into the model, as the editor does it.
+inline Status LoadSettingsInto(EditorModel &model, const std::filesystem::path &directory)
+{
+    Result<MenuTable> loaded = LoadSettings(model.table(), directory);
+    if (!loaded.ok())
+        return loaded.status();
+    model.setTable(std::move(loaded).value());
+    return Status::Ok();
+}
 
 // A fresh directory below the system's temporary one, removed with everything in it.
 class TemporaryDirectory

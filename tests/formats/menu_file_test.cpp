@@ -1,4 +1,5 @@
 #include "file_helpers.h"
+#include "formats/make_files.h"
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 
@@ -46,7 +47,7 @@ std::string ChoiceEntry(int id, const std::string &caption, std::string_view rec
 
 TEST(MenuFile, WorkedExampleIsByteExact)
 {
-    const Result<std::string> bytes = BuildMenuFile(WorkedExample());
+    const Result<std::string> bytes = BuildMenuFile(WorkedExample().table());
     ASSERT_TRUE(bytes.ok()) << bytes.status().message();
     const std::string &file = bytes.value();
     ASSERT_EQ(file.size(), 327u);
@@ -85,7 +86,7 @@ TEST_P(NineEntrySides, WriteIdsOneToNineAndNeverRowsSixAndSeven)
         if (row != 6 && row != 7)
             SetRectangle(model, row, std::to_string(row).c_str(), "1", "2", "3");
 
-    const Result<std::string> bytes = BuildMenuFile(model);
+    const Result<std::string> bytes = BuildMenuFile(model.table());
     ASSERT_TRUE(bytes.ok()) << bytes.status().message();
 
     const std::string picture = model.pictureName();
@@ -120,7 +121,7 @@ TEST(MenuFile, EmptyCaptionsAndValuesGiveLengthOneAndZeroes)
     model.setRowText(0, RowField::Left, "abc");
     model.setRowText(EditorModel::kExitRow, RowField::Caption, "");
 
-    const std::string file = BuildMenuFile(model).value();
+    const std::string file = BuildMenuFile(model.table()).value();
     const std::size_t header = std::string("hangara.pic").size() + 20;
     EXPECT_EQ(file.substr(header, 20), Hex("00 06 01 00 01 00 00 00 00 00 00 00 00 00 00 00 00 01 "
                                            "00 00"));
@@ -134,7 +135,7 @@ TEST(MenuFile, EditedPictureNameIsWrittenUnderTheSidesFileName)
     EditorModel model;
     model.SelectSide(Side::Britain);
     model.setPictureName("my.pic");
-    ASSERT_TRUE(WriteMenuFile(model, dir.path()).ok());
+    ASSERT_TRUE(WriteMenuFile(model.table(), dir.path()).ok());
     const std::string file = ReadBytes(dir / "hangarb.mnu");
     EXPECT_EQ(file.substr(0, 12), Hex("0E 07 00 00 00") + "my.pic" + '\0');
     EXPECT_EQ(Listing(dir.path()), "hangarb.mnu\n");
@@ -144,8 +145,8 @@ TEST(MenuFile, ReplacesALongerEarlierFileWhole)
 {
     TemporaryDirectory dir;
     WriteBytes(dir / "hangarg.mnu", std::string(5000, 'x'));
-    ASSERT_TRUE(WriteMenuFile(WorkedExample(), dir.path()).ok());
-    EXPECT_EQ(ReadBytes(dir / "hangarg.mnu"), BuildMenuFile(WorkedExample()).value());
+    ASSERT_TRUE(WriteMenuFile(WorkedExample().table(), dir.path()).ok());
+    EXPECT_EQ(ReadBytes(dir / "hangarg.mnu"), BuildMenuFile(WorkedExample().table()).value());
     EXPECT_EQ(Listing(dir.path()), "hangarg.mnu\n");
 }
 
@@ -153,7 +154,7 @@ TEST(MenuFile, NoSideNoFile)
 {
     TemporaryDirectory dir;
     EditorModel model;
-    const Status status = WriteMenuFile(model, dir.path());
+    const Status status = WriteMenuFile(model.table(), dir.path());
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.message().find("Choose a side"), std::string::npos) << status.message();
     EXPECT_EQ(Listing(dir.path()), "");
@@ -183,7 +184,7 @@ TEST_P(MenuFileRefusal, WritesNeitherFileAndNamesRowFieldAndText)
     else
         model.setRowText(c.row, c.field, c.text);
 
-    const Status status = WriteMenuFile(model, dir.path());
+    const Status status = MakeMenuAndSettingsFiles(model.table(), dir.path());
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(c.expectedInMessage), std::string::npos) << status.message();
     EXPECT_EQ(ReadBytes(dir / "hangarg.mnu"), "earlier menu");
@@ -222,7 +223,7 @@ TEST(MenuFile, LongestTextsThatFitAreWritten)
     model.setPictureName(std::string(254, 'p'));
     model.setRowText(0, RowField::Caption, std::string(254, 'c'));
     model.setRowText(1, RowField::Caption, "Fokker \xC3\xA9\xE2\x82\xAC"); // é and € exist
-    const Result<std::string> bytes = BuildMenuFile(model);
+    const Result<std::string> bytes = BuildMenuFile(model.table());
     ASSERT_TRUE(bytes.ok()) << bytes.status().message();
     EXPECT_EQ(bytes.value().substr(0, 5), Hex("0E FF 00 00 00"));
     EXPECT_NE(bytes.value().find(std::string("Fokker \xE9\x80") + '\0'), std::string::npos);

@@ -20,7 +20,7 @@ std::vector<MenuRow> Rows(const EditorModel &model)
 
 void FillEveryField(EditorModel &model)
 {
-    for (const int row : SettingsRows(model)) {
+    for (const int row : SideRows(model.table())) {
         model.setRowText(row, RowField::Caption, "Caption " + std::to_string(row));
         model.setRowText(row, RowField::Left, " " + std::to_string(10 + row));
         model.setRowText(row, RowField::Top, " " + std::to_string(20 + row));
@@ -54,7 +54,7 @@ TEST_P(SettingsRoundTrip, SavedTableLoadsBackIdentical)
         saved.setRowText(2, RowField::Caption, "");
         saved.setRowText(EditorModel::kExitRow, RowField::Height, "");
     }
-    ASSERT_TRUE(SaveSettings(saved, dir.path()).ok());
+    ASSERT_TRUE(SaveSettings(saved.table(), dir.path()).ok());
 
     const std::string text = ReadBytes(dir / saved.settingsFileName());
     const std::size_t lines = side == Side::Axis ? 55 : 45;
@@ -63,7 +63,7 @@ TEST_P(SettingsRoundTrip, SavedTableLoadsBackIdentical)
 
     EditorModel loaded;
     loaded.SelectSide(side);
-    ASSERT_TRUE(LoadSettings(loaded, dir.path()).ok());
+    ASSERT_TRUE(LoadSettingsInto(loaded, dir.path()).ok());
     EXPECT_EQ(Rows(loaded), Rows(saved));
 }
 
@@ -84,7 +84,7 @@ TEST(SettingsFile, FullUsaTableIsTheFieldsInRowOrder)
         expected.push_back("-" + std::to_string(row));
         expected.push_back("   ");
     }
-    EXPECT_EQ(BuildSettingsFile(model).value(), Lines(expected));
+    EXPECT_EQ(BuildSettingsFile(model.table()).value(), Lines(expected));
 }
 
 TEST(SettingsFile, HiddenRowsOfUsaNeitherSavedNorLoaded)
@@ -94,14 +94,14 @@ TEST(SettingsFile, HiddenRowsOfUsaNeitherSavedNorLoaded)
     model.SelectSide(Side::Axis);
     FillEveryField(model);
     model.SelectSide(Side::Usa); // rows 6 and 7 keep their Axis texts, hidden
-    ASSERT_TRUE(SaveSettings(model, dir.path()).ok());
+    ASSERT_TRUE(SaveSettings(model.table(), dir.path()).ok());
     EXPECT_EQ(ReadBytes(dir / "hangara.txt").find("Caption 6"), std::string::npos);
 
     EditorModel loaded;
     loaded.SelectSide(Side::Axis);
     loaded.setRowText(6, RowField::Left, "kept");
     loaded.SelectSide(Side::Usa);
-    ASSERT_TRUE(LoadSettings(loaded, dir.path()).ok());
+    ASSERT_TRUE(LoadSettingsInto(loaded, dir.path()).ok());
     EXPECT_EQ(loaded.rowText(6, RowField::Left), "kept");
     EXPECT_EQ(loaded.rowText(8, RowField::Caption), "Germany");
     EXPECT_EQ(loaded.rowText(8, RowField::Left), " 18");
@@ -117,7 +117,7 @@ TEST(SettingsFile, LoadReadsTheFileOfTheSideSelectedNow)
     EditorModel model;
     model.SelectSide(Side::Axis);
     model.SelectSide(Side::Britain);
-    ASSERT_TRUE(LoadSettings(model, dir.path()).ok());
+    ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
     EXPECT_EQ(model.rowText(10, RowField::Height), "b");
     EXPECT_EQ(model.row(0).label, "Typhoon"); // labels are not the loader's
     EXPECT_EQ(model.pictureName(), "hangarb.pic");
@@ -160,7 +160,7 @@ TEST(SettingsFile, LoadsLoneCrLoneLfAndAnUnendedLastLine)
     WriteBytes(dir / "hangara.txt", text);
     EditorModel model;
     model.SelectSide(Side::Usa);
-    ASSERT_TRUE(LoadSettings(model, dir.path()).ok());
+    ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
     EXPECT_EQ(model.rowText(0, RowField::Caption), "v0");
     EXPECT_EQ(model.rowText(0, RowField::Left), "v1");
     EXPECT_EQ(model.rowText(10, RowField::Height), "last\nline");
@@ -172,7 +172,7 @@ TEST(SettingsFile, ExtraLinesAreIgnored)
     WriteBytes(dir / "hangara.txt", Lines(std::vector<std::string>(45, "x")) + "more\r\nlines");
     EditorModel model;
     model.SelectSide(Side::Usa);
-    ASSERT_TRUE(LoadSettings(model, dir.path()).ok());
+    ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
     EXPECT_EQ(model.rowText(10, RowField::Height), "x");
 }
 
@@ -188,14 +188,14 @@ TEST(SettingsFile, DecodesEveryByte)
     WriteBytes(dir / "hangarg.txt", Lines(lines));
     EditorModel model;
     model.SelectSide(Side::Axis);
-    ASSERT_TRUE(LoadSettings(model, dir.path()).ok());
+    ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
     const std::string caption = model.rowText(0, RowField::Caption);
     EXPECT_NE(caption.find("\xE2\x82\xAC"), std::string::npos); // 0x80 is the euro sign
     EXPECT_NE(caption.find("\xC2\x81"), std::string::npos);     // 0x81 stays U+0081
     EXPECT_NE(caption.find("\xC3\xBF"), std::string::npos);     // 0xFF is y with diaeresis
 
     // Saved again, the bytes come back as they were read.
-    ASSERT_TRUE(SaveSettings(model, dir.path()).ok());
+    ASSERT_TRUE(SaveSettings(model.table(), dir.path()).ok());
     EXPECT_EQ(ReadBytes(dir / "hangarg.txt"), Lines(lines));
 }
 
@@ -223,7 +223,7 @@ TEST_P(SettingsLoadRefusal, LeavesTheTableAsItWas)
     FillEveryField(model);
     const std::vector<MenuRow> before = Rows(model);
 
-    const Status status = LoadSettings(model, dir.path());
+    const Status status = LoadSettingsInto(model, dir.path());
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find("hangarg.txt\""), std::string::npos) << status.message();
     EXPECT_NE(status.message().find(c.expectedInMessage), std::string::npos) << status.message();
@@ -246,8 +246,8 @@ TEST(SettingsFile, NoSideTouchesNoFile)
     TemporaryDirectory dir;
     WriteBytes(dir / ".txt", "x");
     EditorModel model;
-    EXPECT_FALSE(SaveSettings(model, dir.path()).ok());
-    const Status status = LoadSettings(model, dir.path());
+    EXPECT_FALSE(SaveSettings(model.table(), dir.path()).ok());
+    const Status status = LoadSettingsInto(model, dir.path());
     EXPECT_NE(status.message().find("Choose a side"), std::string::npos);
     EXPECT_EQ(Listing(dir.path()), ".txt\n");
 }
@@ -270,14 +270,14 @@ TEST(SettingsFile, BinaryGarbageLoadsWholeOrNotAtAll)
         const std::vector<MenuRow> before = Rows(model);
         const bool enoughLines = SplitSettingsLines(garbage).size() >= 55;
 
-        const Status status = LoadSettings(model, dir.path());
+        const Status status = LoadSettingsInto(model, dir.path());
         EXPECT_EQ(status.ok(), enoughLines) << status.message();
         if (!status.ok()) {
             EXPECT_EQ(Rows(model), before);
             continue;
         }
         // Whatever was read can be written again, byte for byte.
-        ASSERT_TRUE(SaveSettings(model, dir.path()).ok());
+        ASSERT_TRUE(SaveSettings(model.table(), dir.path()).ok());
         const auto lines = SplitSettingsLines(garbage);
         std::string expected;
         for (std::size_t i = 0; i < 55; ++i)

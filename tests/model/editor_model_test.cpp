@@ -170,7 +170,8 @@ TEST(EditorModel, ObserversHearOfEveryChangeAndNothingElse)
 {
     EditorModel model;
     std::vector<ModelChange> heard;
-    const auto id = model.addObserver([&](const ModelChange &change) { heard.push_back(change); });
+    auto registration =
+        model.addObserver([&](const ModelChange &change) { heard.push_back(change); });
 
     model.SelectSide(Side::Britain);
     model.setRowText(3, RowField::Width, " 40");
@@ -189,15 +190,55 @@ TEST(EditorModel, ObserversHearOfEveryChangeAndNothingElse)
     EXPECT_EQ(heard[3].kind, ModelChange::Kind::PictureChosen);
     EXPECT_EQ(heard[4].kind, ModelChange::Kind::PictureName);
 
-    model.removeObserver(id);
+    registration.reset();
     model.setRowText(3, RowField::Width, " 41");
     EXPECT_EQ(heard.size(), 5u);
+}
+
+TEST(EditorModel, ARegistrationEndsWithItsScopeAndMayOutliveTheModel)
+{
+    std::vector<ModelChange> heard;
+    EditorModel::Registration outliving;
+    {
+        EditorModel model;
+        {
+            const auto registration =
+                model.addObserver([&](const ModelChange &change) { heard.push_back(change); });
+            model.setPictureName("a.pic");
+        }
+        model.setPictureName("b.pic");
+        outliving = model.addObserver([&](const ModelChange &change) { heard.push_back(change); });
+    }
+    EXPECT_EQ(heard.size(), 1u);
+    outliving.reset(); // the model is gone: nothing to remove it from
+}
+
+TEST(EditorModel, ARectangleIsOneChangeOfFourTextsInTheSignPositionFormat)
+{
+    EditorModel model;
+    model.SelectSide(Side::Axis);
+    std::vector<ModelChange> heard;
+    const auto registration =
+        model.addObserver([&](const ModelChange &change) { heard.push_back(change); });
+
+    model.setRowRect(4, {100, 0, 160, 30});
+    model.setRowRects({{1, {5, 6, 7, 8}}, {9, {1, 2, 3, 4}}});
+
+    EXPECT_EQ(model.rowText(4, RowField::Left), " 100");
+    EXPECT_EQ(model.rowText(4, RowField::Top), " 0");
+    EXPECT_EQ(model.rowText(4, RowField::Width), " 160");
+    EXPECT_EQ(model.rowText(4, RowField::Height), " 30");
+    EXPECT_EQ(model.rowText(9, RowField::Height), " 4");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].kind, ModelChange::Kind::Measured);
+    EXPECT_EQ(heard[0].rows, std::vector<int>{4});
+    EXPECT_EQ(heard[1].rows, (std::vector<int>{1, 9}));
 }
 
 TEST(EditorModel, CurrentRowOutsideTheTableIsRefused)
 {
     EditorModel model;
-    EXPECT_THROW(model.setCurrentRow(11), std::out_of_range);
-    EXPECT_THROW(model.setCurrentRow(-1), std::out_of_range);
+    EXPECT_FALSE(model.setCurrentRow(11));
+    EXPECT_FALSE(model.setCurrentRow(-1));
     EXPECT_EQ(model.currentRow(), 0);
 }

@@ -1,6 +1,6 @@
 #include "ui/editor/menu_editor.h"
 
-#include "formats/menu_file.h"
+#include "formats/make_files.h"
 #include "formats/settings_file.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/row_label.h"
@@ -54,13 +54,12 @@ MenuEditor::MenuEditor(QWidget *parent)
     createControls();
     connectControls();
     setTabOrderByRows();
-    observerId_ = model_.addObserver([this](const ModelChange &change) { showChange(change); });
+    registration_ = model_.addObserver([this](const ModelChange &change) { showChange(change); });
     model_.ResetEditor();
 }
 
 MenuEditor::~MenuEditor()
 {
-    model_.removeObserver(observerId_);
     delete locator_;
 }
 
@@ -147,18 +146,19 @@ void MenuEditor::selectRow(int row)
 void MenuEditor::makeMenuFile()
 {
     const std::filesystem::path directory = QDir(directory_).filesystemPath();
-    Status status = WriteMenuFile(model_, directory);
-    if (status.ok())
-        status = SaveSettings(model_, directory);
+    const Status status = MakeMenuAndSettingsFiles(model_.table(), directory);
     if (!status.ok())
         showError(ToQString(status.message()));
 }
 
 void MenuEditor::loadSettings()
 {
-    const Status status = LoadSettings(model_, QDir(directory_).filesystemPath());
-    if (!status.ok())
-        showError(ToQString(status.message()));
+    Result<MenuTable> loaded = LoadSettings(model_.table(), QDir(directory_).filesystemPath());
+    if (!loaded.ok()) {
+        showError(ToQString(loaded.status().message()));
+        return;
+    }
+    model_.setTable(std::move(loaded).value());
 }
 
 void MenuEditor::exitProgram()
@@ -209,6 +209,11 @@ void MenuEditor::showChange(const ModelChange &change)
         break;
     case ModelChange::Kind::RowText:
         showRowText(change.row, change.field);
+        break;
+    case ModelChange::Kind::Measured:
+        for (const int row : change.rows)
+            for (const RowField field : kRowFields)
+                showRowText(row, field);
         break;
     case ModelChange::Kind::PictureName:
         if (pictureNameField_->text() != ToQString(model_.pictureName()))

@@ -70,7 +70,7 @@ private:
     QString rowName(int row) const;
 
     EditorModel model_;
-    EditorModel::ObserverId observerId_ = 0;
+    EditorModel::Registration registration_;
     QString directory_;
 
     std::array<QRadioButton *, kSideCount> sideOptions_{};

@@ -29,6 +29,12 @@ constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
 constexpr qint64 kMaxFileBytes = kMaxImagePixels * 4 + 1024 * 1024;
 constexpr char kTitleSuffix[] = ":  Click and drag!  Right click when done";
 
+QRect RowRect(const MenuRow &row)
+{
+    return RectFromTexts(row.text(RowField::Left), row.text(RowField::Top),
+                         row.text(RowField::Width), row.text(RowField::Height));
+}
+
 bool IsRectangleField(RowField field)
 {
     return field != RowField::Caption;
@@ -72,13 +78,11 @@ RectangleLocator::RectangleLocator(EditorModel &model, QWidget *parent)
             bringEditorToFront_();
     });
     connect(view_, &PictureView::measured, this, &RectangleLocator::placeCurrentRow);
-    observerId_ = model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
+    registration_ =
+        model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
 }
 
-RectangleLocator::~RectangleLocator()
-{
-    model_.removeObserver(observerId_);
-}
+RectangleLocator::~RectangleLocator() = default;
 
 void RectangleLocator::setBringEditorToFront(std::function<void()> bringEditorToFront)
 {
@@ -161,12 +165,8 @@ void RectangleLocator::closeEvent(QCloseEvent *event)
 void RectangleLocator::placeCurrentRow(const QRect &rect)
 {
     const int row = model_.currentRow();
-    model_.setRowText(row, RowField::Left, SignPositionText(rect.left()));
-    model_.setRowText(row, RowField::Top, SignPositionText(rect.top()));
-    model_.setRowText(row, RowField::Width, SignPositionText(rect.width()));
-    model_.setRowText(row, RowField::Height, SignPositionText(rect.height()));
-    markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)), rect);
     lastPlaced_ = rect;
+    model_.setRowRect(row, ToScreenRect(rect));
 }
 
 void RectangleLocator::keyPressEvent(QKeyEvent *event)
@@ -232,10 +232,7 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
                             row.text(RowField::Width).empty() && row.text(RowField::Height).empty();
     // A row not measured yet starts from the rectangle placed last: the captions of a screen
     // are mostly of one size, so the keys then only have to move it.
-    const QRect rect = unmeasured && lastPlaced_
-                           ? *lastPlaced_
-                           : RectFromTexts(row.text(RowField::Left), row.text(RowField::Top),
-                                           row.text(RowField::Width), row.text(RowField::Height));
+    const QRect rect = unmeasured && lastPlaced_ ? *lastPlaced_ : RowRect(row);
     placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));
 }
 
@@ -255,6 +252,11 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         if (IsRectangleField(change.field))
             followRowTexts(change.row);
         break;
+    case ModelChange::Kind::Measured:
+        for (const int row : change.rows)
+            markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)),
+                                 RowRect(model_.row(row)));
+        break;
     case ModelChange::Kind::Everything:
         for (int row = 0; row < EditorModel::kRowCount; ++row)
             followRowTexts(row);
@@ -270,9 +272,7 @@ void RectangleLocator::followRowTexts(int row)
     MarkerLabel *marker = markers_[row];
     if (marker->isHidden())
         return;
-    const MenuRow &texts = model_.row(row);
-    marker->setGeometry(RectFromTexts(texts.text(RowField::Left), texts.text(RowField::Top),
-                                      texts.text(RowField::Width), texts.text(RowField::Height)));
+    marker->setGeometry(RowRect(model_.row(row)));
 }
 
 } // namespace menumaker::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/editor_model.h"
 #include "ui/locator/picture_view.h"
 
 #include <QImage>
@@ -11,11 +12,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace menumaker {
-class EditorModel;
-struct ModelChange;
-} // namespace menumaker
 
 namespace menumaker::ui {
 
@@ -73,7 +69,7 @@ private:
     QLabel *fileNameLabel_ = nullptr;
     std::array<MarkerLabel *, 11> markers_{};
     std::function<void()> bringEditorToFront_;
-    int observerId_ = 0;
+    EditorModel::Registration registration_;
     std::optional<QRect> lastPlaced_;
 };
 

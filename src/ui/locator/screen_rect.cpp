@@ -65,10 +65,9 @@ QRect ResizedOnScreen(const QRect &rect, int dw, int dh)
     return HeldToScreen(rect.left(), rect.top(), rect.width() + dw, rect.height() + dh);
 }
 
-std::string SignPositionText(int value)
+ScreenRect ToScreenRect(const QRect &rect)
 {
-    const std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-    return (value < 0 ? "-" : " ") + digits;
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
 } // namespace menumaker::ui

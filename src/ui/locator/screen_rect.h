@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/screen.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -8,9 +10,8 @@
 
 namespace menumaker::ui {
 
-// The host screen the rectangles are measured on, in screen units.
-inline constexpr int kScreenWidth = 640;
-inline constexpr int kScreenHeight = 480;
+using menumaker::kScreenHeight;
+using menumaker::kScreenWidth;
 
 // The position in whole units: each coordinate rounded down.
 QPoint FloorPoint(QPointF position);
@@ -32,8 +33,6 @@ QRect MovedOnScreen(const QRect &rect, int dx, int dy);
 // beyond the screen.
 QRect ResizedOnScreen(const QRect &rect, int dw, int dh);
 
-// A whole number as the rectangle texts hold it: a blank in front of zero or a positive
-// number, a minus sign in front of a negative one.
-std::string SignPositionText(int value);
+ScreenRect ToScreenRect(const QRect &rect);
 
 } // namespace menumaker::ui

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+using namespace menumaker;
 using namespace menumaker::ui;
 
 class ScreenRectTest : public QObject
