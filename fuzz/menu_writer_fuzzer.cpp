@@ -3,6 +3,7 @@
 #include "formats/menu_file.h"
 #include "formats/value_to_bytes.h"
 #include "fuzz_require.h"
+#include "model/editor_model.h"
 
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>

@@ -2,6 +2,7 @@
 // as it was, and whatever it took saves and loads back unchanged.
 #include "formats/settings_file.h"
 #include "fuzz_require.h"
+#include "model/editor_model.h"
 
 #include <algorithm>
 #include <cstdint>
