@@ -1,16 +1,29 @@
+#include "app/command_line.h"
 #include "ui/editor/menu_editor.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
 
 int main(int argc, char *argv[])
 {
+    using menumaker::app::CommandLine;
+    CommandLine commandLine;
+    // The modes print or write a file and end: they need no window system.
+    if (commandLine.asksForMode(menumaker::app::ArgumentsOf(argc, argv))) {
+        QCoreApplication application(argc, argv);
+        menumaker::app::SetApplicationIdentity();
+        return commandLine.runMode(QCoreApplication::arguments(), std::cout, std::cerr);
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Menu Maker"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    menumaker::app::SetApplicationIdentity();
     // Lets the desktop match the running windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("menumaker"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("menumaker")));
+    if (const std::optional<int> refused =
+            commandLine.prepareWindows(QCoreApplication::arguments(), std::cerr))
+        return *refused;
 
     menumaker::ui::MenuEditor editor;
     editor.show();

@@ -1,0 +1,355 @@
+#include "app/command_line.h"
+#include "formats/menu_file.h"
+#include "formats/settings_file.h"
+#include "model/editor_model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+using namespace menumaker;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The built program run in `directory` with no window system to reach, unless `platform`
+// names one.
+Run RunProgram(const QString &directory, const QStringList &arguments, const QString &platform = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), directory);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(directory);
+    process.start(QStringLiteral(MENUMAKER_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray Bytes(const Result<std::string> &built)
+{
+    return QByteArray::fromStdString(built.ok() ? built.value() : built.status().message());
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// The worked example: Axis, every row at L 10, T 300, W 65, H 20.
+EditorModel AxisMeasured()
+{
+    EditorModel model;
+    model.SelectSide(Side::Axis);
+    for (int row = 0; row < MenuTable::kRowCount; ++row)
+        model.setRowRect(row, {10, 300, 65, 20});
+    return model;
+}
+
+EditorModel UsaEdited()
+{
+    EditorModel model;
+    model.SelectSide(Side::Usa);
+    model.setPictureName("hangar Ä.pic");
+    model.setRowText(0, RowField::Caption, "Mustang “Café”");
+    model.setRowText(1, RowField::Caption, "");
+    for (const int row : SideRows(model.table()))
+        model.setRowRect(row, {row, 479 - row, 65535, 0});
+    return model;
+}
+
+// The table of a side with every field of its rows filled, as "Load settings" gives it.
+EditorModel Filled(Side side)
+{
+    EditorModel model;
+    model.SelectSide(side);
+    for (const int row : SideRows(model.table()))
+        model.setRowRect(row, {row * 40, row * 30, 90, 25});
+    return model;
+}
+
+QByteArray MenuOf(const EditorModel &model)
+{
+    return Bytes(BuildMenuFile(model.table()));
+}
+
+QByteArray FirstLines(const QByteArray &text, int count)
+{
+    return text.split('\n').mid(0, count).join('\n') + '\n';
+}
+
+QByteArray SettingsOf(const EditorModel &model)
+{
+    return Bytes(BuildSettingsFile(model.table()));
+}
+
+} // namespace
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modes_data();
+    void modes();
+    void helpListsTheOptionsAndTheFolder();
+    void make_data();
+    void make();
+    void refusesAFolderToWorkIn_data();
+    void refusesAFolderToWorkIn();
+    void entersTheFolderToWorkIn();
+};
+
+void CommandLineTest::modes_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("fileBytes");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray axis = MenuOf(AxisMeasured());
+    QByteArray axisRows = "hangarg.pic\n";
+    const char *axisCaptions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
+                                  "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
+    for (int row = 0; row < 11; ++row)
+        axisRows += QByteArray::number(row + 1) + '\t' + axisCaptions[row] + "\t10\t300\t65\t20\n";
+
+    QTest::newRow("version") << QString() << QByteArray() << QStringList{"--version"} << 0
+                             << QByteArray("Menu Maker " MENUMAKER_VERSION "\n") << QByteArray();
+    QTest::newRow("dump Axis") << "hangarg.mnu" << axis << QStringList{"--dump", "hangarg.mnu"} << 0
+                               << axisRows << QByteArray();
+    QTest::newRow("dump Axis of another name")
+        << "copy.bin" << axis << QStringList{"--dump=copy.bin"} << 0 << axisRows << QByteArray();
+    QTest::newRow("dump USA in UTF-8")
+        << "hangara.mnu" << MenuOf(UsaEdited()) << QStringList{"--dump", "hangara.mnu"} << 0
+        << QByteArray("hangar \xC3\x84.pic\n"
+                      "1\tMustang \xE2\x80\x9C"
+                      "Caf\xC3\xA9\xE2\x80\x9D\t0\t479\t65535\t0\n"
+                      "2\t\t1\t478\t65535\t0\n"
+                      "3\tP51 B\t2\t477\t65535\t0\n"
+                      "4\tP47 C\t3\t476\t65535\t0\n"
+                      "5\tP38 H\t4\t475\t65535\t0\n"
+                      "6\tP38 J\t5\t474\t65535\t0\n"
+                      "9\tGermany\t8\t471\t65535\t0\n"
+                      "10\tBritain\t9\t470\t65535\t0\n"
+                      "11\tEXIT\t10\t469\t65535\t0\n")
+        << QByteArray();
+
+    EditorModel undecided = Filled(Side::Britain);
+    undecided.setRowText(MenuTable::kSecondOtherSideRow, RowField::Caption, "Allies");
+    QTest::newRow("dump of undecided side")
+        << "menu.mnu" << MenuOf(undecided) << QStringList{"--dump", "menu.mnu"} << 2 << QByteArray()
+        << QByteArray("menumaker: Cannot tell the side of \"menu.mnu\": 9 entries fit USA and "
+                      "Britain alike, its other-side entries read \"Germany\" and \"Allies\" "
+                      "(USA has \"Germany\" and \"Britain\", Britain has \"Germany\" and "
+                      "\"USA\"), and its name is none of hangara.mnu, hangarb.mnu.\n");
+    QByteArray wrongKind = axis;
+    wrongKind[32] = 0x07;
+    QTest::newRow("dump of a broken file")
+        << "hangarg.mnu" << wrongKind << QStringList{"--dump", "hangarg.mnu"} << 2 << QByteArray()
+        << QByteArray("menumaker: Cannot read \"hangarg.mnu\": it is not a menu file: at offset "
+                      "32 (0x20), expected 0x06, the kind of entry 1 of 11, but found 0x07.\n");
+    QTest::newRow("dump of a missing file")
+        << QString() << QByteArray() << QStringList{"--dump", "hangarg.mnu"} << 2 << QByteArray()
+        << QByteArray("menumaker: Cannot read \"hangarg.mnu\": there is no such file.\n");
+    QTest::newRow("dump without a file")
+        << QString() << QByteArray() << QStringList{"--dump"} << 2 << QByteArray()
+        << QByteArray("menumaker: Missing value after '--dump'; menumaker --help lists the "
+                      "options.\n");
+    QTest::newRow("unknown option")
+        << QString() << QByteArray() << QStringList{"--dump", "hangarg.mnu", "--undo"} << 2
+        << QByteArray()
+        << QByteArray("menumaker: Unknown option 'undo'; menumaker --help lists the options.\n");
+    QTest::newRow("two modes") << "hangarg.mnu" << axis
+                               << QStringList{"--dump", "hangarg.mnu", "--make", "axis"} << 2
+                               << QByteArray()
+                               << QByteArray("menumaker: Give only one of --dump, --make.\n");
+    QTest::newRow("a folder beside a mode")
+        << "hangarg.mnu" << axis << QStringList{"--dump", "hangarg.mnu", "."} << 2 << QByteArray()
+        << QByteArray("menumaker: --dump takes no folder argument; \".\" is one too many.\n");
+    QTest::newRow("make an unknown side")
+        << QString() << QByteArray() << QStringList{"--make", "germany"} << 2 << QByteArray()
+        << QByteArray("menumaker: --make takes the side usa, britain or axis, not "
+                      "\"germany\".\n");
+}
+
+void CommandLineTest::modes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, fileBytes);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    if (!fileName.isEmpty())
+        WriteFile(directory.filePath(fileName), fileBytes);
+
+    const Run run = RunProgram(directory.path(), arguments);
+    QTEST(run.exitCode, "exitCode");
+    QTEST(run.out, "out");
+    QTEST(run.err, "err");
+}
+
+void CommandLineTest::helpListsTheOptionsAndTheFolder()
+{
+    QTemporaryDir directory;
+    const Run run = RunProgram(directory.path(), {QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    for (const char *shown : {"-h, --help", "-v, --version", "--dump <FILE>", "--make <SIDE>",
+                              "usa, britain or axis", "[options] [DIR]"})
+        QVERIFY2(run.out.contains(shown), shown);
+}
+
+void CommandLineTest::make_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("settingsName");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("earlierMenu");
+    QTest::addColumn<QString>("menuName");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err"); // FOLDER stands for the working folder
+    QTest::addColumn<QByteArray>("menuAfter");
+
+    const QByteArray earlier = "an earlier menu file";
+    for (const Side side : {Side::Usa, Side::Britain, Side::Axis}) {
+        const EditorModel filled = Filled(side);
+        QTest::newRow(SideCaption(side).data())
+            << QString::fromUtf8(SideCaption(side).data())
+            << QString::fromStdString(SettingsFileName(side).string()) << SettingsOf(filled)
+            << earlier << QString::fromStdString(MenuFileName(side).string()) << 0 << QString()
+            << MenuOf(filled);
+    }
+    const EditorModel usa = Filled(Side::Usa);
+    QTest::newRow("side in capitals") << "USA"
+                                      << "hangara.txt" << SettingsOf(usa) << QByteArray()
+                                      << "hangara.mnu" << 0 << QString() << MenuOf(usa);
+    QTest::newRow("no settings file")
+        << "axis" << QString() << QByteArray() << earlier << "hangarg.mnu" << 2
+        << "menumaker: Cannot read \"FOLDER/hangarg.txt\": there is no such file; \"Make  .mnu "
+           "file\" writes it.\n"
+        << earlier;
+    QTest::newRow("short settings file")
+        << "usa"
+        << "hangara.txt" << FirstLines(SettingsOf(usa), 5) << earlier << "hangara.mnu" << 2
+        << "menumaker: Cannot read \"FOLDER/hangara.txt\": it has 5 lines, and a settings file of "
+           "the USA side needs 45 (five for each of its 9 rows); the table was left as it was.\n"
+        << earlier;
+    QByteArray tooWide = SettingsOf(usa);
+    tooWide.replace(" 90\r\n", "70000\r\n");
+    QTest::newRow("value the menu file cannot hold")
+        << "usa"
+        << "hangara.txt" << tooWide << earlier << "hangara.mnu" << 2
+        << "menumaker: Row 1 (\"P51 D\"), W: \"70000\" is not a whole number from 0 to 65535.\n"
+        << earlier;
+}
+
+void CommandLineTest::make()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, settingsName);
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, earlierMenu);
+    QFETCH(QString, menuName);
+    QFETCH(QString, err);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    if (!settingsName.isEmpty())
+        WriteFile(directory.filePath(settingsName), settings);
+    if (!earlierMenu.isEmpty())
+        WriteFile(directory.filePath(menuName), earlierMenu);
+    const QStringList before = QDir(directory.path()).entryList(QDir::Files);
+
+    const Run run = RunProgram(directory.path(), {QStringLiteral("--make"), side});
+    QTEST(run.exitCode, "exitCode");
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err),
+             err.replace(QStringLiteral("FOLDER"), QDir(directory.path()).absolutePath()));
+    QTEST(ReadFile(directory.filePath(menuName)), "menuAfter");
+    if (!settingsName.isEmpty())
+        QCOMPARE(ReadFile(directory.filePath(settingsName)), settings);
+    QStringList after = before;
+    if (!after.contains(menuName) && run.exitCode == 0)
+        after << menuName;
+    after.sort();
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files), after);
+}
+
+void CommandLineTest::refusesAFolderToWorkIn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("missing") << QStringList{"nowhere"}
+                             << QByteArray("menumaker: Cannot work in \"nowhere\": there is no "
+                                           "such folder.\n");
+    QTest::newRow("a file") << QStringList{"picture.bmp"}
+                            << QByteArray("menumaker: Cannot work in \"picture.bmp\": it is not "
+                                          "a folder.\n");
+    QTest::newRow("two folders") << QStringList{".", "."}
+                                 << QByteArray("menumaker: One folder at most: \".\" is one too "
+                                               "many.\n");
+    QTest::newRow("unknown option")
+        << QStringList{"--undo"}
+        << QByteArray("menumaker: Unknown option 'undo'; menumaker --help lists the options.\n");
+}
+
+void CommandLineTest::refusesAFolderToWorkIn()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir directory;
+    WriteFile(directory.filePath(QStringLiteral("picture.bmp")), "not a picture");
+    // The folder is checked once the windows' application exists, so this needs a platform.
+    const Run run = RunProgram(directory.path(), arguments, QStringLiteral("offscreen"));
+    QCOMPARE(run.exitCode, 2);
+    QTEST(run.err, "err");
+}
+
+void CommandLineTest::entersTheFolderToWorkIn()
+{
+    QTemporaryDir directory;
+    QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("screens")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(directory.path());
+
+    app::CommandLine commandLine;
+    std::ostringstream err;
+    const std::optional<int> refused =
+        commandLine.prepareWindows({QStringLiteral("menumaker"), QStringLiteral("screens")}, err);
+    const QString entered = QDir::currentPath();
+    QDir::setCurrent(previous);
+
+    QCOMPARE(refused, std::nullopt);
+    QCOMPARE(err.str(), std::string());
+    QCOMPARE(entered, QDir(directory.filePath(QStringLiteral("screens"))).canonicalPath());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
