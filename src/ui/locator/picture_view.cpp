@@ -12,11 +12,26 @@ namespace menumaker::ui {
 
 namespace {
 
-// To assistive technology the picture is a canvas the user draws rectangles on.
-QAccessibleInterface *PictureAccessible(const QString &, QObject *object)
+// To assistive technology the picture is a canvas the user draws rectangles on, named after
+// the row being measured.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(PictureView *view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        const QString status = static_cast<const PictureView *>(widget())->status();
+        if (type == QAccessible::Name && !status.isEmpty())
+            return status;
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface *CreatePictureAccessible(const QString &, QObject *object)
 {
     if (auto *view = qobject_cast<PictureView *>(object))
-        return new QAccessibleWidget(view, QAccessible::Canvas);
+        return new PictureAccessible(view);
     return nullptr;
 }
 
@@ -31,7 +46,7 @@ QPoint HeldToPicture(QPoint position)
 PictureView::PictureView(QWidget *parent) : QWidget(parent), feedback_(this)
 {
     [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(PictureAccessible);
+        QAccessible::installFactory(CreatePictureAccessible);
         return true;
     }();
     setObjectName(QStringLiteral("Picture1"));
@@ -61,6 +76,16 @@ void PictureView::setImage(const QImage &image)
 QSize PictureView::sizeHint() const
 {
     return {kScreenWidth, kScreenHeight};
+}
+
+void PictureView::setStatus(const QString &status)
+{
+    if (status == status_)
+        return;
+    status_ = status;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    emit statusChanged(status);
 }
 
 void PictureView::paintEvent(QPaintEvent *)

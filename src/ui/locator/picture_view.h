@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 namespace menumaker::ui {
@@ -27,12 +28,18 @@ public:
 
     QSize sizeHint() const override;
 
+    // What assistive technology reads as the picture's name: the current row and its
+    // rectangle. A change is announced to it.
+    QString status() const { return status_; }
+    void setStatus(const QString &status);
+
 signals:
     void rightPressed();
     // The cursor moved to `position`, in whole units held inside the screen.
     void hovered(QPoint position);
     // The cursor left the picture.
     void hoverEnded();
+    void statusChanged(const QString &status);
     // A release of the left or middle button: the rectangle it closes, held inside the screen.
     void measured(const QRect &rect);
 
@@ -47,6 +54,7 @@ private:
     void showDragFeedback(QPoint cursor);
 
     QImage image_;
+    QString status_;
     QPoint dragCorner_;
     bool dragging_ = false;
     DragFeedback feedback_;

@@ -5,7 +5,7 @@
 #include "ui/locator/image_file_check.h"
 #include "ui/locator/marker_label.h"
 #include "ui/locator/picture_view.h"
-#include "ui/locator/row_announcer.h"
+#include "ui/locator/row_status.h"
 #include "ui/locator/screen_rect.h"
 
 #include <QBuffer>
@@ -91,7 +91,7 @@ RectangleLocator::RectangleLocator(EditorModel &model, QWidget *parent)
     connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
     registration_ =
         model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
-    announcer_ = std::make_unique<RowAnnouncer>(model_, view_);
+    view_->setStatus(RowStatusText(model_, model_.currentRow()));
 }
 
 void RectangleLocator::layOutBelowPicture()
@@ -315,6 +315,7 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         return;
     }
     arrangeMarkerTags();
+    view_->setStatus(RowStatusText(model_, model_.currentRow()));
 }
 
 void RectangleLocator::followRowTexts(int row)

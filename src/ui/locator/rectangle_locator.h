@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QLabel;
@@ -18,7 +17,6 @@ namespace menumaker::ui {
 
 class FocusFrame;
 class MarkerLabel;
-class RowAnnouncer;
 
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
 // over it into the current row's L, T, W and H, with a marker box over the dragged area.
@@ -82,7 +80,6 @@ private:
     std::array<MarkerLabel *, 11> markers_{};
     std::function<void()> bringEditorToFront_;
     EditorModel::Registration registration_;
-    std::unique_ptr<RowAnnouncer> announcer_;
     std::optional<QRect> lastPlaced_;
 };
 

@@ -1,6 +1,7 @@
 // A marker's caption sits on a tag beside its box, where it leaves the caption drawn in the
 // picture in sight, inside the picture and out of the way of clicks.
 
+#include "colour_contrast.h"
 #include "locator_test_support.h"
 #include "model/editor_model.h"
 #include "ui/locator/picture_view.h"
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 using menumaker::EditorModel;
@@ -38,23 +38,6 @@ QString Describe(const QRect &rect)
         .arg(rect.top())
         .arg(rect.width())
         .arg(rect.height());
-}
-
-// The lightness of a colour as the contrast ratio of the Web Content Accessibility
-// Guidelines weighs it.
-double Luminance(QColor colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double Contrast(QColor a, QColor b)
-{
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-    return (light + 0.05) / (dark + 0.05);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
-#include "ui/locator/row_announcer.h"
+#include "ui/locator/row_status.h"
 
 #include "ui/locator/screen_rect.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
-#include <QWidget>
 #include <algorithm>
 
 namespace menumaker::ui {
@@ -13,7 +11,7 @@ namespace {
 
 QString Tr(const char *text)
 {
-    return QCoreApplication::translate("menumaker::ui::RowAnnouncer", text);
+    return QCoreApplication::translate("menumaker::ui::RowStatus", text);
 }
 
 } // namespace
@@ -35,21 +33,6 @@ QString RowStatusText(const EditorModel &model, int row)
         .arg(rect.top())
         .arg(rect.width())
         .arg(rect.height());
-}
-
-RowAnnouncer::RowAnnouncer(EditorModel &model, QWidget *picture)
-    : model_(model), picture_(picture),
-      registration_(model.addObserver([this](const ModelChange &) { announce(); }))
-{
-    announce();
-}
-
-void RowAnnouncer::announce()
-{
-    const QString status = RowStatusText(model_, model_.currentRow());
-    if (status == picture_->accessibleName())
-        return;
-    picture_->setAccessibleName(status);
 }
 
 } // namespace menumaker::ui
