@@ -19,8 +19,9 @@ inline double Luminance(QColor colour)
 // Their contrast ratio, from 1 (the same) to 21 (black on white).
 inline double Contrast(QColor a, QColor b)
 {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 } // namespace locator_test
