@@ -1,11 +1,14 @@
 #include "ui/locator/marker_label.h"
 
+#include "ui/locator/marker_tag.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace menumaker::ui {
 
-MarkerLabel::MarkerLabel(int row, QWidget *parent) : QLabel(parent), row_(row)
+MarkerLabel::MarkerLabel(int row, QWidget *parent)
+    : QLabel(parent), row_(row), tag_(new MarkerTag(row, parent))
 {
     setObjectName(QStringLiteral("Label2_%1").arg(row));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -13,6 +16,8 @@ MarkerLabel::MarkerLabel(int row, QWidget *parent) : QLabel(parent), row_(row)
     setAutoFillBackground(false);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    // Moves over the box reach the picture, which shows the position under the cursor.
+    setMouseTracking(true);
     setAccessibleName(tr("Marker of row %1").arg(row + 1));
     setAccessibleDescription(tr("Click to hide the marker"));
     hide();
@@ -23,27 +28,38 @@ void MarkerLabel::place(const QString &caption, const QRect &rect)
     setText(caption);
     setAccessibleName(caption.isEmpty() ? tr("Marker of row %1").arg(row_ + 1)
                                         : tr("Marker of row %1: %2").arg(row_ + 1).arg(caption));
+    tag_->setCaption(caption);
     setGeometry(rect);
     show();
     raise();
 }
 
+QRect MarkerLabel::placeTag(const std::vector<QRect> &taken)
+{
+    if (isHidden() || text().isEmpty())
+        return {};
+    tag_->setGeometry(TagPlace(tag_->size(), geometry(), taken, parentWidget()->rect()));
+    tag_->raise();
+    return tag_->geometry();
+}
+
+void MarkerLabel::setVisible(bool visible)
+{
+    QLabel::setVisible(visible);
+    tag_->setVisible(visible && !text().isEmpty());
+}
+
 void MarkerLabel::paintEvent(QPaintEvent *)
 {
     // The screenshots under the markers are of any colour: the box is a white line dashed with
-    // black, and the caption white with a black halo, so both show on light and dark alike.
+    // black, so it shows on light and dark alike. Its inside stays clear for the caption drawn
+    // in the picture; the marker's own caption is on its tag.
     QPainter painter(this);
     const QRect box = rect().adjusted(0, 0, -1, -1);
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(box);
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.drawRect(box);
-
-    painter.setPen(Qt::black);
-    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-        painter.drawText(rect().translated(offset), Qt::AlignCenter, text());
-    painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
 void MarkerLabel::mousePressEvent(QMouseEvent *event)
@@ -61,9 +77,12 @@ void MarkerLabel::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (pressed_ && rect().contains(event->position().toPoint()))
-        hide();
+    const bool clicked = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
+    if (clicked) {
+        hide();
+        emit clickedAway();
+    }
 }
 
 } // namespace menumaker::ui

@@ -1,20 +1,33 @@
 #pragma once
 
 #include <QLabel>
+#include <vector>
 
 namespace menumaker::ui {
 
-// The box over a measured rectangle, with the row's caption in its middle. A click of the left
-// or middle button hides it; a right press passes on to the picture below.
+class MarkerTag;
+
+// The box over a measured rectangle, with the row's caption on a tag beside it. A click of the
+// left or middle button hides it; a right press passes on to the picture below.
 class MarkerLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit MarkerLabel(int row, QWidget *parent = nullptr);
+    // `parent` is the picture; the tag is drawn on it too.
+    explicit MarkerLabel(int row, QWidget *parent);
 
-    // Shows the caption centred in a box over `rect`.
+    // Shows a box over `rect`, captioned `caption`.
     void place(const QString &caption, const QRect &rect);
+    // Puts the tag beside the box, clear of the rectangles `taken` where the picture has room;
+    // returns where it went, an empty rectangle when the marker shows no tag.
+    QRect placeTag(const std::vector<QRect> &taken);
+
+    void setVisible(bool visible) override;
+
+signals:
+    // A click hid the marker.
+    void clickedAway();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,6 +37,7 @@ protected:
 private:
     int row_;
     bool pressed_ = false;
+    MarkerTag *tag_;
 };
 
 } // namespace menumaker::ui

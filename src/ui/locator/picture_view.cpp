@@ -2,17 +2,58 @@
 
 #include "ui/locator/screen_rect.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace menumaker::ui {
 
+namespace {
+
+// To assistive technology the picture is a canvas the user draws rectangles on, named after
+// the row being measured.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(PictureView *view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        const QString status = static_cast<const PictureView *>(widget())->status();
+        if (type == QAccessible::Name && !status.isEmpty())
+            return status;
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface *CreatePictureAccessible(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<PictureView *>(object))
+        return new PictureAccessible(view);
+    return nullptr;
+}
+
+QPoint HeldToPicture(QPoint position)
+{
+    return {std::clamp(position.x(), 0, kScreenWidth - 1),
+            std::clamp(position.y(), 0, kScreenHeight - 1)};
+}
+
+} // namespace
+
 PictureView::PictureView(QWidget *parent) : QWidget(parent), feedback_(this)
 {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(CreatePictureAccessible);
+        return true;
+    }();
     setObjectName(QStringLiteral("Picture1"));
     setFixedSize(kScreenWidth, kScreenHeight);
     setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     setAccessibleName(tr("Screen picture"));
     setAccessibleDescription(tr("Drag over a caption to measure the current row's rectangle; "
                                 "right-click to go back to the editor"));
@@ -37,6 +78,16 @@ QSize PictureView::sizeHint() const
     return {kScreenWidth, kScreenHeight};
 }
 
+void PictureView::setStatus(const QString &status)
+{
+    if (status == status_)
+        return;
+    status_ = status;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    emit statusChanged(status);
+}
+
 void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -57,16 +108,20 @@ void PictureView::mousePressEvent(QMouseEvent *event)
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragging_)
-        return;
-    showDragFeedback(FloorPoint(event->position()));
+    const QPoint cursor = FloorPoint(event->position());
+    emit hovered(HeldToPicture(cursor));
+    if (dragging_)
+        showDragFeedback(cursor);
+}
+
+void PictureView::leaveEvent(QEvent *)
+{
+    emit hoverEnded();
 }
 
 void PictureView::showDragFeedback(QPoint cursor)
 {
-    const QPoint pixel(std::clamp(cursor.x(), 0, kScreenWidth - 1),
-                       std::clamp(cursor.y(), 0, kScreenHeight - 1));
-    feedback_.show(MeasuredRect(dragCorner_, cursor), pixel, image_);
+    feedback_.show(MeasuredRect(dragCorner_, cursor), HeldToPicture(cursor), image_);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent *event)

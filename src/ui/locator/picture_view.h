@@ -4,13 +4,15 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 namespace menumaker::ui {
 
 // Picture1: the 640 x 480 host screen, one unit to a logical pixel, with the chosen image
 // drawn unscaled from the top-left corner. A press of the left or middle button keeps its
-// corner; the release measures the rectangle between the two corners.
+// corner; the release measures the rectangle between the two corners. It takes the keyboard
+// focus, and tells where the cursor is while it moves over the picture.
 class PictureView : public QWidget
 {
     Q_OBJECT
@@ -26,8 +28,18 @@ public:
 
     QSize sizeHint() const override;
 
+    // What assistive technology reads as the picture's name: the current row and its
+    // rectangle. A change is announced to it.
+    QString status() const { return status_; }
+    void setStatus(const QString &status);
+
 signals:
     void rightPressed();
+    // The cursor moved to `position`, in whole units held inside the screen.
+    void hovered(QPoint position);
+    // The cursor left the picture.
+    void hoverEnded();
+    void statusChanged(const QString &status);
     // A release of the left or middle button: the rectangle it closes, held inside the screen.
     void measured(const QRect &rect);
 
@@ -36,11 +48,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void showDragFeedback(QPoint cursor);
 
     QImage image_;
+    QString status_;
     QPoint dragCorner_;
     bool dragging_ = false;
     DragFeedback feedback_;

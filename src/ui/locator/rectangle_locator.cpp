@@ -1,19 +1,21 @@
 #include "ui/locator/rectangle_locator.h"
 
 #include "model/editor_model.h"
+#include "ui/locator/focus_frame.h"
 #include "ui/locator/image_file_check.h"
 #include "ui/locator/marker_label.h"
 #include "ui/locator/picture_view.h"
+#include "ui/locator/row_status.h"
 #include "ui/locator/screen_rect.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <vector>
 
 namespace menumaker::ui {
 
@@ -22,7 +24,8 @@ namespace {
 // Where the window's client area opens, near the top-left corner of the screen.
 constexpr QPoint kClientPosition(3, 23);
 constexpr int kMargin = 2;
-constexpr int kFileNameHeight = 20;
+// Room around the text of the line under the picture.
+constexpr int kLinePadding = 4;
 // Larger images are refused before decoding: 4096 x 4096 pixels at four bytes each.
 constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
 // The largest such image, uncompressed, with room for its headers.
@@ -40,6 +43,11 @@ bool IsRectangleField(RowField field)
     return field != RowField::Caption;
 }
 
+QString PositionText(QPoint position)
+{
+    return RectangleLocator::tr("x %1, y %2").arg(position.x()).arg(position.y());
+}
+
 } // namespace
 
 RectangleLocator::RectangleLocator(EditorModel &model, QWidget *parent)
@@ -51,35 +59,66 @@ RectangleLocator::RectangleLocator(EditorModel &model, QWidget *parent)
     setWindowTitle(tr("Rectangle locator"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto *frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(kMargin);
-    view_ = new PictureView(frame);
+    frame_ = new FocusFrame(this);
+    frame_->setLineWidth(kMargin);
+    view_ = new PictureView(frame_);
     view_->move(kMargin, kMargin);
-    frame->setGeometry(kMargin, 0, kScreenWidth + 2 * kMargin, kScreenHeight + 2 * kMargin);
+    frame_->setGeometry(kMargin, 0, kScreenWidth + 2 * kMargin, kScreenHeight + 2 * kMargin);
 
-    for (int row = 0; row < EditorModel::kRowCount; ++row)
+    for (int row = 0; row < EditorModel::kRowCount; ++row) {
         markers_[row] = new MarkerLabel(row, view_);
+        connect(markers_[row], &MarkerLabel::clickedAway, this,
+                &RectangleLocator::arrangeMarkerTags);
+    }
 
     fileNameLabel_ = new QLabel(this);
     fileNameLabel_->setObjectName(QStringLiteral("Label1"));
     fileNameLabel_->setAlignment(Qt::AlignCenter);
-    fileNameLabel_->setAccessibleName(tr("Image file name"));
-    fileNameLabel_->setGeometry(kMargin, frame->geometry().bottom() + 1 + kMargin, frame->width(),
-                                kFileNameHeight);
-
-    const QSize clientSize(frame->width() + 2 * kMargin,
-                           fileNameLabel_->geometry().bottom() + 1 + kMargin);
-    setFixedSize(clientSize);
-    setGeometry(QRect(kClientPosition, clientSize));
+    setFileName({});
+    positionLabel_ = new QLabel(this);
+    positionLabel_->setObjectName(QStringLiteral("Position"));
+    positionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layOutBelowPicture();
+    setGeometry(QRect(kClientPosition, size()));
 
     connect(view_, &PictureView::rightPressed, this, [this] {
         if (bringEditorToFront_)
             bringEditorToFront_();
     });
     connect(view_, &PictureView::measured, this, &RectangleLocator::placeCurrentRow);
+    connect(view_, &PictureView::hovered, this,
+            [this](QPoint position) { positionLabel_->setText(PositionText(position)); });
+    connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
     registration_ =
         model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
+    view_->setStatus(RowStatusText(model_, model_.currentRow()));
+}
+
+void RectangleLocator::layOutBelowPicture()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = metrics.height() + kLinePadding;
+    const int lineTop = frame_->geometry().bottom() + 1 + kMargin;
+    // The position takes the same room on both sides, so the file name stays centred under
+    // the picture.
+    const int positionWidth =
+        metrics.horizontalAdvance(PositionText({kScreenWidth - 1, kScreenHeight - 1})) +
+        kLinePadding;
+    const int lineWidth = frame_->width();
+    fileNameLabel_->setGeometry(kMargin + positionWidth, lineTop, lineWidth - 2 * positionWidth,
+                                lineHeight);
+    positionLabel_->setGeometry(kMargin + lineWidth - positionWidth, lineTop, positionWidth,
+                                lineHeight);
+    setFixedSize(lineWidth + 2 * kMargin, lineTop + lineHeight + kMargin);
+}
+
+void RectangleLocator::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        layOutBelowPicture();
+        arrangeMarkerTags();
+    }
+    QWidget::changeEvent(event);
 }
 
 RectangleLocator::~RectangleLocator() = default;
@@ -92,6 +131,8 @@ void RectangleLocator::setBringEditorToFront(std::function<void()> bringEditorTo
 void RectangleLocator::setFileName(const QString &name)
 {
     fileNameLabel_->setText(name);
+    fileNameLabel_->setAccessibleName(name.isEmpty() ? tr("Image file: none chosen")
+                                                     : tr("Image file: %1").arg(name));
 }
 
 QString RectangleLocator::loadImage(const QString &path)
@@ -213,6 +254,14 @@ bool RectangleLocator::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool RectangleLocator::focusNextPrevChild(bool next)
+{
+    // The picture is the only place the keyboard works in; the keys that would move the
+    // focus away from it step through the rows.
+    selectNeighbourRow(next ? 1 : -1);
+    return true;
+}
+
 void RectangleLocator::selectNeighbourRow(int step)
 {
     const int count = EditorModel::kRowCount;
@@ -263,8 +312,10 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         break;
     case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
-        break;
+        return;
     }
+    arrangeMarkerTags();
+    view_->setStatus(RowStatusText(model_, model_.currentRow()));
 }
 
 void RectangleLocator::followRowTexts(int row)
@@ -273,6 +324,17 @@ void RectangleLocator::followRowTexts(int row)
     if (marker->isHidden())
         return;
     marker->setGeometry(RowRect(model_.row(row)));
+}
+
+void RectangleLocator::arrangeMarkerTags()
+{
+    std::vector<QRect> taken;
+    for (const MarkerLabel *marker : markers_)
+        if (!marker->isHidden())
+            taken.push_back(marker->geometry());
+    for (MarkerLabel *marker : markers_)
+        if (const QRect tag = marker->placeTag(taken); !tag.isEmpty())
+            taken.push_back(tag);
 }
 
 } // namespace menumaker::ui

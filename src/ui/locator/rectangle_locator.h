@@ -15,6 +15,7 @@ class QLabel;
 
 namespace menumaker::ui {
 
+class FocusFrame;
 class MarkerLabel;
 
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
@@ -55,6 +56,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Tab and Shift+Tab step through the rows instead of the focus.
     bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void placeCurrentRow(const QRect &rect);
@@ -63,10 +66,17 @@ private:
     void onModelChanged(const ModelChange &change);
     // Moves the row's marker, where it is shown, to the rectangle its texts give.
     void followRowTexts(int row);
+    // Puts each shown marker's tag beside its box, clear of the other boxes and tags.
+    void arrangeMarkerTags();
+    // The line under the picture: the file name and the position under the cursor, as high
+    // as the font needs.
+    void layOutBelowPicture();
 
     EditorModel &model_;
+    FocusFrame *frame_ = nullptr;
     PictureView *view_ = nullptr;
     QLabel *fileNameLabel_ = nullptr;
+    QLabel *positionLabel_ = nullptr;
     std::array<MarkerLabel *, 11> markers_{};
     std::function<void()> bringEditorToFront_;
     EditorModel::Registration registration_;
