@@ -55,24 +55,6 @@ QImage Indexed(int width, int height, int colours)
     return image;
 }
 
-// The headers of a BMP with a 40-byte info header, a palette of `colours` entries and
-// `pixelBytes` of pixel data after them.
-QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount, quint32 compression,
-                      quint32 pixelBytes, const QList<QRgb> &palette = {})
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 offset = 54 + 4 * quint32(palette.size());
-    out.writeRawData("BM", 2);
-    out << quint32(offset + pixelBytes) << quint32(0) << offset;
-    out << quint32(40) << width << height << quint16(1) << bitCount << compression << pixelBytes
-        << qint32(2835) << qint32(2835) << quint32(palette.size()) << quint32(0);
-    for (QRgb colour : palette)
-        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
-    return bytes;
-}
-
 // A run-length coded BMP of an indexed image, as paint programs write it: runs of equal
 // pixels, bottom row first, a line end after each row but the last, then the end code.
 QByteArray RunLengthBmp(const QImage &image, bool fourBit, bool endCode = true)
@@ -193,7 +175,7 @@ QImage Decoded(const QByteArray &bytes)
 
 } // namespace
 
-class LocatorBadImageTest : public QObject
+class LocatorBadImageTest : public LocatorTest
 {
     Q_OBJECT
 
@@ -201,9 +183,7 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Usa);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
+        QVERIFY(openLocator(Side::Usa, false));
         QVERIFY(previous_.save(dir_.filePath("previous.png")));
         QCOMPARE(locator_->loadImage(dir_.filePath("previous.png")), QString());
         locator_->show();
@@ -215,8 +195,7 @@ private slots:
     {
         if (QTest::currentTestFailed())
             dir_.setAutoRemove(false);
-        locator_.reset();
-        model_.reset();
+        closeLocator();
     }
 
     void brokenImageIsRefusedWithAReason_data()
@@ -283,10 +262,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, reasonPart);
         const QString path = dir_.filePath(name);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-        file.close();
+        QVERIFY(WriteBytes(path, content));
 
         const QString reason = locator_->loadImage(path);
 
@@ -352,10 +328,7 @@ private slots:
         QFETCH(QImage, expected);
         QVERIFY(!expected.isNull());
         const QString path = dir_.filePath(name);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-        file.close();
+        QVERIFY(WriteBytes(path, content));
 
         QCOMPARE(locator_->loadImage(path), QString());
 
@@ -459,8 +432,6 @@ private:
 
     QTemporaryDir dir_;
     const QImage previous_ = PatternImage(640, 480);
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorBadImageTest)

@@ -20,24 +20,13 @@ using namespace locator_test;
 
 Q_DECLARE_METATYPE(Side)
 
-class LocatorPrecisionTest : public QObject
+class LocatorPrecisionTest : public LocatorTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Axis);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
-        locator_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
-    }
-    void cleanup()
-    {
-        locator_.reset();
-        model_.reset();
-    }
+    void init() { QVERIFY(openLocator(Side::Axis)); }
+    void cleanup() { closeLocator(); }
 
     void arrowKeysNudgeTheCurrentRow_data()
     {
@@ -282,13 +271,6 @@ private slots:
         QCOMPARE(locator_->windowTitle(), QString("Rectangle locator"));
         QToolTip::hideText();
     }
-
-private:
-    RowTexts texts(int row) const { return TextsOf(*model_, row); }
-    void setTexts(int row, const RowTexts &texts) { SetTexts(*model_, row, texts); }
-
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorPrecisionTest)

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "model/editor_model.h"
+#include "ui/locator/rectangle_locator.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
+#include <QList>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QRect>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace locator_test {
 
@@ -89,5 +95,58 @@ inline QImage PatternImage(int width, int height)
             image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256 + 4 * (y / 256)) * 20 + 7));
     return image;
 }
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The headers of a BMP with a 40-byte info header, a palette of `colours` entries and
+// `pixelBytes` of pixel data after them.
+inline QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount, quint32 compression,
+                             quint32 pixelBytes, const QList<QRgb> &palette = {})
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 offset = 54 + 4 * quint32(palette.size());
+    out.writeRawData("BM", 2);
+    out << quint32(offset + pixelBytes) << quint32(0) << offset;
+    out << quint32(40) << width << height << quint16(1) << bitCount << compression << pixelBytes
+        << qint32(2835) << qint32(2835) << quint32(palette.size()) << quint32(0);
+    for (QRgb colour : palette)
+        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
+    return bytes;
+}
+
+// The base of the locator's tests: a fresh model with a side selected and a locator over it
+// for each test function.
+class LocatorTest : public QObject
+{
+protected:
+    // False when the shown window does not come up.
+    bool openLocator(menumaker::Side side, bool show = true)
+    {
+        model_ = std::make_unique<menumaker::EditorModel>();
+        model_->SelectSide(side);
+        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(*model_);
+        if (!show)
+            return true;
+        locator_->show();
+        return QTest::qWaitForWindowExposed(locator_.get());
+    }
+    void closeLocator()
+    {
+        locator_.reset();
+        model_.reset();
+    }
+
+    RowTexts texts(int row) const { return TextsOf(*model_, row); }
+    void setTexts(int row, const RowTexts &texts) { SetTexts(*model_, row, texts); }
+
+    std::unique_ptr<menumaker::EditorModel> model_;
+    std::unique_ptr<menumaker::ui::RectangleLocator> locator_;
+};
 
 } // namespace locator_test

@@ -3,7 +3,6 @@
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,25 +15,7 @@ using menumaker::Side;
 using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
-namespace {
-
-// The headers of a 24-bit BMP claiming `width` x `height` pixels, with no pixels behind them.
-QByteArray BmpHeaders(qint32 width, qint32 height)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 pixelBytes = quint32(width) * 3u * quint32(height);
-    out.writeRawData("BM", 2);
-    out << quint32(54 + pixelBytes) << quint32(0) << quint32(54);
-    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << pixelBytes
-        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
-    return bytes;
-}
-
-} // namespace
-
-class LocatorWindowTest : public QObject
+class LocatorWindowTest : public LocatorTest
 {
     Q_OBJECT
 
@@ -42,15 +23,9 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Usa);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
+        QVERIFY(openLocator(Side::Usa, false));
     }
-    void cleanup()
-    {
-        locator_.reset();
-        model_.reset();
-    }
+    void cleanup() { closeLocator(); }
 
     void startsAsAFixedToolWindowNearTheTopLeft()
     {
@@ -153,8 +128,10 @@ private slots:
         QTest::newRow("not an image") << "notes.bmp" << QByteArray("just some text\n") << false;
         QTest::newRow("empty file") << "empty.jpg" << QByteArray() << false;
         QTest::newRow("truncated") << "cut.png" << QByteArray() << true;
-        QTest::newRow("absurd declared size") << "huge.bmp" << BmpHeaders(60000, 60000) << false;
-        QTest::newRow("negative declared size") << "odd.bmp" << BmpHeaders(-5, 0) << false;
+        QTest::newRow("absurd declared size")
+            << "huge.bmp" << BmpHeaders(60000, 60000, 24, 0, 0) << false;
+        QTest::newRow("negative declared size")
+            << "odd.bmp" << BmpHeaders(-5, 0, 24, 0, 0) << false;
         QTest::newRow("missing file") << "" << QByteArray() << false;
         QTest::newRow("folder") << "." << QByteArray() << false;
     }
@@ -179,9 +156,7 @@ private slots:
                 QVERIFY(good.open(QIODevice::ReadOnly));
                 content = good.readAll().left(good.size() / 2);
             }
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), content.size());
+            QVERIFY(WriteBytes(path, content));
         }
 
         const QString reason = locator_->loadImage(path);
@@ -214,8 +189,6 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorWindowTest)
