@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace menumaker::ui {
 
@@ -16,12 +17,6 @@ PictureView::PictureView(QWidget *parent) : QWidget(parent), feedback_(this)
     setAccessibleName(tr("Screen picture"));
     setAccessibleDescription(tr("Drag over a caption to measure the current row's rectangle; "
                                 "right-click to go back to the editor"));
-    setToolTip(tr("Drag: measure the current row\n"
-                  "Arrow keys: move it by one unit\n"
-                  "Shift+arrow keys: make it wider, narrower, taller or shorter\n"
-                  "Page Down, Tab / Page Up, Shift+Tab: next / previous row\n"
-                  "Click a marker: hide it\n"
-                  "Right click: back to the editor"));
 }
 
 void PictureView::setImage(const QImage &image)
@@ -50,8 +45,10 @@ void PictureView::mousePressEvent(QMouseEvent *event)
         emit rightPressed();
         return;
     }
+    cornerBeforePress_ = dragCorner_;
     dragCorner_ = FloorPoint(event->position());
     dragging_ = true;
+    cancelled_ = false;
     showDragFeedback(dragCorner_);
 }
 
@@ -69,9 +66,22 @@ void PictureView::showDragFeedback(QPoint cursor)
     feedback_.show(MeasuredRect(dragCorner_, cursor), pixel, image_);
 }
 
+bool PictureView::cancelDrag()
+{
+    if (!dragging_)
+        return false;
+    dragging_ = false;
+    cancelled_ = true;
+    dragCorner_ = cornerBeforePress_;
+    feedback_.hide();
+    return true;
+}
+
 void PictureView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
+        return;
+    if (std::exchange(cancelled_, false))
         return;
     dragging_ = false;
     feedback_.hide();

@@ -185,7 +185,7 @@ private slots:
         QVERIFY(dir_.isValid());
         QVERIFY(openLocator(Side::Usa, false));
         QVERIFY(previous_.save(dir_.filePath("previous.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("previous.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("previous.png")).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
@@ -264,11 +264,11 @@ private slots:
         const QString path = dir_.filePath(name);
         QVERIFY(WriteBytes(path, content));
 
-        const QString reason = locator_->loadImage(path);
+        const QString reason = locator_->showImageFile(path).reason();
 
         QVERIFY2(!reason.isEmpty(), "accepted");
         QVERIFY2(reason.contains(reasonPart), qPrintable(reason));
-        verifyNothingChanged();
+        verifyRefusalShown(name, reason);
     }
 
     void soundImageIsShown_data()
@@ -330,7 +330,7 @@ private slots:
         const QString path = dir_.filePath(name);
         QVERIFY(WriteBytes(path, content));
 
-        QCOMPARE(locator_->loadImage(path), QString());
+        QCOMPARE(locator_->showImageFile(path).reason(), QString());
 
         QCOMPARE(locator_->image().convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
@@ -342,10 +342,10 @@ private slots:
         const QString path = dir_.filePath("pipe.bmp");
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
 
-        const QString reason = locator_->loadImage(path);
+        const QString reason = locator_->showImageFile(path).reason();
 
         QVERIFY2(reason.contains("not an ordinary file"), qPrintable(reason));
-        verifyNothingChanged();
+        verifyRefusalShown("pipe.bmp", reason);
 #else
         QSKIP("no named pipes here");
 #endif
@@ -364,8 +364,8 @@ private slots:
         QString reason;
         QString changes;
         if (geteuid() != 0) {
-            reason = locator_->loadImage(path);
-            changes = whatChanged();
+            reason = locator_->showImageFile(path).reason();
+            changes = whatIsAmiss("secret.bmp", reason);
         } else {
             // Root reads the file whatever its permissions say; a child without root's rights
             // does not.
@@ -377,8 +377,9 @@ private slots:
                 close(channel[0]);
                 if (setgid(65534) != 0 || setuid(65534) != 0)
                     _exit(3);
+                const QString childReason = locator_->showImageFile(path).reason();
                 const QByteArray report =
-                    locator_->loadImage(path).toUtf8() + '\0' + whatChanged().toUtf8();
+                    childReason.toUtf8() + '\0' + whatIsAmiss("secret.bmp", childReason).toUtf8();
                 const bool sent = write(channel[1], report.constData(), size_t(report.size())) ==
                                   ssize_t(report.size());
                 _exit(sent ? 0 : 1);
@@ -407,12 +408,16 @@ private slots:
     }
 
 private:
-    // What a refused image has changed of the picture, the markers or the drag corner.
-    QString whatChanged() const
+    // What is amiss after the file `name` was refused for `reason`: the picture should be gone,
+    // Label1 should say why, and the markers and the drag corner should stay.
+    QString whatIsAmiss(const QString &name, const QString &reason) const
     {
         QStringList changes;
-        if (locator_->image().convertToFormat(previous_.format()) != previous_)
-            changes << "the picture";
+        if (!locator_->image().isNull())
+            changes << "a picture still shows";
+        const QString label = locator_->findChild<QLabel *>("Label1")->text();
+        if (label != QString("%1: not an image (%2)").arg(name, reason))
+            changes << "Label1 says " + label;
         const QLabel *marker = locator_->marker(0);
         if (marker->isHidden() || marker->geometry() != QRect(30, 40, 100, 30) ||
             marker->text() != "P51 D")
@@ -424,10 +429,10 @@ private:
             changes << "the drag corner";
         return changes.join(", ");
     }
-    void verifyNothingChanged() const
+    void verifyRefusalShown(const QString &name, const QString &reason) const
     {
-        const QString changes = whatChanged();
-        QVERIFY2(changes.isEmpty(), qPrintable("changed: " + changes));
+        const QString amiss = whatIsAmiss(name, reason);
+        QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
     }
 
     QTemporaryDir dir_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/edit_history.h"
 #include "model/editor_model.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -130,7 +131,8 @@ protected:
     {
         model_ = std::make_unique<menumaker::EditorModel>();
         model_->SelectSide(side);
-        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(*model_);
+        history_ = std::make_unique<menumaker::EditHistory>(*model_);
+        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(*model_, *history_);
         if (!show)
             return true;
         locator_->show();
@@ -139,6 +141,7 @@ protected:
     void closeLocator()
     {
         locator_.reset();
+        history_.reset();
         model_.reset();
     }
 
@@ -146,6 +149,7 @@ protected:
     void setTexts(int row, const RowTexts &texts) { SetTexts(*model_, row, texts); }
 
     std::unique_ptr<menumaker::EditorModel> model_;
+    std::unique_ptr<menumaker::EditHistory> history_;
     std::unique_ptr<menumaker::ui::RectangleLocator> locator_;
 };
 

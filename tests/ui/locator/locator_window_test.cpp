@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +85,7 @@ private slots:
         const QString path = dir_.filePath("screen.bmp");
         QVERIFY(image.save(path));
 
-        QCOMPARE(locator_->loadImage(path), QString());
+        QCOMPARE(locator_->showImageFile(path).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
 
@@ -104,12 +105,12 @@ private slots:
         QImage second(640, 480, QImage::Format_RGB32);
         second.fill(Qt::darkCyan);
         QVERIFY(second.save(dir_.filePath("second.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("first.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("first.png")).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
 
-        QCOMPARE(locator_->loadImage(dir_.filePath("second.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("second.png")).reason(), QString());
 
         QCOMPARE(locator_->image().pixelColor(5, 5), QColor(Qt::darkCyan));
         QLabel *marker = locator_->marker(0);
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(locator_->dragCorner(), QPoint(30, 40));
     }
 
-    void unreadableImageKeepsThePreviousPicture_data()
+    void unreadableImageLeavesNoPictureAndSaysWhy_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
@@ -135,14 +136,14 @@ private slots:
         QTest::newRow("missing file") << "" << QByteArray() << false;
         QTest::newRow("folder") << "." << QByteArray() << false;
     }
-    void unreadableImageKeepsThePreviousPicture()
+    void unreadableImageLeavesNoPictureAndSaysWhy()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(bool, truncatePng);
         const QImage previous = PatternImage(640, 480);
         QVERIFY(previous.save(dir_.filePath("good.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("good.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("good.png")).reason(), QString());
 
         QString path;
         if (name == ".") {
@@ -159,16 +160,19 @@ private slots:
             QVERIFY(WriteBytes(path, content));
         }
 
-        const QString reason = locator_->loadImage(path);
+        const QString reason = locator_->showImageFile(path).reason();
 
         QVERIFY2(!reason.isEmpty(), qPrintable(path));
-        QCOMPARE(locator_->image().convertToFormat(previous.format()), previous);
+        QVERIFY(locator_->image().isNull());
+        const QString label = locator_->findChild<QLabel *>("Label1")->text();
+        QVERIFY2(label.startsWith(QFileInfo(path).fileName() + ": not an image (" + reason),
+                 qPrintable(label));
     }
 
     void closingHidesAndKeepsEverything()
     {
         QVERIFY(PatternImage(640, 480).save(dir_.filePath("screen.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("screen.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("screen.png")).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
