@@ -24,18 +24,6 @@ using namespace locator_test;
 
 namespace {
 
-QByteArray Saved(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    if (!writer.write(image))
-        qFatal("cannot write a %s: %s", format, qPrintable(writer.errorString()));
-    return bytes;
-}
-
 QByteArray CutTo(const QByteArray &bytes, qsizetype size)
 {
     return bytes.left(size);
@@ -255,6 +243,12 @@ private slots:
             << "huge.bmp" << BmpHeaders(60000, 60000, 24, 0, 0) << "";
         QTest::newRow("gif declaring 60000 x 60000 pixels")
             << "huge.gif" << WithDeclaredSize(gif, 60000, 60000) << "60000 x 60000";
+        // Some 130 kB on disk, but more than a minute to decode at the largest size allowed.
+        QTest::newRow("progressive jpeg of thousands of scans")
+            << "scans.jpg" << ProgressiveJpeg(PlainImage(Qt::gray, {4096, 4096}), 5000)
+            << "has 5000 scans";
+        QTest::newRow("progressive jpeg one scan over the bound")
+            << "scans.jpg" << ProgressiveJpeg(PlainImage(Qt::gray), 51) << "has 51 scans";
     }
     void brokenImageIsRefusedWithAReason()
     {
@@ -315,6 +309,9 @@ private slots:
             << jpeg + QByteArray("\xFF\xD8 trailing data \xFF") + '\0' + "of a camera"
             << jpegPicture;
         QTest::newRow("jpeg named gif") << "screen.gif" << jpeg << jpegPicture;
+        const QByteArray manyScans = ProgressiveJpeg(pattern, 50);
+        QTest::newRow("progressive jpeg of as many scans as allowed")
+            << "scans.jpg" << manyScans << Decoded(manyScans);
 
         QTest::newRow("gif") << "screen.gif" << Gif(gifImage) << gifImage;
         QTest::newRow("gif with extensions and zero padding")

@@ -5,10 +5,12 @@
 #include "ui/locator/rectangle_locator.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QList>
 #include <QMouseEvent>
 #include <QPointF>
@@ -119,6 +121,42 @@ inline QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount, quin
     for (QRgb colour : palette)
         out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
     return bytes;
+}
+
+inline QByteArray Saved(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(image))
+        qFatal("cannot write a %s: %s", format, qPrintable(writer.errorString()));
+    return bytes;
+}
+
+// A progressive JPEG of `image` with `scans` scans: the encoder's own, and then its last one
+// again as often as it takes. Small on disk, but each scan is a pass over the whole picture.
+inline QByteArray ProgressiveJpeg(const QImage &image, int scans)
+{
+    const QByteArray jpeg = Saved(image, "jpeg", true);
+    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    QByteArray result = jpeg.left(end);
+    const int ownScans = int(jpeg.count("\xFF\xDA"));
+    if (scans < ownScans)
+        qFatal("the encoder writes %d scans, more than %d", ownScans, scans);
+    for (int scan = ownScans; scan < scans; ++scan)
+        result += jpeg.mid(lastScan, end - lastScan);
+    return result + "\xFF\xD9";
+}
+
+// A picture of one colour, as a screenshot of a plain screen is.
+inline QImage PlainImage(QColor colour, QSize size = QSize(640, 480))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
 }
 
 // The base of the locator's tests: a fresh model with a side selected and a locator over it
