@@ -101,9 +101,8 @@ void EditorFileBrowsingTest::undoInTheLocatorReachesTheFields()
     WorkingDirectory directory;
     auto editor = OpenWithPicture(directory, kAxis);
     QVERIFY(editor);
-    ClickRowLabel(*editor, 2);
-    RectangleLocator *locator = editor->locator();
-    QVERIFY(QTest::qWaitForWindowExposed(locator));
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, 2);
+    QVERIFY(locator);
     Drag(*locator, 100, 50, 160, 30);
     QTest::keyClick(locator, Qt::Key_Right);
     QCOMPARE(Field(*editor, 2, RowField::Left)->text(), QString(" 101"));

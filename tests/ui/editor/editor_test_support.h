@@ -207,6 +207,17 @@ inline QByteArray ReadBytes(const QString &path)
     return file.readAll();
 }
 
+// Clicks the row label, which opens the locator over the chosen picture; the locator once its
+// window is active, null when it does not come up.
+inline RectangleLocator *OpenLocatorOnRow(const MenuEditor &editor, int row)
+{
+    ClickRowLabel(editor, row);
+    RectangleLocator *locator = editor.locator();
+    if (!locator || !QTest::qWaitForWindowActive(locator))
+        return nullptr;
+    return locator;
+}
+
 // An editor in the working directory with `side` chosen and a picture of the screen picked
 // in the file list; null when that fails.
 inline std::unique_ptr<MenuEditor> OpenWithPicture(const WorkingDirectory &directory, int side)

@@ -211,9 +211,8 @@ void MenuEditorTest::locatorStepsThroughTheRows()
     WorkingDirectory directory;
     auto editor = OpenWithPicture(directory, side);
     QVERIFY(editor);
-    ClickRowLabel(*editor, fromRow);
-    RectangleLocator *locator = editor->locator();
-    QVERIFY(QTest::qWaitForWindowActive(locator));
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, fromRow);
+    QVERIFY(locator);
 
     QTest::keyClick(locator, static_cast<Qt::Key>(key));
     QCOMPARE(Control<QLabel>(*editor, "PlaneRow")->text(), QString::number(toRow));
@@ -363,9 +362,8 @@ void MenuEditorTest::rightButtonBringsEditorForward()
     WorkingDirectory directory;
     auto editor = OpenWithPicture(directory, kAxis);
     QVERIFY(editor);
-    ClickRowLabel(*editor, 3);
-    RectangleLocator *locator = editor->locator();
-    QVERIFY(QTest::qWaitForWindowActive(locator));
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, 3);
+    QVERIFY(locator);
     const QPoint corner = locator->dragCorner();
 
     MouseInView(*locator, true, ViewPixel(*locator, 200, 200), Qt::RightButton);
