@@ -25,7 +25,6 @@ public:
     // DragLeft and DragTop: where the left or middle button went down last.
     QPoint dragCorner() const { return dragCorner_; }
 
-    bool isDragging() const { return dragging_; }
     // Abandons the drag under way: its feedback goes, the drag corner is the one before the
     // press, and the release measures nothing. False when no drag is under way.
     bool cancelDrag();
