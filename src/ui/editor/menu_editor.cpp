@@ -58,14 +58,11 @@ MenuEditor::MenuEditor(QWidget *parent)
     model_.ResetEditor();
 }
 
-MenuEditor::~MenuEditor()
-{
-    delete locator_;
-}
+MenuEditor::~MenuEditor() = default;
 
 RectangleLocator *MenuEditor::locator() const
 {
-    return locator_;
+    return locator_.get();
 }
 
 void MenuEditor::connectControls()
@@ -121,14 +118,13 @@ void MenuEditor::choosePattern(int optionIndex)
 
 void MenuEditor::chooseFile(const QString &fileName)
 {
-    RectangleLocator &locator = ensureLocator();
-    const QString reason = locator.loadImage(QDir(directory_).filePath(fileName));
-    if (!reason.isEmpty()) {
-        showError(tr("The image \"%1\" cannot be shown: %2").arg(fileName, reason));
-        return;
-    }
-    locator.setFileName(fileName);
-    model_.setPictureChosen(true);
+    // Arrowing through the list passes over files that are no pictures: the locator's file
+    // name says why, and only an attempt to measure on one brings up a message.
+    const ImageResult loaded = ensureLocator().showImageFile(QDir(directory_).filePath(fileName));
+    chosenFileRefusal_ =
+        loaded.ok() ? QString()
+                    : tr("\"%1\" is not an image to measure on: %2").arg(fileName, loaded.reason());
+    model_.setPictureChosen(loaded.ok());
 }
 
 void MenuEditor::selectRow(int row)
@@ -136,8 +132,11 @@ void MenuEditor::selectRow(int row)
     model_.setCurrentRow(row);
     RectangleLocator &locator = ensureLocator();
     locator.showRowInTitle(row);
-    if (!model_.pictureChosen())
+    if (!model_.pictureChosen()) {
+        if (!chosenFileRefusal_.isEmpty())
+            showError(chosenFileRefusal_);
         return;
+    }
     locator.show();
     locator.raise();
     locator.activateWindow();
@@ -186,7 +185,7 @@ RectangleLocator &MenuEditor::ensureLocator()
 {
     if (!locator_) {
         // A window of its own, not a child: the editor must be able to come above it.
-        locator_ = new RectangleLocator(model_);
+        locator_ = std::make_unique<RectangleLocator>(model_, history_);
         locator_->setBringEditorToFront([this] { bringToFront(); });
     }
     return *locator_;

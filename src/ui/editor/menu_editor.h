@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/edit_history.h"
 #include "model/editor_model.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QLabel;
@@ -32,7 +33,8 @@ public:
 
     EditorModel &model() { return model_; }
     const EditorModel &model() const { return model_; }
-    // Null until the first image choice or row-label click, and again after it was closed.
+    // Null until the first image choice or row-label click; it then lives as long as the
+    // editor, hidden when closed.
     RectangleLocator *locator() const;
 
 protected:
@@ -70,8 +72,11 @@ private:
     QString rowName(int row) const;
 
     EditorModel model_;
+    EditHistory history_{model_};
     EditorModel::Registration registration_;
     QString directory_;
+    // Why the file chosen last in the file list is no picture to measure on; empty when it is.
+    QString chosenFileRefusal_;
 
     std::array<QRadioButton *, kSideCount> sideOptions_{};
     QButtonGroup *sideGroup_ = nullptr;
@@ -84,7 +89,7 @@ private:
     QPushButton *exitButton_ = nullptr;
     QLabel *planeRow_ = nullptr;
 
-    QPointer<RectangleLocator> locator_;
+    std::unique_ptr<RectangleLocator> locator_;
 };
 
 } // namespace menumaker::ui

@@ -147,16 +147,23 @@ bool IsStandaloneJpegMarker(std::uint32_t marker)
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
 }
 
+// What a walk over a JPEG's segments found.
+struct JpegWalk
+{
+    bool cutShort = false;
+    int scans = 0;
+};
+
 // Walks the segments from the start-of-image marker, and the coded data after each
 // start-of-scan, until the end-of-image marker.
-QString JpegReason(const QByteArray &bytes)
+JpegWalk WalkJpeg(const QByteArray &bytes)
 {
     constexpr std::uint32_t kEndOfImage = 0xD9;
     constexpr std::uint32_t kStartOfScan = 0xDA;
     const qsizetype size = bytes.size();
+    JpegWalk walk;
     if (size < 2 || Byte(bytes, 0) != 0xFF || Byte(bytes, 1) != 0xD8)
-        return {};
-    const QString missingEnd = CutShort("JPEG", "it ends before its end-of-image marker");
+        return walk;
     qsizetype pos = 2;
     while (true) {
         // Bytes that are no marker, and fill bytes before one, are skipped as decoders do.
@@ -165,20 +172,21 @@ QString JpegReason(const QByteArray &bytes)
         while (pos < size && Byte(bytes, pos) == 0xFF)
             ++pos;
         if (pos >= size)
-            return missingEnd;
+            return {true, walk.scans};
         const std::uint32_t marker = Byte(bytes, pos++);
         if (marker == kEndOfImage)
-            return {};
+            return walk;
         if (marker == 0x00 || IsStandaloneJpegMarker(marker))
             continue;
         if (pos + 2 > size)
-            return missingEnd;
+            return {true, walk.scans};
         const std::uint32_t length = Be16(bytes, pos);
         if (length < 2)
-            return {}; // a broken segment the decoder refuses
+            return walk; // a broken segment the decoder refuses
         pos += length;
         if (marker != kStartOfScan)
             continue;
+        ++walk.scans;
         // Entropy-coded data: an 0xFF in it is followed by a stuffed zero or a restart marker;
         // anything else starts the next segment.
         while (pos + 1 < size) {
@@ -192,8 +200,15 @@ QString JpegReason(const QByteArray &bytes)
             }
         }
         if (pos + 1 >= size)
-            return missingEnd;
+            return {true, walk.scans};
     }
+}
+
+QString JpegReason(const QByteArray &bytes)
+{
+    if (WalkJpeg(bytes).cutShort)
+        return CutShort("JPEG", "it ends before its end-of-image marker");
+    return {};
 }
 
 // Skips a chain of data sub-blocks; false when the file ends before its zero terminator.
@@ -257,6 +272,22 @@ QString IncompleteImageReason(const QByteArray &bytes, const QByteArray &format)
     if (format == "gif")
         return GifReason(bytes);
     return {};
+}
+
+QString CostlyImageReason(const QByteArray &bytes, const QByteArray &format)
+{
+    // Each scan of a progressive JPEG is a pass over all of the picture's blocks, however few
+    // bytes it has; encoders write about ten.
+    constexpr int kMaxJpegScans = 50;
+    if (format != "jpeg" && format != "jpg")
+        return {};
+    const int scans = WalkJpeg(bytes).scans;
+    if (scans <= kMaxJpegScans)
+        return {};
+    return Translated("The JPEG file has %1 scans, more than the %2 a picture is decoded with "
+                      "in reasonable time")
+        .arg(scans)
+        .arg(kMaxJpegScans);
 }
 
 QByteArray SniffedImageFormat(const QByteArray &bytes)

@@ -13,6 +13,10 @@ namespace menumaker::ui {
 // after the end, such as padding, do not matter.
 QString IncompleteImageReason(const QByteArray &bytes, const QByteArray &format);
 
+// Why decoding the picture would take far longer than a picture of the screen needs: a JPEG
+// of very many scans. Empty when it decodes in reasonable time or is of another format.
+QString CostlyImageReason(const QByteArray &bytes, const QByteArray &format);
+
 // "bmp", "jpeg" or "gif" when the bytes begin as such a file does; empty otherwise.
 QByteArray SniffedImageFormat(const QByteArray &bytes);
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace menumaker::ui {
 
@@ -57,12 +58,6 @@ PictureView::PictureView(QWidget *parent) : QWidget(parent), feedback_(this)
     setAccessibleName(tr("Screen picture"));
     setAccessibleDescription(tr("Drag over a caption to measure the current row's rectangle; "
                                 "right-click to go back to the editor"));
-    setToolTip(tr("Drag: measure the current row\n"
-                  "Arrow keys: move it by one unit\n"
-                  "Shift+arrow keys: make it wider, narrower, taller or shorter\n"
-                  "Page Down, Tab / Page Up, Shift+Tab: next / previous row\n"
-                  "Click a marker: hide it\n"
-                  "Right click: back to the editor"));
 }
 
 void PictureView::setImage(const QImage &image)
@@ -101,8 +96,10 @@ void PictureView::mousePressEvent(QMouseEvent *event)
         emit rightPressed();
         return;
     }
+    cornerBeforePress_ = dragCorner_;
     dragCorner_ = FloorPoint(event->position());
     dragging_ = true;
+    cancelled_ = false;
     showDragFeedback(dragCorner_);
 }
 
@@ -124,9 +121,22 @@ void PictureView::showDragFeedback(QPoint cursor)
     feedback_.show(MeasuredRect(dragCorner_, cursor), HeldToPicture(cursor), image_);
 }
 
+bool PictureView::cancelDrag()
+{
+    if (!dragging_)
+        return false;
+    dragging_ = false;
+    cancelled_ = true;
+    dragCorner_ = cornerBeforePress_;
+    feedback_.hide();
+    return true;
+}
+
 void PictureView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
+        return;
+    if (std::exchange(cancelled_, false))
         return;
     dragging_ = false;
     feedback_.hide();

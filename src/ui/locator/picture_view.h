@@ -11,8 +11,9 @@ namespace menumaker::ui {
 
 // Picture1: the 640 x 480 host screen, one unit to a logical pixel, with the chosen image
 // drawn unscaled from the top-left corner. A press of the left or middle button keeps its
-// corner; the release measures the rectangle between the two corners. It takes the keyboard
-// focus, and tells where the cursor is while it moves over the picture.
+// corner; the release measures the rectangle between the two corners, unless the drag was
+// cancelled in between. It takes the keyboard focus, and tells where the cursor is while it
+// moves over the picture.
 class PictureView : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
 
     // DragLeft and DragTop: where the left or middle button went down last.
     QPoint dragCorner() const { return dragCorner_; }
+
+    // Abandons the drag under way: its feedback goes, the drag corner is the one before the
+    // press, and the release measures nothing. False when no drag is under way.
+    bool cancelDrag();
 
     QSize sizeHint() const override;
 
@@ -56,7 +61,9 @@ private:
     QImage image_;
     QString status_;
     QPoint dragCorner_;
+    QPoint cornerBeforePress_;
     bool dragging_ = false;
+    bool cancelled_ = false;
     DragFeedback feedback_;
 };
 

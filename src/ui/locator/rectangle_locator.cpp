@@ -2,19 +2,17 @@
 
 #include "model/editor_model.h"
 #include "ui/locator/focus_frame.h"
-#include "ui/locator/image_file_check.h"
+#include "ui/locator/locator_keys.h"
 #include "ui/locator/marker_label.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/row_status.h"
 #include "ui/locator/screen_rect.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <string>
 #include <vector>
 
 namespace menumaker::ui {
@@ -24,12 +22,8 @@ namespace {
 // Where the window's client area opens, near the top-left corner of the screen.
 constexpr QPoint kClientPosition(3, 23);
 constexpr int kMargin = 2;
-// Room around the text of the line under the picture.
+// Room around the text of the lines under the picture.
 constexpr int kLinePadding = 4;
-// Larger images are refused before decoding: 4096 x 4096 pixels at four bytes each.
-constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
-// The largest such image, uncompressed, with room for its headers.
-constexpr qint64 kMaxFileBytes = kMaxImagePixels * 4 + 1024 * 1024;
 constexpr char kTitleSuffix[] = ":  Click and drag!  Right click when done";
 
 QRect RowRect(const MenuRow &row)
@@ -48,12 +42,18 @@ QString PositionText(QPoint position)
     return RectangleLocator::tr("x %1, y %2").arg(position.x()).arg(position.y());
 }
 
+bool HasNoRectangle(const MenuRow &row)
+{
+    return row.text(RowField::Left).empty() && row.text(RowField::Top).empty() &&
+           row.text(RowField::Width).empty() && row.text(RowField::Height).empty();
+}
+
 } // namespace
 
-RectangleLocator::RectangleLocator(EditorModel &model, QWidget *parent)
+RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      model_(model)
+      model_(model), history_(history)
 {
     static_assert(EditorModel::kRowCount == std::tuple_size_v<decltype(markers_)>);
     setWindowTitle(tr("Rectangle locator"));
@@ -78,14 +78,17 @@ RectangleLocator::RectangleLocator(EditorModel &model, QWidget *parent)
     positionLabel_ = new QLabel(this);
     positionLabel_->setObjectName(QStringLiteral("Position"));
     positionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    keyHint_ = new QLabel(this);
+    keyHint_->setObjectName(QStringLiteral("KeyHint"));
+    keyHint_->setAlignment(Qt::AlignCenter);
+    keyHint_->setWordWrap(true);
+    keyHint_->setText(LocatorKeyHintText());
+    keyHint_->setAccessibleName(tr("Keys"));
     layOutBelowPicture();
     setGeometry(QRect(kClientPosition, size()));
 
-    connect(view_, &PictureView::rightPressed, this, [this] {
-        if (bringEditorToFront_)
-            bringEditorToFront_();
-    });
-    connect(view_, &PictureView::measured, this, &RectangleLocator::placeCurrentRow);
+    connect(view_, &PictureView::rightPressed, this, &RectangleLocator::bringEditorToFront);
+    connect(view_, &PictureView::measured, this, &RectangleLocator::measure);
     connect(view_, &PictureView::hovered, this,
             [this](QPoint position) { positionLabel_->setText(PositionText(position)); });
     connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
@@ -109,7 +112,11 @@ void RectangleLocator::layOutBelowPicture()
                                 lineHeight);
     positionLabel_->setGeometry(kMargin + lineWidth - positionWidth, lineTop, positionWidth,
                                 lineHeight);
-    setFixedSize(lineWidth + 2 * kMargin, lineTop + lineHeight + kMargin);
+    // The keys on the line below, wrapped to the picture's width: they cover nothing.
+    const int hintTop = lineTop + lineHeight;
+    const int hintHeight = keyHint_->heightForWidth(lineWidth) + kLinePadding;
+    keyHint_->setGeometry(kMargin, hintTop, lineWidth, hintHeight);
+    setFixedSize(lineWidth + 2 * kMargin, hintTop + hintHeight + kMargin);
 }
 
 void RectangleLocator::changeEvent(QEvent *event)
@@ -135,44 +142,22 @@ void RectangleLocator::setFileName(const QString &name)
                                                      : tr("Image file: %1").arg(name));
 }
 
-QString RectangleLocator::loadImage(const QString &path)
+void RectangleLocator::bringEditorToFront()
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return tr("%1 is a folder, not an image").arg(path);
-    // Opening a pipe or a device could wait for ever, or never end reading.
-    if (info.exists() && !info.isFile())
-        return tr("%1 is not an ordinary file").arg(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr("The file cannot be read: %1").arg(file.errorString());
-    if (file.size() == 0)
-        return tr("The file is empty");
-    if (file.size() > kMaxFileBytes)
-        return tr("The file has %1 bytes, more than an image for this window can have")
-            .arg(file.size());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return tr("The file cannot be read: %1").arg(file.errorString());
-    file.close();
+    if (bringEditorToFront_)
+        bringEditorToFront_();
+}
 
-    // The format comes from the content, whatever the file's name says. Naming it spares the
-    // reader from loading every image plugin to ask each whether it knows the file.
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, SniffedImageFormat(bytes));
-    const QSize declared = reader.size();
-    if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxImagePixels)
-        return tr("The image declares %1 x %2 pixels, more than this window can hold")
-            .arg(declared.width())
-            .arg(declared.height());
-    if (const QString reason = IncompleteImageReason(bytes, reader.format()); !reason.isEmpty())
-        return reason;
-    const QImage image = reader.read();
-    if (image.isNull())
-        return reader.errorString();
-    view_->setImage(image);
-    return {};
+ImageResult RectangleLocator::showImageFile(const QString &path)
+{
+    ImageResult loaded = LoadImageFile(path);
+    const QString name = QFileInfo(path).fileName();
+    view_->setImage(loaded.image());
+    if (loaded.ok())
+        setFileName(name);
+    else
+        setFileName(tr("%1: not an image (%2)").arg(name, loaded.reason()));
+    return loaded;
 }
 
 const QImage &RectangleLocator::image() const
@@ -203,6 +188,13 @@ void RectangleLocator::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void RectangleLocator::measure(const QRect &rect)
+{
+    // A drag is a step of its own, whatever the keys did before it.
+    history_.endRun();
+    placeCurrentRow(rect);
+}
+
 void RectangleLocator::placeCurrentRow(const QRect &rect)
 {
     const int row = model_.currentRow();
@@ -212,54 +204,56 @@ void RectangleLocator::placeCurrentRow(const QRect &rect)
 
 void RectangleLocator::keyPressEvent(QKeyEvent *event)
 {
-    const bool resize = event->modifiers() & Qt::ShiftModifier;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        nudgeCurrentRow(-1, 0, resize);
-        break;
-    case Qt::Key_Right:
-        nudgeCurrentRow(1, 0, resize);
-        break;
-    case Qt::Key_Up:
-        nudgeCurrentRow(0, -1, resize);
-        break;
-    case Qt::Key_Down:
-        nudgeCurrentRow(0, 1, resize);
-        break;
-    case Qt::Key_PageDown:
-        selectNeighbourRow(1);
-        break;
-    case Qt::Key_PageUp:
-        selectNeighbourRow(-1);
-        break;
-    default:
+    const std::optional<LocatorKeyMatch> key = FindLocatorKey(event->key(), event->modifiers());
+    if (!key) {
         QWidget::keyPressEvent(event);
+        return;
     }
-}
-
-bool RectangleLocator::event(QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool shifted = key->modifiers() & Qt::ShiftModifier;
-        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shifted)) {
-            selectNeighbourRow(-1);
-            return true;
-        }
-        if (key->key() == Qt::Key_Tab) {
-            selectNeighbourRow(1);
-            return true;
-        }
-    }
-    return QWidget::event(event);
+    perform(*key);
 }
 
 bool RectangleLocator::focusNextPrevChild(bool next)
 {
-    // The picture is the only place the keyboard works in; the keys that would move the
-    // focus away from it step through the rows.
-    selectNeighbourRow(next ? 1 : -1);
+    const std::optional<LocatorKeyMatch> key =
+        next ? FindLocatorKey(Qt::Key_Tab, Qt::NoModifier)
+             : FindLocatorKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    if (!key)
+        return QWidget::focusNextPrevChild(next);
+    perform(*key);
     return true;
+}
+
+void RectangleLocator::perform(const LocatorKeyMatch &key)
+{
+    switch (key.action) {
+    case LocatorAction::Move:
+    case LocatorAction::Resize:
+        view_->cancelDrag();
+        nudgeCurrentRow(key.step.x(), key.step.y(), key.action == LocatorAction::Resize);
+        break;
+    case LocatorAction::NextRow:
+        selectNeighbourRow(1);
+        break;
+    case LocatorAction::PreviousRow:
+        selectNeighbourRow(-1);
+        break;
+    case LocatorAction::CancelOrBack:
+        if (!view_->cancelDrag())
+            bringEditorToFront();
+        break;
+    case LocatorAction::Undo:
+        view_->cancelDrag();
+        history_.undo();
+        break;
+    case LocatorAction::Redo:
+        view_->cancelDrag();
+        history_.redo();
+        break;
+    case LocatorAction::Measure:
+    case LocatorAction::HideMarker:
+    case LocatorAction::BackToEditor:
+        break;
+    }
 }
 
 void RectangleLocator::selectNeighbourRow(int step)
@@ -276,12 +270,13 @@ void RectangleLocator::selectNeighbourRow(int step)
 
 void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
 {
-    const MenuRow &row = model_.row(model_.currentRow());
-    const bool unmeasured = row.text(RowField::Left).empty() && row.text(RowField::Top).empty() &&
-                            row.text(RowField::Width).empty() && row.text(RowField::Height).empty();
+    const int current = model_.currentRow();
+    const MenuRow &row = model_.row(current);
     // A row not measured yet starts from the rectangle placed last: the captions of a screen
     // are mostly of one size, so the keys then only have to move it.
-    const QRect rect = unmeasured && lastPlaced_ ? *lastPlaced_ : RowRect(row);
+    const QRect rect = HasNoRectangle(row) && lastPlaced_ ? *lastPlaced_ : RowRect(row);
+    // A run of nudges on one row is undone as one step.
+    history_.continueRun("nudge " + std::to_string(current));
     placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));
 }
 
@@ -303,12 +298,10 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         break;
     case ModelChange::Kind::Measured:
         for (const int row : change.rows)
-            markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)),
-                                 RowRect(model_.row(row)));
+            placeMarker(row);
         break;
     case ModelChange::Kind::Everything:
-        for (int row = 0; row < EditorModel::kRowCount; ++row)
-            followRowTexts(row);
+        followTable();
         break;
     case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
@@ -335,6 +328,28 @@ void RectangleLocator::arrangeMarkerTags()
     for (MarkerLabel *marker : markers_)
         if (const QRect tag = marker->placeTag(taken); !tag.isEmpty())
             taken.push_back(tag);
+}
+
+void RectangleLocator::placeMarker(int row)
+{
+    hiddenWithItsRectangle_[row] = false;
+    markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)),
+                         RowRect(model_.row(row)));
+}
+
+void RectangleLocator::followTable()
+{
+    for (int row = 0; row < EditorModel::kRowCount; ++row) {
+        const bool noRectangle = HasNoRectangle(model_.row(row));
+        if (hiddenWithItsRectangle_[row] && !noRectangle) {
+            placeMarker(row);
+        } else if (noRectangle && !markers_[row]->isHidden()) {
+            markers_[row]->hide();
+            hiddenWithItsRectangle_[row] = true;
+        } else {
+            followRowTexts(row);
+        }
+    }
 }
 
 } // namespace menumaker::ui

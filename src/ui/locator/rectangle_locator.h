@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/edit_history.h"
 #include "model/editor_model.h"
+#include "ui/locator/image_loader.h"
+#include "ui/locator/locator_keys.h"
 #include "ui/locator/picture_view.h"
 
 #include <QImage>
@@ -20,25 +23,25 @@ class MarkerLabel;
 
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
 // over it into the current row's L, T, W and H, with a marker box over the dragged area.
-// Give it no parent: the editor has to be able to come in front of it.
+// Its keys undo and redo through the editor's history. Give it no parent: the editor has to be
+// able to come in front of it.
 class RectangleLocator : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit RectangleLocator(EditorModel &model, QWidget *parent = nullptr);
+    RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent = nullptr);
     ~RectangleLocator() override;
 
-    // Called on a right press over the picture.
+    // Called on a right press over the picture, and on Escape while no drag is under way.
     void setBringEditorToFront(std::function<void()> bringEditorToFront);
 
     // Label1: the chosen image's file name.
     void setFileName(const QString &name);
 
-    // Shows the image at `path`. When the file cannot be read, is incomplete or cannot be
-    // decoded, the previous picture stays and the reason comes back; an empty string means
-    // success.
-    QString loadImage(const QString &path);
+    // Shows the image at `path`, with its file name in Label1. A file that is no picture
+    // leaves no picture shown, and Label1 says why; the markers and the drag corner stay.
+    ImageResult showImageFile(const QString &path);
 
     const QImage &image() const;
     PictureView *view() const { return view_; }
@@ -55,12 +58,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // Tab and Shift+Tab step through the rows instead of the focus.
-    bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void perform(const LocatorKeyMatch &key);
+    void measure(const QRect &rect);
     void placeCurrentRow(const QRect &rect);
+    void bringEditorToFront();
     void selectNeighbourRow(int step);
     void nudgeCurrentRow(int dx, int dy, bool resize);
     void onModelChanged(const ModelChange &change);
@@ -68,16 +73,23 @@ private:
     void followRowTexts(int row);
     // Puts each shown marker's tag beside its box, clear of the other boxes and tags.
     void arrangeMarkerTags();
-    // The line under the picture: the file name and the position under the cursor, as high
-    // as the font needs.
+    // The line under the picture: the file name, the position under the cursor and the key
+    // hint, as high as the font needs.
     void layOutBelowPicture();
+    // The same after the whole table changed: a marker whose row lost its rectangle hides,
+    // and shows again when the rectangle comes back (undo, then redo).
+    void followTable();
+    void placeMarker(int row);
 
     EditorModel &model_;
+    EditHistory &history_;
     FocusFrame *frame_ = nullptr;
     PictureView *view_ = nullptr;
     QLabel *fileNameLabel_ = nullptr;
     QLabel *positionLabel_ = nullptr;
+    QLabel *keyHint_ = nullptr;
     std::array<MarkerLabel *, 11> markers_{};
+    std::array<bool, 11> hiddenWithItsRectangle_{};
     std::function<void()> bringEditorToFront_;
     EditorModel::Registration registration_;
     std::optional<QRect> lastPlaced_;

@@ -2,6 +2,7 @@
 
 // Helpers for driving a real MenuEditor with mouse and keyboard events.
 
+#include "../locator/locator_test_support.h"
 #include "ui/editor/menu_editor.h"
 #include "ui/editor/row_label.h"
 #include "ui/locator/picture_view.h"
@@ -166,20 +167,17 @@ inline QPoint ViewPixel(const RectangleLocator &locator, int x, int y)
 inline void MouseInView(const RectangleLocator &locator, bool press, QPoint pixel,
                         Qt::MouseButton button = Qt::LeftButton)
 {
-    QWidget *view = locator.view();
-    QWindow *window = view->window()->windowHandle();
-    const QPoint position = view->mapTo(view->window(), pixel);
     if (press)
-        QTest::mousePress(window, button, Qt::NoModifier, position);
+        locator_test::Press(locator.view(), pixel, button);
     else
-        QTest::mouseRelease(window, button, Qt::NoModifier, position);
+        locator_test::Release(locator.view(), pixel, button);
 }
 
 // One drag in the locator's view, from (left, top) to (left + width, top + height) units.
 inline void Drag(const RectangleLocator &locator, int left, int top, int width, int height)
 {
-    MouseInView(locator, true, ViewPixel(locator, left, top));
-    MouseInView(locator, false, ViewPixel(locator, left + width, top + height));
+    locator_test::Drag(locator.view(), ViewPixel(locator, left, top),
+                       ViewPixel(locator, left + width, top + height));
 }
 
 // A picture of the host screen: one colour, so that tests can tell two images apart.
@@ -191,11 +189,8 @@ inline bool WriteImage(const QString &path, QColor colour, const char *format,
     return image.save(path, format);
 }
 
-inline bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using locator_test::ExampleCaptionBox;
+using locator_test::WriteBytes;
 
 inline QByteArray ReadBytes(const QString &path)
 {
@@ -203,6 +198,17 @@ inline QByteArray ReadBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// Clicks the row label, which opens the locator over the chosen picture; the locator once its
+// window is active, null when it does not come up.
+inline RectangleLocator *OpenLocatorOnRow(const MenuEditor &editor, int row)
+{
+    ClickRowLabel(editor, row);
+    RectangleLocator *locator = editor.locator();
+    if (!locator || !QTest::qWaitForWindowActive(locator))
+        return nullptr;
+    return locator;
 }
 
 // An editor in the working directory with `side` chosen and a picture of the screen picked

@@ -50,14 +50,6 @@ void ExamplePicturesTest::opensInTheLocator()
 
 namespace {
 
-// The caption boxes of the example Axis screen, rows 0 to 10.
-QRect CaptionBox(int row)
-{
-    if (row < 8)
-        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
-    return QRect(60 + 200 * (row - 8), 400, 120, 28);
-}
-
 void Press(QWidget *window, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {})
 {
     for (int i = 0; i < times; ++i)
@@ -78,14 +70,14 @@ void ExamplePicturesTest::keysAloneMeasureEveryRowAfterTheFirstDrag()
     ClickRowLabel(*editor, 0);
     RectangleLocator *locator = editor->locator();
     QVERIFY(QTest::qWaitForWindowExposed(locator));
-    const QRect first = CaptionBox(0);
+    const QRect first = ExampleCaptionBox(0);
     Drag(*locator, first.left(), first.top(), first.width(), first.height());
 
     for (int row = 1; row < 11; ++row) {
         QTest::keyClick(locator, Qt::Key_PageDown);
         QCOMPARE(editor->model().currentRow(), row);
-        const QRect from = CaptionBox(row - 1);
-        const QRect to = CaptionBox(row);
+        const QRect from = ExampleCaptionBox(row - 1);
+        const QRect to = ExampleCaptionBox(row);
         const QPoint move = to.topLeft() - from.topLeft();
         Press(locator, move.x() < 0 ? Qt::Key_Left : Qt::Key_Right, std::abs(move.x()));
         Press(locator, move.y() < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(move.y()));
@@ -95,7 +87,7 @@ void ExamplePicturesTest::keysAloneMeasureEveryRowAfterTheFirstDrag()
     }
 
     for (int row = 0; row < 11; ++row) {
-        const QRect box = CaptionBox(row);
+        const QRect box = ExampleCaptionBox(row);
         const auto text = [&](menumaker::RowField field) {
             return QString::fromStdString(editor->model().rowText(row, field));
         };

@@ -211,9 +211,8 @@ void MenuEditorTest::locatorStepsThroughTheRows()
     WorkingDirectory directory;
     auto editor = OpenWithPicture(directory, side);
     QVERIFY(editor);
-    ClickRowLabel(*editor, fromRow);
-    RectangleLocator *locator = editor->locator();
-    QVERIFY(QTest::qWaitForWindowActive(locator));
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, fromRow);
+    QVERIFY(locator);
 
     QTest::keyClick(locator, static_cast<Qt::Key>(key));
     QCOMPARE(Control<QLabel>(*editor, "PlaneRow")->text(), QString::number(toRow));
@@ -363,9 +362,8 @@ void MenuEditorTest::rightButtonBringsEditorForward()
     WorkingDirectory directory;
     auto editor = OpenWithPicture(directory, kAxis);
     QVERIFY(editor);
-    ClickRowLabel(*editor, 3);
-    RectangleLocator *locator = editor->locator();
-    QVERIFY(QTest::qWaitForWindowActive(locator));
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, 3);
+    QVERIFY(locator);
     const QPoint corner = locator->dragCorner();
 
     MouseInView(*locator, true, ViewPixel(*locator, 200, 200), Qt::RightButton);
@@ -402,13 +400,18 @@ void MenuEditorTest::brokenImage()
         QVERIFY(ClickFile(*editor, "good.bmp"));
 
     QVERIFY(ClickFile(*editor, "broken.bmp"));
-    QVERIFY(TakeMessage(*editor).contains("broken.bmp"));
-    QCOMPARE(Control<QLabel>(*editor->locator(), "Label1")->text(),
-             goodImageBefore ? QString("good.bmp") : QString());
-    QCOMPARE(editor->model().pictureChosen(), goodImageBefore);
-    QCOMPARE(editor->locator()->image().isNull(), !goodImageBefore);
-    if (goodImageBefore)
-        QCOMPARE(editor->locator()->image().pixelColor(1, 1), QColor(Qt::yellow));
+    QCOMPARE(TakeMessage(*editor), QString());
+    const QString label = Control<QLabel>(*editor->locator(), "Label1")->text();
+    QVERIFY2(label.startsWith("broken.bmp: not an image ("), qPrintable(label));
+    QVERIFY(!editor->model().pictureChosen());
+    QVERIFY(editor->locator()->image().isNull());
+
+    // Measuring on it is what brings up the reason.
+    ClickRowLabel(*editor, 0);
+    QVERIFY(!editor->locator()->isVisible());
+    const QString message = TakeMessage(*editor);
+    QVERIFY2(message.contains("broken.bmp") && message.contains("not an image"),
+             qPrintable(message));
 }
 
 void MenuEditorTest::refusedValue_data()

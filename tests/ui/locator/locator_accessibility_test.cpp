@@ -48,27 +48,18 @@ enum class Action
 
 Q_DECLARE_METATYPE(Action)
 
-class LocatorAccessibilityTest : public QObject
+class LocatorAccessibilityTest : public LocatorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Axis);
-        history_ = std::make_unique<EditHistory>(*model_);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
-        locator_->show();
+        QVERIFY(openLocator(Side::Axis));
         locator_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(locator_.get()));
     }
-    void cleanup()
-    {
-        locator_.reset();
-        history_.reset();
-        model_.reset();
-    }
+    void cleanup() { closeLocator(); }
 
     void fileNameIsReadWithItsText_data()
     {
@@ -223,9 +214,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<EditHistory> history_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorAccessibilityTest)

@@ -24,18 +24,6 @@ using namespace locator_test;
 
 namespace {
 
-QByteArray Saved(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    if (!writer.write(image))
-        qFatal("cannot write a %s: %s", format, qPrintable(writer.errorString()));
-    return bytes;
-}
-
 QByteArray CutTo(const QByteArray &bytes, qsizetype size)
 {
     return bytes.left(size);
@@ -53,24 +41,6 @@ QImage Indexed(int width, int height, int colours)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, uint((x / 5 + y * 3) % colours));
     return image;
-}
-
-// The headers of a BMP with a 40-byte info header, a palette of `colours` entries and
-// `pixelBytes` of pixel data after them.
-QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount, quint32 compression,
-                      quint32 pixelBytes, const QList<QRgb> &palette = {})
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 offset = 54 + 4 * quint32(palette.size());
-    out.writeRawData("BM", 2);
-    out << quint32(offset + pixelBytes) << quint32(0) << offset;
-    out << quint32(40) << width << height << quint16(1) << bitCount << compression << pixelBytes
-        << qint32(2835) << qint32(2835) << quint32(palette.size()) << quint32(0);
-    for (QRgb colour : palette)
-        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
-    return bytes;
 }
 
 // A run-length coded BMP of an indexed image, as paint programs write it: runs of equal
@@ -193,7 +163,7 @@ QImage Decoded(const QByteArray &bytes)
 
 } // namespace
 
-class LocatorBadImageTest : public QObject
+class LocatorBadImageTest : public LocatorTest
 {
     Q_OBJECT
 
@@ -201,11 +171,9 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Usa);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
+        QVERIFY(openLocator(Side::Usa, false));
         QVERIFY(previous_.save(dir_.filePath("previous.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("previous.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("previous.png")).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
@@ -215,8 +183,7 @@ private slots:
     {
         if (QTest::currentTestFailed())
             dir_.setAutoRemove(false);
-        locator_.reset();
-        model_.reset();
+        closeLocator();
     }
 
     void brokenImageIsRefusedWithAReason_data()
@@ -276,6 +243,12 @@ private slots:
             << "huge.bmp" << BmpHeaders(60000, 60000, 24, 0, 0) << "";
         QTest::newRow("gif declaring 60000 x 60000 pixels")
             << "huge.gif" << WithDeclaredSize(gif, 60000, 60000) << "60000 x 60000";
+        // Some 130 kB on disk, but more than a minute to decode at the largest size allowed.
+        QTest::newRow("progressive jpeg of thousands of scans")
+            << "scans.jpg" << ProgressiveJpeg(PlainImage(Qt::gray, {4096, 4096}), 5000)
+            << "has 5000 scans";
+        QTest::newRow("progressive jpeg one scan over the bound")
+            << "scans.jpg" << ProgressiveJpeg(PlainImage(Qt::gray), 51) << "has 51 scans";
     }
     void brokenImageIsRefusedWithAReason()
     {
@@ -283,16 +256,13 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, reasonPart);
         const QString path = dir_.filePath(name);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-        file.close();
+        QVERIFY(WriteBytes(path, content));
 
-        const QString reason = locator_->loadImage(path);
+        const QString reason = locator_->showImageFile(path).reason();
 
         QVERIFY2(!reason.isEmpty(), "accepted");
         QVERIFY2(reason.contains(reasonPart), qPrintable(reason));
-        verifyNothingChanged();
+        verifyRefusalShown(name, reason);
     }
 
     void soundImageIsShown_data()
@@ -339,6 +309,9 @@ private slots:
             << jpeg + QByteArray("\xFF\xD8 trailing data \xFF") + '\0' + "of a camera"
             << jpegPicture;
         QTest::newRow("jpeg named gif") << "screen.gif" << jpeg << jpegPicture;
+        const QByteArray manyScans = ProgressiveJpeg(pattern, 50);
+        QTest::newRow("progressive jpeg of as many scans as allowed")
+            << "scans.jpg" << manyScans << Decoded(manyScans);
 
         QTest::newRow("gif") << "screen.gif" << Gif(gifImage) << gifImage;
         QTest::newRow("gif with extensions and zero padding")
@@ -352,12 +325,9 @@ private slots:
         QFETCH(QImage, expected);
         QVERIFY(!expected.isNull());
         const QString path = dir_.filePath(name);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-        file.close();
+        QVERIFY(WriteBytes(path, content));
 
-        QCOMPARE(locator_->loadImage(path), QString());
+        QCOMPARE(locator_->showImageFile(path).reason(), QString());
 
         QCOMPARE(locator_->image().convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
@@ -369,10 +339,10 @@ private slots:
         const QString path = dir_.filePath("pipe.bmp");
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
 
-        const QString reason = locator_->loadImage(path);
+        const QString reason = locator_->showImageFile(path).reason();
 
         QVERIFY2(reason.contains("not an ordinary file"), qPrintable(reason));
-        verifyNothingChanged();
+        verifyRefusalShown("pipe.bmp", reason);
 #else
         QSKIP("no named pipes here");
 #endif
@@ -391,8 +361,8 @@ private slots:
         QString reason;
         QString changes;
         if (geteuid() != 0) {
-            reason = locator_->loadImage(path);
-            changes = whatChanged();
+            reason = locator_->showImageFile(path).reason();
+            changes = whatIsAmiss("secret.bmp", reason);
         } else {
             // Root reads the file whatever its permissions say; a child without root's rights
             // does not.
@@ -404,8 +374,9 @@ private slots:
                 close(channel[0]);
                 if (setgid(65534) != 0 || setuid(65534) != 0)
                     _exit(3);
+                const QString childReason = locator_->showImageFile(path).reason();
                 const QByteArray report =
-                    locator_->loadImage(path).toUtf8() + '\0' + whatChanged().toUtf8();
+                    childReason.toUtf8() + '\0' + whatIsAmiss("secret.bmp", childReason).toUtf8();
                 const bool sent = write(channel[1], report.constData(), size_t(report.size())) ==
                                   ssize_t(report.size());
                 _exit(sent ? 0 : 1);
@@ -434,12 +405,16 @@ private slots:
     }
 
 private:
-    // What a refused image has changed of the picture, the markers or the drag corner.
-    QString whatChanged() const
+    // What is amiss after the file `name` was refused for `reason`: the picture should be gone,
+    // Label1 should say why, and the markers and the drag corner should stay.
+    QString whatIsAmiss(const QString &name, const QString &reason) const
     {
         QStringList changes;
-        if (locator_->image().convertToFormat(previous_.format()) != previous_)
-            changes << "the picture";
+        if (!locator_->image().isNull())
+            changes << "a picture still shows";
+        const QString label = locator_->findChild<QLabel *>("Label1")->text();
+        if (label != QString("%1: not an image (%2)").arg(name, reason))
+            changes << "Label1 says " + label;
         const QLabel *marker = locator_->marker(0);
         if (marker->isHidden() || marker->geometry() != QRect(30, 40, 100, 30) ||
             marker->text() != "P51 D")
@@ -451,16 +426,14 @@ private:
             changes << "the drag corner";
         return changes.join(", ");
     }
-    void verifyNothingChanged() const
+    void verifyRefusalShown(const QString &name, const QString &reason) const
     {
-        const QString changes = whatChanged();
-        QVERIFY2(changes.isEmpty(), qPrintable("changed: " + changes));
+        const QString amiss = whatIsAmiss(name, reason);
+        QVERIFY2(amiss.isEmpty(), qPrintable(amiss));
     }
 
     QTemporaryDir dir_;
     const QImage previous_ = PatternImage(640, 480);
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorBadImageTest)

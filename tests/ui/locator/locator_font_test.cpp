@@ -62,8 +62,9 @@ private slots:
         QVERIFY(image.save(dir.filePath("screen.png")));
         EditorModel model;
         model.SelectSide(Side::Axis);
-        RectangleLocator locator(model);
-        QCOMPARE(locator.loadImage(dir.filePath("screen.png")), QString());
+        menumaker::EditHistory history(model);
+        RectangleLocator locator(model, history);
+        QVERIFY(locator.showImageFile(dir.filePath("screen.png")).ok());
         locator.setFileName("hangarg.bmp");
         locator.show();
         QVERIFY(QTest::qWaitForWindowExposed(&locator));

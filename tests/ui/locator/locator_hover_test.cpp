@@ -14,29 +14,21 @@ using menumaker::Side;
 using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
-class LocatorHoverTest : public QObject
+class LocatorHoverTest : public LocatorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Axis);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
+        QVERIFY(openLocator(Side::Axis));
         locator_->setFileName("hangarg.bmp");
-        locator_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         position_ = locator_->findChild<QLabel *>("Position");
         QVERIFY(position_);
         fileName_ = locator_->findChild<QLabel *>("Label1");
         QVERIFY(fileName_);
     }
-    void cleanup()
-    {
-        locator_.reset();
-        model_.reset();
-    }
+    void cleanup() { closeLocator(); }
 
     void showsThePositionUnderTheCursor_data()
     {
@@ -105,8 +97,6 @@ private:
         QTest::mouseMove(locator_->windowHandle(), locator_->view()->mapTo(locator_.get(), at));
     }
 
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
     QLabel *position_ = nullptr;
     QLabel *fileName_ = nullptr;
 };

@@ -22,13 +22,6 @@ using namespace locator_test;
 
 namespace {
 
-// Where the example Axis screen (examples/hangarg.bmp) draws the caption of each row.
-const QRect kExampleBoxes[EditorModel::kRowCount] = {
-    {60, 120, 150, 28},  {60, 170, 150, 28},  {60, 220, 150, 28},  {60, 270, 150, 28},
-    {430, 120, 150, 28}, {430, 170, 150, 28}, {430, 220, 150, 28}, {430, 270, 150, 28},
-    {60, 400, 120, 28},  {260, 400, 120, 28}, {460, 400, 120, 28},
-};
-
 const QRect kPicture(0, 0, 640, 480);
 
 QString Describe(const QRect &rect)
@@ -42,7 +35,7 @@ QString Describe(const QRect &rect)
 
 } // namespace
 
-class LocatorMarkerTest : public QObject
+class LocatorMarkerTest : public LocatorTest
 {
     Q_OBJECT
 
@@ -51,13 +44,11 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Axis);
+        QVERIFY(openLocator(Side::Axis, false));
     }
     void cleanup()
     {
-        locator_.reset();
-        model_.reset();
+        closeLocator();
         QApplication::setFont(defaultFont_);
     }
 
@@ -79,17 +70,18 @@ private slots:
         open(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"));
 
         for (int row = 0; row < EditorModel::kRowCount; ++row)
-            measure(row, kExampleBoxes[row]);
+            measure(row, ExampleCaptionBox(row));
 
         QList<QRect> tags;
         for (int row = 0; row < EditorModel::kRowCount; ++row) {
-            QCOMPARE(locator_->marker(row)->geometry(), kExampleBoxes[row]);
+            QCOMPARE(locator_->marker(row)->geometry(), ExampleCaptionBox(row));
             QLabel *tag = tagOf(row);
             QVERIFY(tag->isVisible());
             QCOMPARE(tag->text(), QString::fromStdString(model_->row(row).caption()));
             const QRect place = tag->geometry();
             QVERIFY2(kPicture.contains(place), qPrintable(Describe(place)));
-            for (const QRect &box : kExampleBoxes) {
+            for (int boxRow = 0; boxRow < EditorModel::kRowCount; ++boxRow) {
+                const QRect box = ExampleCaptionBox(boxRow);
                 // The caption's text lies inside the box's frame line.
                 const QRect text = box.adjusted(1, 1, -1, -1);
                 QVERIFY2(!place.intersects(text),
@@ -175,7 +167,7 @@ private slots:
             image.fill(picture);
             const QString path = dir_.filePath(picture.name().mid(1) + ".png");
             QVERIFY(image.save(path));
-            QCOMPARE(locator_->loadImage(path), QString());
+            QVERIFY(locator_->showImageFile(path).ok());
             measure(0, box);
             const QImage shown = locator_->view()->grab().toImage();
             sampled[picture == Qt::black] = shown.copy(tagOf(0)->geometry());
@@ -230,9 +222,10 @@ private slots:
 private:
     void open(const QString &image = {})
     {
-        locator_ = std::make_unique<RectangleLocator>(*model_);
+        // A window made anew takes the application's font as it is now.
+        locator_ = std::make_unique<RectangleLocator>(*model_, *history_);
         if (!image.isEmpty())
-            QCOMPARE(locator_->loadImage(image), QString());
+            QVERIFY(locator_->showImageFile(image).ok());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
     }
@@ -251,8 +244,6 @@ private:
 
     QFont defaultFont_;
     QTemporaryDir dir_;
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorMarkerTest)

@@ -15,24 +15,13 @@ using menumaker::ui::PictureView;
 using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
-class LocatorMeasureTest : public QObject
+class LocatorMeasureTest : public LocatorTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Axis);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
-        locator_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
-    }
-    void cleanup()
-    {
-        locator_.reset();
-        model_.reset();
-    }
+    void init() { QVERIFY(openLocator(Side::Axis)); }
+    void cleanup() { closeLocator(); }
 
     void dragMeasuresCurrentRow_data()
     {
@@ -219,12 +208,6 @@ private slots:
         QVERIFY(!readout->isVisible());
         QCOMPARE(locator_->marker(0)->geometry(), QRect(200, 100, 440, 200));
     }
-
-private:
-    RowTexts texts(int row) const { return TextsOf(*model_, row); }
-
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorMeasureTest)

@@ -1,5 +1,6 @@
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "ui/locator/locator_keys.h"
 #include "ui/locator/magnifier.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
@@ -9,35 +10,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 using menumaker::EditorModel;
 using menumaker::RowField;
 using menumaker::Side;
+using menumaker::ui::LocatorKeysHelpText;
 using menumaker::ui::Magnifier;
 using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 Q_DECLARE_METATYPE(Side)
 
-class LocatorPrecisionTest : public QObject
+class LocatorPrecisionTest : public LocatorTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Axis);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
-        locator_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
-    }
-    void cleanup()
-    {
-        locator_.reset();
-        model_.reset();
-    }
+    void init() { QVERIFY(openLocator(Side::Axis)); }
+    void cleanup() { closeLocator(); }
 
     void arrowKeysNudgeTheCurrentRow_data()
     {
@@ -231,7 +224,7 @@ private slots:
         QTemporaryDir dir;
         const QImage image = PatternImage(640, 480);
         QVERIFY(image.save(dir.filePath("screen.png")));
-        QCOMPARE(locator_->loadImage(dir.filePath("screen.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir.filePath("screen.png")).reason(), QString());
         auto *magnifier = locator_->view()->findChild<Magnifier *>("magnifier");
         QVERIFY(magnifier);
         QVERIFY(!magnifier->isVisible());
@@ -259,13 +252,13 @@ private slots:
         QVERIFY(!magnifier->isVisible());
     }
 
-    void hintOfTheKeysShowsOverThePicture_data()
+    void keysAreHintedWhereTheyCoverNothing_data()
     {
         QTest::addColumn<bool>("overMarker");
         QTest::newRow("over the picture") << false;
         QTest::newRow("over a marker") << true;
     }
-    void hintOfTheKeysShowsOverThePicture()
+    void keysAreHintedWhereTheyCoverNothing()
     {
         QFETCH(bool, overMarker);
         Drag(locator_->view(), {100, 50}, {260, 80});
@@ -275,20 +268,44 @@ private slots:
 
         QHelpEvent help(QEvent::ToolTip, where, target->mapToGlobal(where));
         QApplication::sendEvent(target, &help);
+        QVERIFY(!QToolTip::isVisible());
 
-        QVERIFY(QToolTip::isVisible());
-        QVERIFY(QToolTip::text().contains("Shift+arrow"));
-        QVERIFY(QToolTip::text().contains("Page Down"));
-        QCOMPARE(locator_->windowTitle(), QString("Rectangle locator"));
-        QToolTip::hideText();
+        // The next press where the pointer rests still reaches the picture or the marker.
+        model_->setCurrentRow(1);
+        Click(target, where);
+        if (overMarker) {
+            QVERIFY(locator_->marker(0)->isHidden());
+        } else {
+            QCOMPARE(locator_->dragCorner(), where);
+            QCOMPARE(texts(1), SignTexts(QRect(where, QSize(0, 0))));
+        }
+
+        auto *hint = locator_->findChild<QLabel *>("KeyHint");
+        auto *fileName = locator_->findChild<QLabel *>("Label1");
+        QVERIFY(hint && fileName);
+        QVERIFY(hint->isVisible());
+        for (const char *key : {"Arrows", "Shift+arrows", "Tab", "Esc", "Ctrl+Z"})
+            QVERIFY2(hint->text().contains(key), key);
+        const QRect picture(locator_->view()->mapTo(locator_.get(), QPoint(0, 0)),
+                            locator_->view()->size());
+        QVERIFY(!hint->geometry().intersects(picture));
+        QVERIFY(!hint->geometry().intersects(fileName->geometry()));
+        QVERIFY(locator_->rect().contains(hint->geometry()));
     }
 
-private:
-    RowTexts texts(int row) const { return TextsOf(*model_, row); }
-    void setTexts(int row, const RowTexts &texts) { SetTexts(*model_, row, texts); }
-
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
+    void helpNamesEveryKey()
+    {
+        const QStringList lines = LocatorKeysHelpText().split('\n');
+        for (const char *key :
+             {"Arrow keys", "Shift+arrow keys", "Page Down, Tab", "Page Up, Shift+Tab", "Escape",
+              "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y", "Right click"}) {
+            const auto line = std::find_if(lines.begin(), lines.end(), [key](const QString &line) {
+                return line.startsWith(QLatin1String(key) + ": ");
+            });
+            QVERIFY2(line != lines.end(), key);
+            QVERIFY2(line->size() > qsizetype(strlen(key)) + 2, qPrintable(*line));
+        }
+    }
 };
 
 QTEST_MAIN(LocatorPrecisionTest)

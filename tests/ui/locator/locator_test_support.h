@@ -1,15 +1,24 @@
 #pragma once
 
+#include "model/edit_history.h"
 #include "model/editor_model.h"
+#include "ui/locator/rectangle_locator.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
+#include <QImageWriter>
+#include <QList>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QRect>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 namespace locator_test {
 
@@ -89,5 +98,105 @@ inline QImage PatternImage(int width, int height)
             image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256 + 4 * (y / 256)) * 20 + 7));
     return image;
 }
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The headers of a BMP with a 40-byte info header, a palette of `colours` entries and
+// `pixelBytes` of pixel data after them.
+inline QByteArray BmpHeaders(qint32 width, qint32 height, quint16 bitCount, quint32 compression,
+                             quint32 pixelBytes, const QList<QRgb> &palette = {})
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 offset = 54 + 4 * quint32(palette.size());
+    out.writeRawData("BM", 2);
+    out << quint32(offset + pixelBytes) << quint32(0) << offset;
+    out << quint32(40) << width << height << quint16(1) << bitCount << compression << pixelBytes
+        << qint32(2835) << qint32(2835) << quint32(palette.size()) << quint32(0);
+    for (QRgb colour : palette)
+        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
+    return bytes;
+}
+
+inline QByteArray Saved(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(image))
+        qFatal("cannot write a %s: %s", format, qPrintable(writer.errorString()));
+    return bytes;
+}
+
+// A progressive JPEG of `image` with `scans` scans: the encoder's own, and then its last one
+// again as often as it takes. Small on disk, but each scan is a pass over the whole picture.
+inline QByteArray ProgressiveJpeg(const QImage &image, int scans)
+{
+    const QByteArray jpeg = Saved(image, "jpeg", true);
+    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    QByteArray result = jpeg.left(end);
+    const int ownScans = int(jpeg.count("\xFF\xDA"));
+    if (scans < ownScans)
+        qFatal("the encoder writes %d scans, more than %d", ownScans, scans);
+    for (int scan = ownScans; scan < scans; ++scan)
+        result += jpeg.mid(lastScan, end - lastScan);
+    return result + "\xFF\xD9";
+}
+
+// A picture of one colour, as a screenshot of a plain screen is.
+inline QImage PlainImage(QColor colour, QSize size = QSize(640, 480))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// The caption boxes of the example Axis screen in examples/, rows 0 to 10.
+inline QRect ExampleCaptionBox(int row)
+{
+    if (row < 8)
+        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
+    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+}
+
+// The base of the locator's tests: a fresh model with a side selected and a locator over it
+// for each test function.
+class LocatorTest : public QObject
+{
+protected:
+    // False when the shown window does not come up.
+    bool openLocator(menumaker::Side side, bool show = true)
+    {
+        model_ = std::make_unique<menumaker::EditorModel>();
+        model_->SelectSide(side);
+        history_ = std::make_unique<menumaker::EditHistory>(*model_);
+        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(*model_, *history_);
+        if (!show)
+            return true;
+        locator_->show();
+        return QTest::qWaitForWindowExposed(locator_.get());
+    }
+    void closeLocator()
+    {
+        locator_.reset();
+        history_.reset();
+        model_.reset();
+    }
+
+    RowTexts texts(int row) const { return TextsOf(*model_, row); }
+    void setTexts(int row, const RowTexts &texts) { SetTexts(*model_, row, texts); }
+
+    std::unique_ptr<menumaker::EditorModel> model_;
+    std::unique_ptr<menumaker::EditHistory> history_;
+    std::unique_ptr<menumaker::ui::RectangleLocator> locator_;
+};
 
 } // namespace locator_test

@@ -3,9 +3,9 @@
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,25 +16,7 @@ using menumaker::Side;
 using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
-namespace {
-
-// The headers of a 24-bit BMP claiming `width` x `height` pixels, with no pixels behind them.
-QByteArray BmpHeaders(qint32 width, qint32 height)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 pixelBytes = quint32(width) * 3u * quint32(height);
-    out.writeRawData("BM", 2);
-    out << quint32(54 + pixelBytes) << quint32(0) << quint32(54);
-    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << pixelBytes
-        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
-    return bytes;
-}
-
-} // namespace
-
-class LocatorWindowTest : public QObject
+class LocatorWindowTest : public LocatorTest
 {
     Q_OBJECT
 
@@ -42,15 +24,9 @@ private slots:
     void init()
     {
         QVERIFY(dir_.isValid());
-        model_ = std::make_unique<EditorModel>();
-        model_->SelectSide(Side::Usa);
-        locator_ = std::make_unique<RectangleLocator>(*model_);
+        QVERIFY(openLocator(Side::Usa, false));
     }
-    void cleanup()
-    {
-        locator_.reset();
-        model_.reset();
-    }
+    void cleanup() { closeLocator(); }
 
     void startsAsAFixedToolWindowNearTheTopLeft()
     {
@@ -109,7 +85,7 @@ private slots:
         const QString path = dir_.filePath("screen.bmp");
         QVERIFY(image.save(path));
 
-        QCOMPARE(locator_->loadImage(path), QString());
+        QCOMPARE(locator_->showImageFile(path).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
 
@@ -129,12 +105,12 @@ private slots:
         QImage second(640, 480, QImage::Format_RGB32);
         second.fill(Qt::darkCyan);
         QVERIFY(second.save(dir_.filePath("second.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("first.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("first.png")).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
 
-        QCOMPARE(locator_->loadImage(dir_.filePath("second.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("second.png")).reason(), QString());
 
         QCOMPARE(locator_->image().pixelColor(5, 5), QColor(Qt::darkCyan));
         QLabel *marker = locator_->marker(0);
@@ -144,7 +120,7 @@ private slots:
         QCOMPARE(locator_->dragCorner(), QPoint(30, 40));
     }
 
-    void unreadableImageKeepsThePreviousPicture_data()
+    void unreadableImageLeavesNoPictureAndSaysWhy_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
@@ -153,19 +129,21 @@ private slots:
         QTest::newRow("not an image") << "notes.bmp" << QByteArray("just some text\n") << false;
         QTest::newRow("empty file") << "empty.jpg" << QByteArray() << false;
         QTest::newRow("truncated") << "cut.png" << QByteArray() << true;
-        QTest::newRow("absurd declared size") << "huge.bmp" << BmpHeaders(60000, 60000) << false;
-        QTest::newRow("negative declared size") << "odd.bmp" << BmpHeaders(-5, 0) << false;
+        QTest::newRow("absurd declared size")
+            << "huge.bmp" << BmpHeaders(60000, 60000, 24, 0, 0) << false;
+        QTest::newRow("negative declared size")
+            << "odd.bmp" << BmpHeaders(-5, 0, 24, 0, 0) << false;
         QTest::newRow("missing file") << "" << QByteArray() << false;
         QTest::newRow("folder") << "." << QByteArray() << false;
     }
-    void unreadableImageKeepsThePreviousPicture()
+    void unreadableImageLeavesNoPictureAndSaysWhy()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(bool, truncatePng);
         const QImage previous = PatternImage(640, 480);
         QVERIFY(previous.save(dir_.filePath("good.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("good.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("good.png")).reason(), QString());
 
         QString path;
         if (name == ".") {
@@ -179,21 +157,22 @@ private slots:
                 QVERIFY(good.open(QIODevice::ReadOnly));
                 content = good.readAll().left(good.size() / 2);
             }
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), content.size());
+            QVERIFY(WriteBytes(path, content));
         }
 
-        const QString reason = locator_->loadImage(path);
+        const QString reason = locator_->showImageFile(path).reason();
 
         QVERIFY2(!reason.isEmpty(), qPrintable(path));
-        QCOMPARE(locator_->image().convertToFormat(previous.format()), previous);
+        QVERIFY(locator_->image().isNull());
+        const QString label = locator_->findChild<QLabel *>("Label1")->text();
+        QVERIFY2(label.startsWith(QFileInfo(path).fileName() + ": not an image (" + reason),
+                 qPrintable(label));
     }
 
     void closingHidesAndKeepsEverything()
     {
         QVERIFY(PatternImage(640, 480).save(dir_.filePath("screen.png")));
-        QCOMPARE(locator_->loadImage(dir_.filePath("screen.png")), QString());
+        QCOMPARE(locator_->showImageFile(dir_.filePath("screen.png")).reason(), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
@@ -214,8 +193,6 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<EditorModel> model_;
-    std::unique_ptr<RectangleLocator> locator_;
 };
 
 QTEST_MAIN(LocatorWindowTest)

@@ -1,0 +1,116 @@
+#include "ui/locator/locator_keys.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace menumaker::ui {
+
+namespace {
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("LocatorKeys", text);
+}
+
+QList<LocatorKeyStroke> Arrows(Qt::KeyboardModifiers modifiers)
+{
+    return {{modifiers | Qt::Key_Left, {-1, 0}},
+            {modifiers | Qt::Key_Right, {1, 0}},
+            {modifiers | Qt::Key_Up, {0, -1}},
+            {modifiers | Qt::Key_Down, {0, 1}}};
+}
+
+} // namespace
+
+const std::vector<LocatorKey> &LocatorKeys()
+{
+    static const std::vector<LocatorKey> keys{
+        {LocatorAction::Measure,
+         {},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Drag"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "measure the current row's rectangle"),
+         nullptr},
+        {LocatorAction::Move, Arrows(Qt::NoModifier),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Arrow keys"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by one unit"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Arrows: move")},
+        {LocatorAction::Resize, Arrows(Qt::ShiftModifier),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrow keys"),
+         QT_TRANSLATE_NOOP("LocatorKeys",
+                           "make the rectangle wider, narrower, taller or shorter by one unit"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrows: size")},
+        {LocatorAction::NextRow,
+         {{QKeyCombination(Qt::Key_PageDown), {}}, {QKeyCombination(Qt::Key_Tab), {}}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Page Down, Tab"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "next row"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Tab: next row")},
+        {LocatorAction::PreviousRow,
+         {{QKeyCombination(Qt::Key_PageUp), {}},
+          {Qt::ShiftModifier | Qt::Key_Backtab, {}},
+          {QKeyCombination(Qt::Key_Backtab), {}},
+          {Qt::ShiftModifier | Qt::Key_Tab, {}}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Page Up, Shift+Tab"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "previous row"),
+         nullptr},
+        {LocatorAction::CancelOrBack,
+         {{QKeyCombination(Qt::Key_Escape), {}}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Escape"),
+         QT_TRANSLATE_NOOP("LocatorKeys",
+                           "cancel the drag under way; without one, back to the editor"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Esc: cancel")},
+        {LocatorAction::Undo,
+         {{Qt::ControlModifier | Qt::Key_Z, {}}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Z"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "undo"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Z: undo")},
+        {LocatorAction::Redo,
+         {{Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, {}},
+          {Qt::ControlModifier | Qt::Key_Y, {}}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Shift+Z, Ctrl+Y"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "redo"),
+         nullptr},
+        {LocatorAction::HideMarker,
+         {},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Click a marker"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "hide it"),
+         nullptr},
+        {LocatorAction::BackToEditor,
+         {},
+         QT_TRANSLATE_NOOP("LocatorKeys", "Right click"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "back to the editor"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Right click: editor")},
+    };
+    return keys;
+}
+
+std::optional<LocatorKeyMatch> FindLocatorKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const QKeyCombination pressed(
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier),
+        Qt::Key(key));
+    for (const LocatorKey &entry : LocatorKeys())
+        for (const LocatorKeyStroke &stroke : entry.strokes)
+            if (stroke.combination == pressed)
+                return LocatorKeyMatch{entry.action, stroke.step};
+    return std::nullopt;
+}
+
+QString LocatorKeyHintText()
+{
+    QStringList parts;
+    for (const LocatorKey &entry : LocatorKeys())
+        if (entry.hint)
+            parts << Translated(entry.hint);
+    return parts.join(QStringLiteral("   "));
+}
+
+QString LocatorKeysHelpText()
+{
+    QStringList lines;
+    for (const LocatorKey &entry : LocatorKeys())
+        lines << Translated("%1: %2").arg(Translated(entry.keysText),
+                                          Translated(entry.description));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace menumaker::ui
