@@ -44,6 +44,9 @@ const std::array<QString, 3> kWidestValues{QStringLiteral(" 640"), QStringLitera
 
 constexpr int kRowLabelIndent = 48;
 
+// The side options end where "Load settings" begins.
+constexpr int kSideOptionWidth = 744;
+
 // The file list starts right of the file-type options, which it would otherwise cover.
 constexpr int kFileListLeft = 708;
 
@@ -211,7 +214,7 @@ void MenuEditor::createControls()
     for (int i = 0; i < kSideCount; ++i) {
         auto *option = new QRadioButton(ToQString(SideCaption(static_cast<Side>(i))), frame1);
         option->setObjectName(ObjectName("Option1", i));
-        layout.place(option, 96, sideOptionTops[i], 756, 252);
+        layout.place(option, 96, sideOptionTops[i], kSideOptionWidth, 252);
         layout.needsText(*option, QStyle::SE_RadioButtonContents);
         option->setAccessibleName(tr("%1 side").arg(option->text()));
         sideGroup_->addButton(option, i);
