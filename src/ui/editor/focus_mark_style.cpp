@@ -52,10 +52,13 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    // A list shows its focus on its frame too, so that it shows while no entry is current.
-    const bool focusedList =
-        qobject_cast<const QAbstractScrollArea *>(widget) && (option->state & State_HasFocus);
-    if (element == PE_Frame && focusedList)
+    if (!(option->state & State_HasFocus))
+        return;
+    // Fields and buttons only tint their frame; a list marks its frame too, so that the focus
+    // shows while no entry is current.
+    const bool list = qobject_cast<const QAbstractScrollArea *>(widget) != nullptr;
+    if (element == PE_FrameLineEdit || element == PE_PanelButtonCommand ||
+        (element == PE_Frame && list))
         DrawMark(*option, *painter);
 }
 
