@@ -7,9 +7,9 @@ namespace menumaker::ui {
 
 ColumnHeading::ColumnHeading(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
 
-void ColumnHeading::setColumnCentres(const QList<int> &centres)
+void ColumnHeading::setColumnFields(const QList<const QWidget *> &fields)
 {
-    centres_ = centres;
+    fields_ = fields;
     update();
 }
 
@@ -25,9 +25,10 @@ void ColumnHeading::paintEvent(QPaintEvent *)
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
 
     const QStringList words = title().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < words.size() && i < centres_.size(); ++i) {
+    for (qsizetype i = 0; i < words.size() && i < fields_.size(); ++i) {
         const int width = fontMetrics().horizontalAdvance(words[i]);
-        const QRect cell(centres_[i] - width / 2, label.top(), width, label.height());
+        const int centre = fields_[i]->geometry().center().x();
+        const QRect cell(centre - width / 2, label.top(), width, label.height());
         style()->drawItemText(&painter, cell, Qt::AlignCenter, palette(), isEnabled(), words[i],
                               QPalette::WindowText);
     }

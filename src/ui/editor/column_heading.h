@@ -15,14 +15,14 @@ class ColumnHeading : public QGroupBox
 public:
     explicit ColumnHeading(const QString &title, QWidget *parent = nullptr);
 
-    // The horizontal centres of the columns, left to right, in this group's coordinates.
-    void setColumnCentres(const QList<int> &centres);
+    // The fields of one row, left to right, one in each column.
+    void setColumnFields(const QList<const QWidget *> &fields);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<int> centres_;
+    QList<const QWidget *> fields_;
 };
 
 } // namespace menumaker::ui

@@ -5,7 +5,7 @@
 #include "ui/editor/file_list.h"
 #include "ui/editor/menu_editor.h"
 #include "ui/editor/row_label.h"
-#include "ui/editor/twips.h"
+#include "ui/editor/twip_layout.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -14,10 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
-#include <vector>
 
 namespace menumaker::ui {
 
@@ -90,119 +86,11 @@ SideTexts AllSideTexts()
     return texts;
 }
 
-int WidestText(const QWidget &widget, const QStringList &texts)
-{
-    int widest = 0;
-    for (const QString &text : texts)
-        widest = qMax(widest, widget.fontMetrics().horizontalAdvance(text));
-    return widest;
-}
-
-// What a control keeps for its frame, indicator and margins around its text, across and down.
-QSize ButtonChrome(const QAbstractButton &button, QStyle::SubElement contents)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    option.rect = QRect(0, 0, 1000, 1000);
-    const QRect room = button.style()->subElementRect(contents, &option, &button);
-    return option.rect.size() - room.size();
-}
-
-QSize LineEditChrome(const QLineEdit &edit)
-{
-    // QLineEdit keeps this many pixels free on each side of its text, inside its contents.
-    constexpr int horizontalMargin = 2;
-    constexpr int verticalMargin = 1;
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
-    option.rect = QRect(0, 0, 1000, 1000);
-    const QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    return option.rect.size() - room.size() + QSize(2 * horizontalMargin, 2 * verticalMargin);
-}
-
-// The pixels from a group's left edge to the end of its title.
-int GroupTitleExtent(const QGroupBox &group)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(&group);
-    option.text = group.title();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    option.rect = QRect(0, 0, 10000, 1000);
-    const QRect label = group.style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                      QStyle::SC_GroupBoxLabel, &group);
-    return label.right() + 1;
-}
-
-// The controls with their places in twips, and the scale that brings every text of theirs on
-// screen whole: the font's own scale, or a larger one where a text needs it.
-class TwipLayout
-{
-public:
-    explicit TwipLayout(const QFontMetrics &metrics)
-        : scale_(TwipScale::ForFont(metrics)), lineHeight_(metrics.height())
-    {}
-
-    QWidget *place(QWidget *widget, int left, int top, int width, int height)
-    {
-        placements_.push_back({widget, QRect(left, top, width, height)});
-        return widget;
-    }
-
-    // The place of `widget` given last must hold `size` pixels (a zero part holds anything).
-    void needs(QSize size)
-    {
-        const QRect &twips = placements_.back().twips;
-        scale_ = scale_.atLeast(twips.width(), size.width()).atLeast(twips.height(), size.height());
-    }
-
-    void needsText(const QAbstractButton &button, QStyle::SubElement contents)
-    {
-        const QSize chrome = ButtonChrome(button, contents);
-        needs(QSize(button.fontMetrics().horizontalAdvance(button.text()), lineHeight_) + chrome);
-    }
-
-    void needsText(const QLineEdit &edit, const QStringList &texts)
-    {
-        needs(QSize(WidestText(edit, texts), lineHeight_) + LineEditChrome(edit));
-    }
-
-    void needsText(const QLabel &label, const QStringList &texts, int indentTwips)
-    {
-        placements_.back().twips.adjust(0, 0, -indentTwips, 0);
-        needs(QSize(WidestText(label, texts), lineHeight_));
-        placements_.back().twips.adjust(0, 0, indentTwips, 0);
-    }
-
-    const TwipScale &scale() const { return scale_; }
-
-    void apply() const
-    {
-        for (const Placement &placement : placements_) {
-            const QRect &twips = placement.twips;
-            placement.widget->setGeometry(
-                scale_.rect(twips.x(), twips.y(), twips.width(), twips.height()));
-        }
-    }
-
-private:
-    struct Placement
-    {
-        QWidget *widget;
-        QRect twips;
-    };
-
-    TwipScale scale_;
-    int lineHeight_;
-    std::vector<Placement> placements_;
-};
-
 } // namespace
 
 void MenuEditor::createControls()
 {
-    TwipLayout layout(fontMetrics());
+    auto &layout = *new TwipLayout(*this, QSize(kClientWidth, kClientHeight));
     const SideTexts sideTexts = AllSideTexts();
 
     // Frame1: the side options, the picture name and "Load settings".
@@ -215,7 +103,7 @@ void MenuEditor::createControls()
         auto *option = new QRadioButton(ToQString(SideCaption(static_cast<Side>(i))), frame1);
         option->setObjectName(ObjectName("Option1", i));
         layout.place(option, 96, sideOptionTops[i], kSideOptionWidth, 252);
-        layout.needsText(*option, QStyle::SE_RadioButtonContents);
+        layout.fitText(*option, QStyle::SE_RadioButtonContents);
         option->setAccessibleName(tr("%1 side").arg(option->text()));
         sideGroup_->addButton(option, i);
         sideOptions_[i] = option;
@@ -223,16 +111,16 @@ void MenuEditor::createControls()
     auto *pictureNameLabel = new QLabel(tr("Picfile Name"), frame1);
     pictureNameLabel->setObjectName("Label1");
     layout.place(pictureNameLabel, 1080, 24, 1452, 216);
-    layout.needsText(*pictureNameLabel, {pictureNameLabel->text()}, 0);
+    layout.fitText(*pictureNameLabel, {pictureNameLabel->text()});
     pictureNameField_ = NewField(frame1, "Text1");
     layout.place(pictureNameField_, 864, 240, 1668, 288);
-    layout.needsText(*pictureNameField_, sideTexts.pictureNames);
+    layout.fitText(*pictureNameField_, sideTexts.pictureNames);
     pictureNameField_->setAccessibleName(pictureNameLabel->text());
     pictureNameLabel->setBuddy(pictureNameField_);
     loadButton_ = new QPushButton(tr("Load settings"), frame1);
     loadButton_->setObjectName("Command3");
     layout.place(loadButton_, 840, 600, 1692, 300);
-    layout.needsText(*loadButton_, QStyle::SE_PushButtonContents);
+    layout.fitText(*loadButton_, QStyle::SE_PushButtonContents);
 
     // Frame4: the file-type options and the file list.
     auto *frame4 = new QFrame(this);
@@ -245,7 +133,7 @@ void MenuEditor::createControls()
         auto *option = new QRadioButton(patternCaptions[i], frame4);
         option->setObjectName(ObjectName("Option2", i));
         layout.place(option, 0, patternOptionTops[i], 684, 192);
-        layout.needsText(*option, QStyle::SE_RadioButtonContents);
+        layout.fitText(*option, QStyle::SE_RadioButtonContents);
         option->setAccessibleName(tr("%1 files").arg(patternCaptions[i]));
         patternGroup->addButton(option, i);
         patternOptions_[i] = option;
@@ -259,7 +147,7 @@ void MenuEditor::createControls()
     auto *frame2 = new QGroupBox(tr("Click the aircraft's caption to set its position"), this);
     frame2->setObjectName("Frame2");
     layout.place(frame2, 0, 1008, 3300, 4188);
-    layout.needs(QSize(GroupTitleExtent(*frame2), 0));
+    layout.fitTitle(*frame2);
     // Frame3: the heading doubles as the caption; its right edge stops at the window's.
     auto *frame3 = new ColumnHeading(tr("      L        T       W       H"), this);
     frame3->setObjectName("Frame3");
@@ -277,27 +165,27 @@ void MenuEditor::createControls()
         if (aircraftRow) {
             const int top = kAircraftRowTops[row];
             layout.place(controls.label, row == 0 ? 168 : 144, top, 1116, 300);
-            layout.needsText(*controls.label, sideTexts.labels[row], kRowLabelIndent);
+            layout.fitText(*controls.label, sideTexts.labels[row], kRowLabelIndent);
             layout.place(controls.fields[0], 1296, top, 1836, 288);
-            layout.needsText(*controls.fields[0], sideTexts.captions[row]);
+            layout.fitText(*controls.fields[0], sideTexts.captions[row]);
             for (int column = 0; column < 4; ++column) {
                 layout.place(controls.fields[column + 1], kAircraftValueLefts[column], top,
                              kValueWidth, 288);
-                layout.needsText(*controls.fields[column + 1],
-                                 {kWidestValues.begin(), kWidestValues.end()});
+                layout.fitText(*controls.fields[column + 1],
+                               {kWidestValues.begin(), kWidestValues.end()});
             }
         } else {
             const int index = row - EditorModel::kFirstOtherSideRow;
             // The labels start right of the buttons, which are widened to show their text.
             layout.place(controls.label, 1392, kSideRowCaptionTops[index], 744, 300);
-            layout.needsText(*controls.label, sideTexts.labels[row], kRowLabelIndent);
+            layout.fitText(*controls.label, sideTexts.labels[row], kRowLabelIndent);
             layout.place(controls.fields[0], 2136, kSideRowCaptionTops[index], 996, 288);
-            layout.needsText(*controls.fields[0], sideTexts.captions[row]);
+            layout.fitText(*controls.fields[0], sideTexts.captions[row]);
             for (int column = 0; column < 4; ++column) {
                 layout.place(controls.fields[column + 1], kSideRowValueLefts[column],
                              kSideRowValueTops[index], kValueWidth, 300);
-                layout.needsText(*controls.fields[column + 1],
-                                 {kWidestValues.begin(), kWidestValues.end()});
+                layout.fitText(*controls.fields[column + 1],
+                               {kWidestValues.begin(), kWidestValues.end()});
             }
         }
     }
@@ -305,13 +193,13 @@ void MenuEditor::createControls()
     makeButton_ = new QPushButton(tr("Make  .mnu file"), frame2);
     makeButton_->setObjectName("Command1");
     layout.place(makeButton_, 168, 3000, 1200, 564);
-    layout.needsText(*makeButton_, QStyle::SE_PushButtonContents);
+    layout.fitText(*makeButton_, QStyle::SE_PushButtonContents);
     // Said as it reads, two blanks and all.
     makeButton_->setAccessibleName(makeButton_->text());
     exitButton_ = new QPushButton(tr("Exit"), frame2);
     exitButton_->setObjectName("Command2");
     layout.place(exitButton_, 168, 3672, 1200, 420);
-    layout.needsText(*exitButton_, QStyle::SE_PushButtonContents);
+    layout.fitText(*exitButton_, QStyle::SE_PushButtonContents);
     // Return on a focused button presses it, as Space does.
     for (QPushButton *button : {loadButton_, makeButton_, exitButton_})
         button->setAutoDefault(true);
@@ -321,15 +209,9 @@ void MenuEditor::createControls()
     planeRow_->setAccessibleName(tr("Current row"));
     planeRow_->hide();
 
-    const TwipScale &scale = layout.scale();
+    QList<const QWidget *> columns(rows_[0].fields.begin() + 1, rows_[0].fields.end());
+    frame3->setColumnFields(columns);
     layout.apply();
-    for (const RowControls &controls : rows_)
-        controls.label->setIndent(scale.pixels(kRowLabelIndent));
-    QList<int> columnCentres;
-    for (int column = 1; column <= 4; ++column)
-        columnCentres << rows_[0].fields[column]->geometry().center().x();
-    frame3->setColumnCentres(columnCentres);
-    setFixedSize(scale.pixels(kClientWidth), scale.pixels(kClientHeight));
 }
 
 } // namespace menumaker::ui

@@ -76,7 +76,8 @@ int RoomDown(const QLineEdit &edit)
     return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).height();
 }
 
-// The desktop font at `points` while it lives; the windows made meanwhile take it.
+// The desktop font at `points` while it lives; the windows made meanwhile take it, and those
+// open take it from the event loop, as they take a change of the desktop's font.
 class DesktopFont
 {
 public:
@@ -85,8 +86,13 @@ public:
         QFont font = previous_;
         font.setPointSize(points);
         QApplication::setFont(font);
+        QCoreApplication::processEvents();
     }
-    ~DesktopFont() { QApplication::setFont(previous_); }
+    ~DesktopFont()
+    {
+        QApplication::setFont(previous_);
+        QCoreApplication::processEvents();
+    }
 
 private:
     QFont previous_;
@@ -135,6 +141,7 @@ private slots:
     void noControlCoversAnother();
     void windowKeepsItsProportions_data() { AddFontSizes(); }
     void windowKeepsItsProportions();
+    void followsAFontChangeWhileOpen();
 };
 
 void EditorLayoutTest::textsShowWhole_data()
@@ -272,6 +279,31 @@ void EditorLayoutTest::windowKeepsItsProportions()
              qPrintable(QString("%1 x %2").arg(editor->width()).arg(editor->height())));
     // Larger letters, a larger window.
     QVERIFY(editor->width() + 1 >= 425.0 * editor->fontMetrics().height() / 14);
+}
+
+void EditorLayoutTest::followsAFontChangeWhileOpen()
+{
+    DesktopFont font(9);
+    WorkingDirectory directory;
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    ClickSide(*editor, kBritain);
+    const QSize designed = editor->size();
+    QSize larger;
+    {
+        DesktopFont desktop(13);
+        auto fresh = OpenEditor();
+        QVERIFY(fresh);
+        larger = fresh->size();
+        // The open window is laid out again as one opened at that size.
+        QCOMPARE(editor->size(), larger);
+        const QPushButton *make = Control<QPushButton>(*editor, "Command1");
+        QVERIFY(Room(*make) >= TextWidth(*make, make->text()));
+        QCOMPARE(Control<QLineEdit>(*editor, "Text3_8")->geometry(),
+                 Control<QLineEdit>(*fresh, "Text3_8")->geometry());
+    }
+    QVERIFY(larger.width() > designed.width());
+    QCOMPARE(editor->size(), designed);
 }
 
 QTEST_MAIN(EditorLayoutTest)
