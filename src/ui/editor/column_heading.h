@@ -5,9 +5,10 @@
 
 namespace menumaker::ui {
 
-// A group whose caption heads the columns of fields inside it ("      L        T       W
-// H"). The caption stays the group's title, which is what a screen reader reads; on screen each
-// of its words is drawn centred over its column, wherever the font puts the columns.
+// A group whose caption heads the columns of fields inside it, one word a column (Frame3: L, T,
+// W and H, with blanks between). The caption stays the group's title, which is what a screen
+// reader reads; on screen each word is drawn centred over its column, wherever the font puts
+// the columns.
 class ColumnHeading : public QGroupBox
 {
     Q_OBJECT
