@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Takes docs/editor.png and docs/locator.png of the real program on a virtual X display: the
-# example Axis screen, every caption measured. Needs xvfb, xdotool and imagemagick; the
-# program must be built (PROGRAM, default build/release/src/app/menumaker).
+# example Axis screen, every caption measured; then docs/editor-9pt.png and
+# docs/editor-13pt.png, the editor at those desktop font sizes, driven by keys alone. Needs
+# what `scripts/install-deps.sh --with-x` installs; the program must be built (PROGRAM,
+# default build/release/src/app/menumaker).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program="${PROGRAM:-$here/../build/release/src/app/menumaker}"
 if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--inside" ]; then
-  exec xvfb-run -a -s "-screen 0 1180x560x24" "$0" --inside
+  exec xvfb-run -a -s "-screen 0 1180x660x24" "$0" --inside
 fi
 
 work="$(mktemp -d)"
@@ -55,3 +57,40 @@ sleep 0.5
 import -window "$editor" "$here/editor.png"
 import -window "$locator" "$here/locator.png"
 echo "Wrote $here/editor.png and $here/locator.png"
+click "$editor" 64 357 # "Make  .mnu file": hangarg.txt for the pictures below
+kill $app
+wait $app 2>/dev/null || true
+
+# The editor at a desktop font of 9 and of 13 points, set as a desktop sets it (here through
+# qt6ct): Axis, "Load settings" of the rows measured above, ".BMP" and the bitmap, all by keys,
+# and the focus left on the first row label.
+test -f "$work/hangarg.txt"
+key() { xdotool key --delay 80 "$@"; sleep 0.3; }
+for points in 9 13; do
+  mkdir -p "$work/config/qt6ct"
+  cat >"$work/config/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+style=Fusion
+custom_palette=false
+[Fonts]
+general="DejaVu Sans,$points,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,$points,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+CONF
+  (cd "$work" && XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORMTHEME=qt6ct exec "$program") &
+  app=$!
+  editor="$(xdotool search --sync --name '^Aircraft Selection Screen Menu Maker$' | head -1)"
+  xdotool windowmove "$editor" 20 20
+  sleep 0.5
+  xdotool windowfocus --sync "$editor"
+  key Down Down space # the side options down to Axis
+  key Tab Tab Return  # past the picture name to "Load settings"
+  key Tab space       # ".BMP"
+  key Tab space       # the file list: the example bitmap
+  key Tab             # the first row label
+  # The window as the screen shows it: the window's own picture can miss a late repaint.
+  eval "$(xdotool getwindowgeometry --shell "$editor")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$here/editor-${points}pt.png"
+  kill $app
+  wait $app 2>/dev/null || true
+done
+echo "Wrote $here/editor-9pt.png and $here/editor-13pt.png"

@@ -11,6 +11,6 @@ packages=(
   fonts-dejavu-core
 )
 if [ "${1:-}" = "--with-x" ]; then
-  packages+=(xvfb xauth x11-utils xdotool imagemagick)
+  packages+=(xvfb xauth x11-utils xdotool imagemagick qt6ct)
 fi
 ./install-missing.sh "${packages[@]}"

@@ -3,6 +3,7 @@
 #include "formats/make_files.h"
 #include "formats/settings_file.h"
 #include "ui/editor/file_list.h"
+#include "ui/editor/focus_mark_style.h"
 #include "ui/editor/row_label.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -52,6 +53,7 @@ MenuEditor::MenuEditor(QWidget *parent)
 {
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
     createControls();
+    FocusMarkStyle::applyTo(*this);
     connectControls();
     setTabOrderByRows();
     registration_ = model_.addObserver([this](const ModelChange &change) { showChange(change); });
@@ -97,8 +99,10 @@ void MenuEditor::setTabOrderByRows()
     chain.push_back(loadButton_);
     chain.insert(chain.end(), patternOptions_.begin(), patternOptions_.end());
     chain.push_back(fileList_);
-    for (const RowControls &controls : rows_)
+    for (const RowControls &controls : rows_) {
+        chain.push_back(controls.label);
         chain.insert(chain.end(), controls.fields.begin(), controls.fields.end());
+    }
     chain.push_back(makeButton_);
     chain.push_back(exitButton_);
     for (std::size_t i = 1; i < chain.size(); ++i)
@@ -245,7 +249,7 @@ void MenuEditor::showEverything()
         const MenuRow &values = model_.row(row);
         controls.label->setText(ToQString(values.label));
         const QString name = rowName(row);
-        controls.label->setAccessibleName(tr("%1 label").arg(name));
+        controls.label->setAccessibleName(name);
         for (RowField field : kRowFields) {
             QLineEdit *edit = controls.fields[static_cast<int>(field)];
             showRowText(row, field);

@@ -1,9 +1,11 @@
-// Where the editor's controls sit: positions and sizes in twips, relative to their group.
+// Where the editor's controls sit: positions and sizes in twips, relative to their group,
+// brought to pixels at the scale of the font in use.
 
+#include "ui/editor/column_heading.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/menu_editor.h"
 #include "ui/editor/row_label.h"
-#include "ui/editor/twips.h"
+#include "ui/editor/twip_layout.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -32,6 +34,17 @@ constexpr std::array<int, 3> kSideRowValueTops{2976, 3360, 3768};
 constexpr int kValueWidth = 396;
 constexpr std::array<int, 4> kAircraftValueLefts{144, 540, 936, 1332};
 constexpr std::array<int, 4> kSideRowValueLefts{168, 564, 960, 1356};
+// The widest texts a measured value field shows.
+const std::array<QString, 3> kWidestValues{QStringLiteral(" 640"), QStringLiteral("-640"),
+                                           QStringLiteral("-480")};
+
+constexpr int kRowLabelIndent = 48;
+
+// The side options end where "Load settings" begins.
+constexpr int kSideOptionWidth = 744;
+
+// The file list starts right of the file-type options, which it would otherwise cover.
+constexpr int kFileListLeft = 708;
 
 QString ObjectName(const char *kind, int index)
 {
@@ -45,74 +58,105 @@ QLineEdit *NewField(QWidget *parent, const QString &name)
     return field;
 }
 
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The texts a side puts into the table, for every side: what the controls must have room for.
+struct SideTexts
+{
+    std::array<QStringList, EditorModel::kRowCount> labels;
+    std::array<QStringList, EditorModel::kRowCount> captions;
+    QStringList pictureNames;
+};
+
+SideTexts AllSideTexts()
+{
+    SideTexts texts;
+    EditorModel model;
+    for (int i = 0; i < kSideCount; ++i) {
+        model.SelectSide(static_cast<Side>(i));
+        texts.pictureNames << ToQString(model.pictureName());
+        for (int row = 0; row < EditorModel::kRowCount; ++row) {
+            texts.labels[row] << ToQString(model.row(row).label);
+            texts.captions[row] << ToQString(model.row(row).caption());
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 void MenuEditor::createControls()
 {
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    auto &layout = *new TwipLayout(*this, QSize(kClientWidth, kClientHeight));
+    const SideTexts sideTexts = AllSideTexts();
 
     // Frame1: the side options, the picture name and "Load settings".
     auto *frame1 = new QFrame(this);
     frame1->setObjectName("Frame1");
-    frame1->setGeometry(TwipRect(24, 0, 2652, 996));
+    layout.place(frame1, 24, 0, 2652, 996);
     sideGroup_ = new QButtonGroup(this);
     constexpr std::array<int, kSideCount> sideOptionTops{48, 336, 648};
     for (int i = 0; i < kSideCount; ++i) {
-        const std::string_view caption = SideCaption(static_cast<Side>(i));
-        auto *option = new QRadioButton(
-            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), frame1);
+        auto *option = new QRadioButton(ToQString(SideCaption(static_cast<Side>(i))), frame1);
         option->setObjectName(ObjectName("Option1", i));
-        option->setGeometry(TwipRect(96, sideOptionTops[i], 756, 252));
-        option->setAccessibleName(tr("Side %1").arg(option->text()));
+        layout.place(option, 96, sideOptionTops[i], kSideOptionWidth, 252);
+        layout.fitText(*option, QStyle::SE_RadioButtonContents);
+        option->setAccessibleName(tr("%1 side").arg(option->text()));
         sideGroup_->addButton(option, i);
         sideOptions_[i] = option;
     }
     auto *pictureNameLabel = new QLabel(tr("Picfile Name"), frame1);
     pictureNameLabel->setObjectName("Label1");
-    pictureNameLabel->setGeometry(TwipRect(1080, 24, 1452, 216));
+    layout.place(pictureNameLabel, 1080, 24, 1452, 216);
+    layout.fitText(*pictureNameLabel, {pictureNameLabel->text()});
     pictureNameField_ = NewField(frame1, "Text1");
-    pictureNameField_->setGeometry(TwipRect(864, 240, 1668, 288));
-    pictureNameField_->setAccessibleName(tr("Picture file name"));
+    layout.place(pictureNameField_, 864, 240, 1668, 288);
+    layout.fitText(*pictureNameField_, sideTexts.pictureNames);
+    pictureNameField_->setAccessibleName(pictureNameLabel->text());
     pictureNameLabel->setBuddy(pictureNameField_);
     loadButton_ = new QPushButton(tr("Load settings"), frame1);
     loadButton_->setObjectName("Command3");
-    loadButton_->setGeometry(TwipRect(840, 600, 1692, 300));
+    layout.place(loadButton_, 840, 600, 1692, 300);
+    layout.fitText(*loadButton_, QStyle::SE_PushButtonContents);
 
     // Frame4: the file-type options and the file list.
     auto *frame4 = new QFrame(this);
     frame4->setObjectName("Frame4");
-    frame4->setGeometry(TwipRect(2688, 0, 2412, 996));
+    layout.place(frame4, 2688, 0, 2412, 996);
     auto *patternGroup = new QButtonGroup(this);
     const std::array<QString, 4> patternCaptions{".BMP", ".JPG", ".GIF", "All"};
     constexpr std::array<int, 4> patternOptionTops{24, 216, 432, 648};
     for (int i = 0; i < 4; ++i) {
         auto *option = new QRadioButton(patternCaptions[i], frame4);
         option->setObjectName(ObjectName("Option2", i));
-        option->setGeometry(TwipRect(0, patternOptionTops[i], 684, 192));
-        option->setAccessibleName(i == 3 ? tr("List all files")
-                                         : tr("List %1 files").arg(patternCaptions[i]));
+        layout.place(option, 0, patternOptionTops[i], 684, 192);
+        layout.fitText(*option, QStyle::SE_RadioButtonContents);
+        option->setAccessibleName(tr("%1 files").arg(patternCaptions[i]));
         patternGroup->addButton(option, i);
         patternOptions_[i] = option;
     }
     fileList_ = new FileList(directory_, frame4);
     fileList_->setObjectName("File1");
-    fileList_->setGeometry(TwipRect(624, 48, 1596, 840));
+    layout.place(fileList_, kFileListLeft, 48, 1596, 840);
     fileList_->setAccessibleName(tr("Image files"));
 
     // Frame2: row labels and captions, the two commands, the hidden current row.
     auto *frame2 = new QGroupBox(tr("Click the aircraft's caption to set its position"), this);
     frame2->setObjectName("Frame2");
-    frame2->setGeometry(TwipRect(0, 1008, 3300, 4188));
+    layout.place(frame2, 0, 1008, 3300, 4188);
+    layout.fitTitle(*frame2);
     // Frame3: the heading doubles as the caption; its right edge stops at the window's.
-    auto *frame3 = new QGroupBox(tr("      L        T       W       H"), this);
+    auto *frame3 = new ColumnHeading(tr("      L        T       W       H"), this);
     frame3->setObjectName("Frame3");
-    frame3->setGeometry(TwipRect(3312, 1008, kClientWidth - 3312, 4188));
+    layout.place(frame3, 3312, 1008, kClientWidth - 3312, 4188);
 
     for (int row = 0; row < EditorModel::kRowCount; ++row) {
         RowControls &controls = rows_[row];
         controls.label = new RowLabel(frame2);
         controls.label->setObjectName(ObjectName("Label2", row));
-        controls.label->setIndent(TwipsToPixels(48));
         controls.fields[0] = NewField(frame2, ObjectName("Text2", row));
         for (int column = 0; column < 4; ++column)
             controls.fields[column + 1] =
@@ -120,34 +164,54 @@ void MenuEditor::createControls()
         const bool aircraftRow = row < EditorModel::kMaxAircraftRows;
         if (aircraftRow) {
             const int top = kAircraftRowTops[row];
-            controls.label->setGeometry(TwipRect(row == 0 ? 168 : 144, top, 1116, 300));
-            controls.fields[0]->setGeometry(TwipRect(1296, top, 1836, 288));
-            for (int column = 0; column < 4; ++column)
-                controls.fields[column + 1]->setGeometry(
-                    TwipRect(kAircraftValueLefts[column], top, kValueWidth, 288));
+            layout.place(controls.label, row == 0 ? 168 : 144, top, 1116, 300);
+            layout.fitText(*controls.label, sideTexts.labels[row], kRowLabelIndent);
+            layout.place(controls.fields[0], 1296, top, 1836, 288);
+            layout.fitText(*controls.fields[0], sideTexts.captions[row]);
+            for (int column = 0; column < 4; ++column) {
+                layout.place(controls.fields[column + 1], kAircraftValueLefts[column], top,
+                             kValueWidth, 288);
+                layout.fitText(*controls.fields[column + 1],
+                               {kWidestValues.begin(), kWidestValues.end()});
+            }
         } else {
             const int index = row - EditorModel::kFirstOtherSideRow;
             // The labels start right of the buttons, which are widened to show their text.
-            controls.label->setGeometry(TwipRect(1392, kSideRowCaptionTops[index], 744, 300));
-            controls.fields[0]->setGeometry(TwipRect(2136, kSideRowCaptionTops[index], 996, 288));
-            for (int column = 0; column < 4; ++column)
-                controls.fields[column + 1]->setGeometry(TwipRect(
-                    kSideRowValueLefts[column], kSideRowValueTops[index], kValueWidth, 300));
+            layout.place(controls.label, 1392, kSideRowCaptionTops[index], 744, 300);
+            layout.fitText(*controls.label, sideTexts.labels[row], kRowLabelIndent);
+            layout.place(controls.fields[0], 2136, kSideRowCaptionTops[index], 996, 288);
+            layout.fitText(*controls.fields[0], sideTexts.captions[row]);
+            for (int column = 0; column < 4; ++column) {
+                layout.place(controls.fields[column + 1], kSideRowValueLefts[column],
+                             kSideRowValueTops[index], kValueWidth, 300);
+                layout.fitText(*controls.fields[column + 1],
+                               {kWidestValues.begin(), kWidestValues.end()});
+            }
         }
     }
 
     makeButton_ = new QPushButton(tr("Make  .mnu file"), frame2);
     makeButton_->setObjectName("Command1");
-    makeButton_->setGeometry(TwipRect(168, 3000, 1200, 564));
-    makeButton_->setAccessibleName(tr("Make menu file"));
+    layout.place(makeButton_, 168, 3000, 1200, 564);
+    layout.fitText(*makeButton_, QStyle::SE_PushButtonContents);
+    // Said as it reads, two blanks and all.
+    makeButton_->setAccessibleName(makeButton_->text());
     exitButton_ = new QPushButton(tr("Exit"), frame2);
     exitButton_->setObjectName("Command2");
-    exitButton_->setGeometry(TwipRect(168, 3672, 1200, 420));
+    layout.place(exitButton_, 168, 3672, 1200, 420);
+    layout.fitText(*exitButton_, QStyle::SE_PushButtonContents);
+    // Return on a focused button presses it, as Space does.
+    for (QPushButton *button : {loadButton_, makeButton_, exitButton_})
+        button->setAutoDefault(true);
 
     planeRow_ = new QLabel(frame2);
     planeRow_->setObjectName("PlaneRow");
     planeRow_->setAccessibleName(tr("Current row"));
     planeRow_->hide();
+
+    QList<const QWidget *> columns(rows_[0].fields.begin() + 1, rows_[0].fields.end());
+    frame3->setColumnFields(columns);
+    layout.apply();
 }
 
 } // namespace menumaker::ui

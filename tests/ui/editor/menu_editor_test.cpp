@@ -542,15 +542,15 @@ void MenuEditorTest::accessibleNames_data()
     QTest::newRow("before any side") << -1 << "Text5_0"
                                      << "Row 1 width";
     QTest::newRow("row label") << kAxis << "Label2_2"
-                               << "FW 190A label";
+                               << "FW 190A";
     QTest::newRow("picture name") << -1 << "Text1"
-                                  << "Picture file name";
+                                  << "Picfile Name";
     QTest::newRow("file list") << -1 << "File1"
                                << "Image files";
     QTest::newRow("side option") << -1 << "Option1_1"
-                                 << "Side Britain";
+                                 << "Britain side";
     QTest::newRow("make command") << -1 << "Command1"
-                                  << "Make menu file";
+                                  << "Make  .mnu file";
 }
 
 void MenuEditorTest::accessibleNames()
@@ -577,11 +577,12 @@ void MenuEditorTest::tabFollowsTheRows_data()
 
     QTest::newRow("through a row")
         << kAxis << "Text2_0"
-        << QStringList{"Text3_0", "Text4_0", "Text5_0", "Text6_0", "Text2_1", "Text3_1"};
+        << QStringList{"Text3_0", "Text4_0", "Text5_0", "Text6_0", "Label2_1", "Text2_1"};
     QTest::newRow("past the hidden rows on USA")
-        << kUsa << "Text5_5" << QStringList{"Text6_5", "Text2_8", "Text3_8"};
+        << kUsa << "Text5_5"
+        << QStringList{"Text6_5", "Label2_6", "Label2_7", "Label2_8", "Text2_8", "Text3_8"};
     QTest::newRow("into rows 6 and 7 on Axis")
-        << kAxis << "Text6_5" << QStringList{"Text2_6", "Text3_6"};
+        << kAxis << "Text6_5" << QStringList{"Label2_6", "Text2_6", "Text3_6"};
     QTest::newRow("from the exit row to the commands")
         << kAxis << "Text5_10" << QStringList{"Text6_10", "Command1", "Command2"};
 }
