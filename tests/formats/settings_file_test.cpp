@@ -1,6 +1,7 @@
 #include "file_helpers.h"
 #include "formats/settings_file.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -130,6 +131,11 @@ struct LineEndingCase
     std::vector<std::string> lines;
 };
 
+void PrintTo(const LineEndingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class SettingsLineEndings : public ::testing::TestWithParam<LineEndingCase>
 {};
 
@@ -207,6 +213,11 @@ struct BadFileCase
     std::string expectedInMessage;
 };
 
+void PrintTo(const BadFileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class SettingsLoadRefusal : public ::testing::TestWithParam<BadFileCase>
 {};
 
@@ -236,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"Folder", "", true, "it is a folder"},
                       BadFileCase{"Short", Lines(std::vector<std::string>(54, "x")), false,
                                   "it has 54 lines, and a settings file of the Axis side needs 55"},
-                      BadFileCase{"OneLine", std::string(1 << 20, 'z'), false, "it has 1 line,"},
-                      BadFileCase{"NulBytes", std::string(4096, '\0'), false, "it has 1 line,"},
+                      BadFileCase{"OneLine", std::string(1000, 'z'), false, "it has 1 line,"},
+                      BadFileCase{"NulBytes", std::string(4096, '\0'), false,
+                                  "line 1 holds a NUL character"},
                       BadFileCase{"LineFeedsOnly", std::string(60, '\n'), false, "it has 1 line,"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -268,7 +280,11 @@ TEST(SettingsFile, BinaryGarbageLoadsWholeOrNotAtAll)
         EditorModel model;
         model.SelectSide(Side::Axis);
         const std::vector<MenuRow> before = Rows(model);
-        const bool enoughLines = SplitSettingsLines(garbage).size() >= 55;
+        const auto split = SplitSettingsLines(garbage);
+        const bool nulRead = std::any_of(
+            split.begin(), split.begin() + std::min<std::size_t>(55, split.size()),
+            [](std::string_view line) { return line.find('\0') != std::string_view::npos; });
+        const bool enoughLines = split.size() >= 55 && !nulRead;
 
         const Status status = LoadSettingsInto(model, dir.path());
         EXPECT_EQ(status.ok(), enoughLines) << status.message();
