@@ -166,9 +166,9 @@ public:
         while (lines.size() < count) {
             const std::size_t number = lines.size() + 1;
             if (bytes_.taken() > kMaxSettingsReadBytes)
-                return Status::Error(LineName(number) + " begins more than " +
+                return Status::Error(LineName(number) + " goes past the first " +
                                      std::to_string(kMaxSettingsReadBytes / 1024 / 1024) +
-                                     " MiB into the file; a settings file is a few kilobytes");
+                                     " MiB of the file; a settings file is a few kilobytes");
             const std::optional<char16_t> unit = nextUnit();
             if (bytes_.error() != 0)
                 return Status::Error(SystemReason(bytes_.error()));

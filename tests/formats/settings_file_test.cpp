@@ -11,14 +11,6 @@ using namespace menumaker::testing;
 
 namespace {
 
-std::vector<MenuRow> Rows(const EditorModel &model)
-{
-    std::vector<MenuRow> rows;
-    for (int row = 0; row < EditorModel::kRowCount; ++row)
-        rows.push_back(model.row(row));
-    return rows;
-}
-
 void FillEveryField(EditorModel &model)
 {
     for (const int row : SideRows(model.table())) {
@@ -28,14 +20,6 @@ void FillEveryField(EditorModel &model)
         model.setRowText(row, RowField::Width, "-" + std::to_string(row));
         model.setRowText(row, RowField::Height, "   ");
     }
-}
-
-std::string Lines(const std::vector<std::string> &lines)
-{
-    std::string text;
-    for (const std::string &line : lines)
-        text += line + "\r\n";
-    return text;
 }
 
 } // namespace
