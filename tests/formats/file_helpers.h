@@ -6,10 +6,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace menumaker {
+
+// How GoogleTest prints a side in test names and failures.
+inline void PrintTo(Side side, std::ostream *out)
+{
+    *out << SideCaption(side);
+}
+
+} // namespace menumaker
 
 namespace menumaker::testing {
 

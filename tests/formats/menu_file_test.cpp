@@ -110,8 +110,8 @@ TEST_P(NineEntrySides, WriteIdsOneToNineAndNeverRowsSixAndSeven)
     EXPECT_EQ(bytes.value(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(UsaAndBritain, NineEntrySides,
-                         ::testing::Values(Side::Usa, Side::Britain));
+INSTANTIATE_TEST_SUITE_P(UsaAndBritain, NineEntrySides, ::testing::Values(Side::Usa, Side::Britain),
+                         [](const auto &info) { return std::string(SideCaption(info.param)); });
 
 TEST(MenuFile, EmptyCaptionsAndValuesGiveLengthOneAndZeroes)
 {

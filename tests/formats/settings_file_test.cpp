@@ -54,7 +54,11 @@ TEST_P(SettingsRoundTrip, SavedTableLoadsBackIdentical)
 
 INSTANTIATE_TEST_SUITE_P(AllSides, SettingsRoundTrip,
                          ::testing::Combine(::testing::Values(Side::Usa, Side::Britain, Side::Axis),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(SideCaption(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) ? "Full" : "WithGaps");
+                         });
 
 TEST(SettingsFile, FullUsaTableIsTheFieldsInRowOrder)
 {
