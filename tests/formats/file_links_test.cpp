@@ -18,7 +18,8 @@ bool CanLink(const fs::path &directory)
 {
     std::error_code error;
     fs::create_symlink("probe-target", directory / "probe", error);
-    fs::remove(directory / "probe", error);
+    std::error_code ignored;
+    fs::remove(directory / "probe", ignored);
     return !error;
 }
 
