@@ -72,11 +72,11 @@ std::vector<Entry> Entries(const EditorModel &model)
     return entries;
 }
 
-// The text as the file holds it, or nothing when the file cannot hold it.
+// The text as the file holds it, or nothing when the file cannot hold it: a NUL would end it.
 std::optional<std::string> Writable(const std::string &text)
 {
     CodePage::Encoded encoded = ActiveCodePage().encode(text);
-    if (!encoded.ok() || encoded.bytes.size() > 254)
+    if (!encoded.ok() || encoded.bytes.size() > 254 || text.find('\0') != std::string::npos)
         return std::nullopt;
     return encoded.bytes;
 }
@@ -114,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Result<std::string> menu = BuildMenuFile(model.table());
     FUZZ_REQUIRE(menu.ok() == writable);
     if (!menu.ok()) {
-        FUZZ_REQUIRE(!menu.status().message().empty());
+        // A message quotes the start of a long text, never all of it.
+        FUZZ_REQUIRE(!menu.status().message().empty() && menu.status().message().size() < 1024);
         return 0;
     }
     const std::string &bytes = menu.value();

@@ -1,6 +1,8 @@
 // Any bytes as the settings file of each side: the load takes all of it or leaves the table
-// as it was, and whatever it took saves and loads back unchanged.
+// as it was, and whatever it took saves and loads back unchanged. Text in the code page loads
+// exactly as its lines split; text with a byte-order mark loads as valid UTF-8 or not at all.
 #include "formats/settings_file.h"
+#include "formats/utf8.h"
 #include "fuzz_require.h"
 #include "model/editor_model.h"
 
@@ -76,6 +78,35 @@ void FillEveryField(EditorModel &model, const std::string &mark)
                              mark + std::to_string(row) + std::string(FieldName(field)));
 }
 
+bool StartsWithByteOrderMark(std::string_view bytes)
+{
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+           bytes.starts_with("\xFE\xFF");
+}
+
+// Texts loaded are valid UTF-8 without CR or NUL; saved (when the code page holds them), they
+// load back unchanged.
+void CheckLoadedTextsSaveAndLoadBack(const EditorModel &model, Side side,
+                                     const std::vector<int> &rows)
+{
+    for (const int row : rows)
+        for (const RowField field : kRowFields) {
+            const std::string &text = model.rowText(row, field);
+            FUZZ_REQUIRE(text.find('\r') == std::string::npos);
+            FUZZ_REQUIRE(text.find('\0') == std::string::npos);
+            for (Utf8Reader reader(text); !reader.atEnd();)
+                FUZZ_REQUIRE(DecodeUtf8Sequence(reader.nextSequence()).has_value());
+        }
+    if (!SaveSettings(model.table(), Directory()).ok())
+        return;
+    EditorModel again;
+    again.SelectSide(side);
+    FillEveryField(again, "again");
+    FUZZ_REQUIRE(LoadSettingsInto(again, Directory()).ok());
+    for (const int row : rows)
+        FUZZ_REQUIRE(again.row(row).texts == model.row(row).texts);
+}
+
 void CheckSide(Side side, std::string_view bytes)
 {
     EditorModel model;
@@ -87,6 +118,7 @@ void CheckSide(Side side, std::string_view bytes)
     WriteBytes(file, bytes);
 
     const std::vector<int> rows = SideRows(model.table());
+    const std::size_t needed = rows.size() * kRowFields.size();
     const std::vector<std::string_view> lines = SplitSettingsLines(bytes);
     // A line ends at every CR (with the LF after it); an unended last line counts too.
     const bool unendedLast = !bytes.empty() && !bytes.ends_with('\r') && !bytes.ends_with("\r\n");
@@ -96,13 +128,23 @@ void CheckSide(Side side, std::string_view bytes)
     for (const std::string_view text : lines)
         FUZZ_REQUIRE(text.find('\r') == std::string_view::npos);
     const Status status = LoadSettingsInto(model, Directory());
-    FUZZ_REQUIRE(status.ok() == (lines.size() >= rows.size() * kRowFields.size()));
     FUZZ_REQUIRE(model.side() == side && model.pictureName() == pictureName);
     if (!status.ok()) {
         FUZZ_REQUIRE(!status.message().empty());
         FUZZ_REQUIRE(Rows(model) == before);
+    }
+    if (StartsWithByteOrderMark(bytes)) {
+        if (status.ok())
+            CheckLoadedTextsSaveAndLoadBack(model, side, rows);
         return;
     }
+    const std::size_t read = std::min(needed, lines.size());
+    const bool nulRead = std::any_of(
+        lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(read),
+        [](std::string_view line) { return line.find('\0') != std::string_view::npos; });
+    FUZZ_REQUIRE(status.ok() == (lines.size() >= needed && !nulRead));
+    if (!status.ok())
+        return;
 
     // Each row read took its five lines in order; every other row, and every label, stayed.
     std::string expectedFile;
@@ -118,12 +160,7 @@ void CheckSide(Side side, std::string_view bytes)
     // Saved, the file holds the lines read, byte for byte, and loads back unchanged.
     FUZZ_REQUIRE(SaveSettings(model.table(), Directory()).ok());
     FUZZ_REQUIRE(ReadBytes(file) == expectedFile);
-    EditorModel again;
-    again.SelectSide(side);
-    FillEveryField(again, "again");
-    FUZZ_REQUIRE(LoadSettingsInto(again, Directory()).ok());
-    for (const int row : rows)
-        FUZZ_REQUIRE(again.row(row).texts == model.row(row).texts);
+    CheckLoadedTextsSaveAndLoadBack(model, side, rows);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 status=0
-for target in settings_reader read_number menu_writer menu_reader; do
+for target in settings_reader settings_lines read_number menu_writer menu_reader; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== fuzz_$target for $seconds s"

@@ -1,6 +1,7 @@
 #include "formats/atomic_file.h"
 
 #include "formats/file_system_error.h"
+#include "formats/link_chain.h"
 
 #include <atomic>
 #include <cerrno>
@@ -133,34 +134,100 @@ private:
 
 } // namespace
 
-Status WriteFileAtomically(const fs::path &target, std::string_view bytes)
+class PreparedReplacement::Temporary
 {
+public:
+    explicit Temporary(fs::path target) : target(std::move(target)) {}
+
+    fs::path target;      // as asked for
+    fs::path destination; // the file itself, at the end of any links
+    TemporaryFile file;
+};
+
+PreparedReplacement::PreparedReplacement(std::unique_ptr<Temporary> temporary)
+    : temporary_(std::move(temporary))
+{}
+PreparedReplacement::PreparedReplacement(PreparedReplacement &&) noexcept = default;
+PreparedReplacement &PreparedReplacement::operator=(PreparedReplacement &&) noexcept = default;
+PreparedReplacement::~PreparedReplacement() = default;
+
+const fs::path &PreparedReplacement::target() const
+{
+    return temporary_->target;
+}
+
+Result<PreparedReplacement> PreparedReplacement::Prepare(const fs::path &target,
+                                                         std::string_view bytes)
+{
+    const LinkTarget link = FollowLinks(target);
+    if (link.problem)
+        return Status::Error(CannotWrite(target, *link.problem));
+
     std::error_code error;
-    const fs::file_status status = fs::status(target, error);
+    const fs::file_status status = fs::status(link.path, error);
     fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                             fs::perms::group_write | fs::perms::others_read |
                             fs::perms::others_write;
     if (fs::is_directory(status))
         return Status::Error(CannotWrite(target, "a folder of that name is in the way"));
     if (fs::exists(status)) {
+        if (!fs::is_regular_file(status))
+            return Status::Error(CannotWrite(target, "it is not a plain file"));
         if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
             return Status::Error(CannotWrite(target, "the file is read-only"));
         permissions = status.permissions();
     }
 
-    TemporaryFile temporary;
-    if (const int code = temporary.create(target, permissions))
+    auto temporary = std::make_unique<Temporary>(target);
+    temporary->destination = link.path;
+    if (const int code = temporary->file.create(link.path, permissions))
         return Status::Error(CannotWrite(target, SystemReason(code)));
-    if (const int code = temporary.write(bytes))
+    if (const int code = temporary->file.write(bytes))
         return Status::Error(CannotWrite(target, SystemReason(code)));
-    if (const int code = temporary.flushAndClose())
+    if (const int code = temporary->file.flushAndClose())
         return Status::Error(CannotWrite(target, SystemReason(code)));
+    return PreparedReplacement(std::move(temporary));
+}
 
-    fs::rename(temporary.path(), target, error);
+Status PreparedReplacement::commit()
+{
+    std::error_code error;
+    fs::rename(temporary_->file.path(), temporary_->destination, error);
     if (error)
-        return Status::Error(CannotWrite(target, error.message()));
-    temporary.commit();
+        return Status::Error(CannotWrite(temporary_->target, error.message()));
+    temporary_->file.commit();
     return Status::Ok();
+}
+
+Status CommitTogether(std::vector<PreparedReplacement> &replacements)
+{
+    for (std::size_t i = 0; i < replacements.size(); ++i) {
+        Status status = replacements[i].commit();
+        if (status.ok())
+            continue;
+        std::string message = status.message();
+        if (i == 0) {
+            if (replacements.size() > 1)
+                message += " None of the files was changed.";
+            return Status::Error(std::move(message));
+        }
+        for (std::size_t done = 0; done < i; ++done)
+            message += " " + Quoted(replacements[done].target()) + " holds the new contents;";
+        for (std::size_t left = i; left < replacements.size(); ++left)
+            message +=
+                " " + Quoted(replacements[left].target()) + " still holds its earlier contents;";
+        message.back() = '.';
+        return Status::Error(std::move(message));
+    }
+    return Status::Ok();
+}
+
+Status WriteFileAtomically(const fs::path &target, std::string_view bytes)
+{
+    Result<PreparedReplacement> replacement = PreparedReplacement::Prepare(target, bytes);
+    if (!replacement.ok())
+        return replacement.status();
+    return std::move(replacement).value().commit();
 }
 
 } // namespace menumaker

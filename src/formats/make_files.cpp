@@ -1,20 +1,38 @@
 #include "formats/make_files.h"
 
+#include "formats/atomic_file.h"
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
+
+#include <vector>
 
 namespace menumaker {
 
 Status MakeMenuAndSettingsFiles(const MenuTable &table, const std::filesystem::path &directory,
                                 const CodePage &codePage)
 {
-    if (Result<std::string> menu = BuildMenuFile(table, codePage); !menu.ok())
+    Result<std::string> menu = BuildMenuFile(table, codePage);
+    if (!menu.ok())
         return menu.status();
-    if (Result<std::string> settings = BuildSettingsFile(table, codePage); !settings.ok())
+    Result<std::string> settings = BuildSettingsFile(table, codePage);
+    if (!settings.ok())
         return settings.status();
-    if (Status status = WriteMenuFile(table, directory, codePage); !status.ok())
-        return status;
-    return SaveSettings(table, directory, codePage);
+
+    // Both files are written in full before either is put in place, so that a menu file never
+    // stands beside the settings of another table.
+    std::vector<PreparedReplacement> replacements;
+    for (const auto &[name, bytes] :
+         {std::pair{MenuFileName(*table.side), &menu.value()},
+          std::pair{SettingsFileName(*table.side), &settings.value()}}) {
+        Result<PreparedReplacement> prepared =
+            PreparedReplacement::Prepare(directory / name, *bytes);
+        if (!prepared.ok())
+            return Status::Error(prepared.status().message() + " Neither " +
+                                 MenuFileName(*table.side).string() + " nor " +
+                                 SettingsFileName(*table.side).string() + " was changed.");
+        replacements.push_back(std::move(prepared).value());
+    }
+    return CommitTogether(replacements);
 }
 
 } // namespace menumaker

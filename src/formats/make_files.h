@@ -9,7 +9,8 @@
 namespace menumaker {
 
 // "Make  .mnu file": the side's menu file and settings file in `directory`. Both are checked
-// before either is touched.
+// and written in full before either is replaced; when either cannot be written, neither
+// changes.
 Status MakeMenuAndSettingsFiles(const MenuTable &table, const std::filesystem::path &directory,
                                 const CodePage &codePage = ActiveCodePage());
 

@@ -70,7 +70,7 @@ private:
             return encoded.status();
         const std::string &characters = encoded.value();
         if (characters.size() > kMaxMenuTextLength)
-            return Status::Error(what + ": \"" + std::string(value) + "\" has " +
+            return Status::Error(what + ": " + Excerpt(value) + " has " +
                                  std::to_string(characters.size()) +
                                  " characters; the menu file holds at most " +
                                  std::to_string(kMaxMenuTextLength) + ".");
@@ -113,8 +113,10 @@ private:
             const std::string &value = table_.rowText(row, field);
             const auto encoded = ValueToBytes(value);
             if (!encoded)
-                return Status::Error(what + ", " + std::string(FieldName(field)) + ": \"" + value +
-                                     "\" is not a whole number from 0 to 65535.");
+                return Status::Error(what + ", " + std::string(FieldName(field)) + ": " +
+                                     QuotedExcerpt(value) + " " +
+                                     WhyNoWord(ReadNumber(value)).value_or("is out of range") +
+                                     "; the menu file holds whole numbers from 0 to 65535.");
             byte((*encoded)[0]);
             byte((*encoded)[1]);
         }

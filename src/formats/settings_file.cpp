@@ -3,38 +3,15 @@
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
 #include "formats/file_system_error.h"
+#include "formats/plain_file_reader.h"
+#include "formats/settings_lines.h"
 #include "model/side_profile.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace menumaker {
-
-namespace {
-
-Result<std::string> ReadWholeFile(const fs::path &path)
-{
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status))
-        return Status::Error(CannotRead(path, "there is no such file; \"Make  .mnu file\" "
-                                              "writes it"));
-    if (fs::is_directory(status))
-        return Status::Error(CannotRead(path, "it is a folder, not a settings file"));
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Status::Error(CannotRead(path, SystemReason(errno != 0 ? errno : EACCES)));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return Status::Error(CannotRead(path, SystemReason(errno != 0 ? errno : EIO)));
-    return bytes;
-}
-
-} // namespace
 
 std::vector<std::string_view> SplitSettingsLines(std::string_view text)
 {
@@ -95,13 +72,19 @@ Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory
     if (!table.side)
         return NoSideSelected();
     const fs::path path = directory / SettingsFileName(*table.side);
-    Result<std::string> bytes = ReadWholeFile(path);
-    if (!bytes.ok())
-        return bytes.status();
+    Result<PlainFileReader> file = PlainFileReader::Open(path);
+    if (!file.ok())
+        return file.status();
 
     const std::vector<int> rows = SideRows(table);
     const std::size_t needed = rows.size() * kRowFields.size();
-    const std::vector<std::string_view> lines = SplitSettingsLines(bytes.value());
+    PlainFileReader reader = std::move(file).value();
+    const Result<std::vector<std::string>> read = ReadSettingsLines(
+        [&reader](char *buffer, std::size_t capacity) { return reader.read(buffer, capacity); },
+        needed, codePage);
+    if (!read.ok())
+        return Status::Error(CannotRead(path, read.status().message()));
+    const std::vector<std::string> &lines = read.value();
     if (lines.size() < needed)
         return Status::Error(CannotRead(
             path, "it has " + std::to_string(lines.size()) +
@@ -114,7 +97,7 @@ Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory
     std::size_t line = 0;
     for (const int row : rows)
         for (const RowField field : kRowFields)
-            loaded.rows[row].text(field) = codePage.decode(lines[line++]);
+            loaded.rows[row].text(field) = lines[line++];
     return loaded;
 }
 

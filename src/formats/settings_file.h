@@ -29,7 +29,10 @@ Status SaveSettings(const MenuTable &table, const std::filesystem::path &directo
                     const CodePage &codePage = ActiveCodePage());
 
 // `table` with the five texts of each of its side's rows read from the side's settings file
-// in `directory`; nothing else changes. A missing or short file gives no table.
+// in `directory`; nothing else changes. Only the lines needed are read (ReadSettingsLines:
+// code page, or UTF-8 / UTF-16 after a byte-order mark; bounded). A missing or short file, one
+// that is no plain file (a FIFO, a device, a socket, a folder), a link that leads nowhere and
+// text that is no settings file give no table, with a message naming the file and the line.
 Result<MenuTable> LoadSettings(const MenuTable &table, const std::filesystem::path &directory,
                                const CodePage &codePage = ActiveCodePage());
 

@@ -152,6 +152,29 @@ std::optional<std::uint16_t> ToWord(double value)
     return static_cast<std::uint16_t>(rounded);
 }
 
+std::optional<std::string> WhyNoWord(double value)
+{
+    if (ToWord(value))
+        return std::nullopt;
+    if (!std::isfinite(value))
+        return std::string(value < 0 ? "is far less than 0" : "is far more than 65535");
+    const double rounded = std::nearbyint(value);
+    // Beyond 2^53 a double holds no fraction, and its digits say little.
+    const bool showable = std::fabs(rounded) < 9007199254740992.0;
+    const std::string number = showable ? std::to_string(static_cast<long long>(rounded)) : "";
+    const bool fraction = rounded != value;
+    if (rounded < 0) {
+        if (fraction)
+            return "rounds to " + number + ", less than 0";
+        return std::string("is less than 0");
+    }
+    if (!showable)
+        return std::string("is far more than 65535");
+    if (fraction)
+        return "rounds to " + number + ", more than 65535";
+    return "is " + number + ", more than 65535";
+}
+
 std::optional<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text)
 {
     const std::optional<std::uint16_t> word = ToWord(ReadNumber(text));

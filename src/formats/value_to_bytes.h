@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace menumaker {
@@ -15,6 +16,10 @@ double ReadNumber(std::string_view text);
 
 // The value rounded to the nearest integer, halves to even, when that is 0 to 65535.
 std::optional<std::uint16_t> ToWord(double value);
+
+// Why `value` has no word: "is less than 0", "rounds to 65536, more than 65535", ...; nothing
+// when ToWord takes it.
+std::optional<std::string> WhyNoWord(double value);
 
 // The field's two bytes in the menu file, low byte first; nothing when the text does not
 // round to a whole number from 0 to 65535.

@@ -268,7 +268,8 @@ void CommandLineTest::make_data()
     QTest::newRow("value the menu file cannot hold")
         << "usa"
         << "hangara.txt" << tooWide << earlier << "hangara.mnu" << 2
-        << "menumaker: Row 1 (\"P51 D\"), W: \"70000\" is not a whole number from 0 to 65535.\n"
+        << "menumaker: Row 1 (\"P51 D\"), W: \"70000\" is 70000, more than 65535; the menu file "
+           "holds whole numbers from 0 to 65535.\n"
         << earlier;
 }
 

@@ -38,11 +38,6 @@ bool PassesWithoutPrivileges(const std::function<bool()> &check)
 }
 #endif
 
-bool Contains(const std::string &text, const std::string &part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 } // namespace
 
 TEST(AtomicFile, CreatesTheFileAndLeavesNothingElse)

@@ -1,6 +1,8 @@
 #include "formats/code_page.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 using namespace menumaker;
 
@@ -9,6 +11,11 @@ struct CharacterCase
     const char *utf8;
     int byte; // -1: the code page has none
 };
+
+void PrintTo(const CharacterCase &c, std::ostream *out)
+{
+    *out << (c.byte < 0 ? "no byte" : "byte " + std::to_string(c.byte));
+}
 
 class Windows1252Test : public ::testing::TestWithParam<CharacterCase>
 {};
@@ -35,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"\xC2\xA0", 0xA0}, CharacterCase{"\xC3\xA9", 0xE9},
                       CharacterCase{"\xC3\xBF", 0xFF}, CharacterCase{"\xE2\x98\x83", -1},
                       CharacterCase{"\xC4\x80", -1}, CharacterCase{"\xF0\x9F\x98\x80", -1},
-                      CharacterCase{"\xC2\x80", -1}));
+                      CharacterCase{"\xC2\x80", -1}),
+    [](const auto &info) {
+        const int byte = info.param.byte;
+        return byte < 0 ? "None" + std::to_string(info.index) : "Byte" + std::to_string(byte);
+    });
 
 TEST(Windows1252, MalformedTextIsRefusedNotGuessed)
 {

@@ -6,9 +6,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace menumaker {
+
+// How GoogleTest prints a side in test names and failures.
+inline void PrintTo(Side side, std::ostream *out)
+{
+    *out << SideCaption(side);
+}
+
+} // namespace menumaker
 
 namespace menumaker::testing {
 
@@ -82,6 +94,28 @@ inline std::string Hex(std::string_view hex)
         i += 2;
     }
     return bytes;
+}
+
+// Settings file text: each line ended by CR LF.
+inline std::string Lines(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+inline std::vector<MenuRow> Rows(const EditorModel &model)
+{
+    std::vector<MenuRow> rows;
+    for (int row = 0; row < EditorModel::kRowCount; ++row)
+        rows.push_back(model.row(row));
+    return rows;
+}
+
+inline bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
 }
 
 // Names of the files in a directory, to show nothing else was left behind.

@@ -110,8 +110,8 @@ TEST_P(NineEntrySides, WriteIdsOneToNineAndNeverRowsSixAndSeven)
     EXPECT_EQ(bytes.value(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(UsaAndBritain, NineEntrySides,
-                         ::testing::Values(Side::Usa, Side::Britain));
+INSTANTIATE_TEST_SUITE_P(UsaAndBritain, NineEntrySides, ::testing::Values(Side::Usa, Side::Britain),
+                         [](const auto &info) { return std::string(SideCaption(info.param)); });
 
 TEST(MenuFile, EmptyCaptionsAndValuesGiveLengthOneAndZeroes)
 {
@@ -169,6 +169,11 @@ struct RefusalCase
     std::string expectedInMessage;
 };
 
+void PrintTo(const RefusalCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class MenuFileRefusal : public ::testing::TestWithParam<RefusalCase>
 {};
 
@@ -196,15 +201,39 @@ INSTANTIATE_TEST_SUITE_P(
     Values, MenuFileRefusal,
     ::testing::Values(
         RefusalCase{"Negative", 2, RowField::Width, "-5",
-                    "Row 3 (\"FW 190A\"), W: \"-5\" is not a whole number from 0 to 65535"},
+                    "Row 3 (\"FW 190A\"), W: \"-5\" is less than 0; the menu file holds whole "
+                    "numbers from 0 to 65535."},
+        RefusalCase{"RoundsNegative", 2, RowField::Top, "-0.6",
+                    "Row 3 (\"FW 190A\"), T: \"-0.6\" rounds to -1, less than 0;"},
         RefusalCase{"TooLarge", 10, RowField::Left, "65536",
-                    "Row 11 (\"EXIT\"), L: \"65536\" is not a whole number from 0 to 65535"},
-        RefusalCase{"RoundsTooLarge", 8, RowField::Height, "65535.5", "Row 9 (\"Britain\"), H"},
-        RefusalCase{"HugeExponent", 0, RowField::Top, "1e9", "Row 1 (\"Bf 109K\"), T"},
+                    "Row 11 (\"EXIT\"), L: \"65536\" is 65536, more than 65535;"},
+        RefusalCase{"RoundsTooLarge", 8, RowField::Height, "65535.5",
+                    "Row 9 (\"Britain\"), H: \"65535.5\" rounds to 65536, more than 65535;"},
+        RefusalCase{"HugeExponent", 0, RowField::Top, "1e9",
+                    "Row 1 (\"Bf 109K\"), T: \"1e9\" is 1000000000, more than 65535;"},
+        RefusalCase{"BeyondAnyNumber", 0, RowField::Top, "1e400",
+                    "T: \"1e400\" is far more than 65535;"},
+        RefusalCase{"LongValueIsQuotedByItsStart", 1, RowField::Width,
+                    "-" + std::string(100'000, '7'),
+                    "W: \"-" + std::string(31, '7') +
+                        "\xE2\x80\xA6\" (100001 characters) is far "
+                        "less than 0;"},
+        RefusalCase{"NulInCaption", 6, RowField::Caption, std::string("Bf\0 110G", 8),
+                    "Row 7 (\"Bf\xE2\x90\x80 110G\"), caption: \"Bf\xE2\x90\x80 110G\" holds a NUL "
+                    "character"},
+        RefusalCase{"NulInValueOnlyInSettings", 6, RowField::Height, std::string("20\0", 3),
+                    "Row 7 (\"Bf 110G\"), H: \"20\xE2\x90\x80\" holds a NUL character"},
         RefusalCase{"LongCaption", 4, RowField::Caption, std::string(255, 'c'),
                     "has 255 characters; the menu file holds at most 254"},
         RefusalCase{"LongPictureName", -1, RowField::Caption, std::string(300, 'p'),
-                    "Picture name: \"" + std::string(300, 'p') + "\" has 300 characters"},
+                    "Picture name: \"" + std::string(32, 'p') +
+                        "\xE2\x80\xA6\" has 300 characters"},
+        RefusalCase{"LongUnencodableCaptionIsQuotedByItsStart", 3, RowField::Caption,
+                    "Bf 109K" + std::string(300, '-') + "\xE2\x98\x83",
+                    "Row 4 (\"Bf 109K" + std::string(25, '-') +
+                        "\xE2\x80\xA6\"), caption: \"Bf 109K" + std::string(25, '-') +
+                        "\xE2\x80\xA6\" (308 characters) holds the character "
+                        "\"\xE2\x98\x83\""},
         RefusalCase{"UnencodableCaption", 1, RowField::Caption, "Bf \xE2\x98\x83",
                     "holds the character \"\xE2\x98\x83\", which the code page Windows-1252 "
                     "cannot write"},

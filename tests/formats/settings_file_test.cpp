@@ -1,6 +1,7 @@
 #include "file_helpers.h"
 #include "formats/settings_file.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -9,14 +10,6 @@ using namespace menumaker;
 using namespace menumaker::testing;
 
 namespace {
-
-std::vector<MenuRow> Rows(const EditorModel &model)
-{
-    std::vector<MenuRow> rows;
-    for (int row = 0; row < EditorModel::kRowCount; ++row)
-        rows.push_back(model.row(row));
-    return rows;
-}
 
 void FillEveryField(EditorModel &model)
 {
@@ -27,14 +20,6 @@ void FillEveryField(EditorModel &model)
         model.setRowText(row, RowField::Width, "-" + std::to_string(row));
         model.setRowText(row, RowField::Height, "   ");
     }
-}
-
-std::string Lines(const std::vector<std::string> &lines)
-{
-    std::string text;
-    for (const std::string &line : lines)
-        text += line + "\r\n";
-    return text;
 }
 
 } // namespace
@@ -69,7 +54,11 @@ TEST_P(SettingsRoundTrip, SavedTableLoadsBackIdentical)
 
 INSTANTIATE_TEST_SUITE_P(AllSides, SettingsRoundTrip,
                          ::testing::Combine(::testing::Values(Side::Usa, Side::Britain, Side::Axis),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(SideCaption(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) ? "Full" : "WithGaps");
+                         });
 
 TEST(SettingsFile, FullUsaTableIsTheFieldsInRowOrder)
 {
@@ -129,6 +118,11 @@ struct LineEndingCase
     std::string text;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const LineEndingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class SettingsLineEndings : public ::testing::TestWithParam<LineEndingCase>
 {};
@@ -207,6 +201,11 @@ struct BadFileCase
     std::string expectedInMessage;
 };
 
+void PrintTo(const BadFileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class SettingsLoadRefusal : public ::testing::TestWithParam<BadFileCase>
 {};
 
@@ -236,8 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"Folder", "", true, "it is a folder"},
                       BadFileCase{"Short", Lines(std::vector<std::string>(54, "x")), false,
                                   "it has 54 lines, and a settings file of the Axis side needs 55"},
-                      BadFileCase{"OneLine", std::string(1 << 20, 'z'), false, "it has 1 line,"},
-                      BadFileCase{"NulBytes", std::string(4096, '\0'), false, "it has 1 line,"},
+                      BadFileCase{"OneLine", std::string(1000, 'z'), false, "it has 1 line,"},
+                      BadFileCase{"NulBytes", std::string(4096, '\0'), false,
+                                  "line 1 holds a NUL character"},
                       BadFileCase{"LineFeedsOnly", std::string(60, '\n'), false, "it has 1 line,"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -268,7 +268,11 @@ TEST(SettingsFile, BinaryGarbageLoadsWholeOrNotAtAll)
         EditorModel model;
         model.SelectSide(Side::Axis);
         const std::vector<MenuRow> before = Rows(model);
-        const bool enoughLines = SplitSettingsLines(garbage).size() >= 55;
+        const auto split = SplitSettingsLines(garbage);
+        const bool nulRead = std::any_of(
+            split.begin(), split.begin() + std::min<std::size_t>(55, split.size()),
+            [](std::string_view line) { return line.find('\0') != std::string_view::npos; });
+        const bool enoughLines = split.size() >= 55 && !nulRead;
 
         const Status status = LoadSettingsInto(model, dir.path());
         EXPECT_EQ(status.ok(), enoughLines) << status.message();

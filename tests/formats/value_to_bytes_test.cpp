@@ -16,6 +16,8 @@ struct ValueCase
 void PrintTo(const ValueCase &c, std::ostream *out)
 {
     *out << '"' << c.text.substr(0, 20) << '"';
+    if (c.text.size() > 20)
+        *out << " (" << c.text.size() << " characters)";
 }
 
 class ValueToBytesTest : public testing::TestWithParam<ValueCase>

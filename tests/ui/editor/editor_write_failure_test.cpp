@@ -45,9 +45,9 @@ void EditorWriteFailureTest::reportsAndKeepsEarlierFiles_data()
     QTest::newRow("read-only menu file")
         << "hangarg.mnu" << int(Obstacle::ReadOnlyFile) << "the file is read-only" << false;
     QTest::newRow("folder named like the settings file")
-        << "hangarg.txt" << int(Obstacle::Folder) << "a folder of that name is in the way" << true;
+        << "hangarg.txt" << int(Obstacle::Folder) << "a folder of that name is in the way" << false;
     QTest::newRow("read-only settings file")
-        << "hangarg.txt" << int(Obstacle::ReadOnlyFile) << "the file is read-only" << true;
+        << "hangarg.txt" << int(Obstacle::ReadOnlyFile) << "the file is read-only" << false;
 }
 
 void EditorWriteFailureTest::reportsAndKeepsEarlierFiles()

@@ -1,0 +1,43 @@
+#include "formats/link_chain.h"
+
+#include "formats/file_system_error.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace menumaker {
+
+namespace {
+
+// As many links as POSIX systems follow before they give up with ELOOP.
+constexpr int kMaxLinks = 40;
+
+} // namespace
+
+LinkTarget FollowLinks(const fs::path &name)
+{
+    LinkTarget target{name, false, std::nullopt};
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(target.path, error);
+        if (!fs::is_symlink(status)) {
+            if (target.viaLink && !fs::exists(status))
+                target.problem =
+                    "it is a link to " + Quoted(target.path) + ", which does not exist";
+            return target;
+        }
+        const fs::path next = fs::read_symlink(target.path, error);
+        if (error) {
+            target.problem = "its link cannot be followed: " + error.message();
+            return target;
+        }
+        target.path = next.is_absolute() ? next : target.path.parent_path() / next;
+        target.viaLink = true;
+    }
+    target.problem =
+        "it is a loop of links (or a chain of more than " + std::to_string(kMaxLinks) + ")";
+    return target;
+}
+
+} // namespace menumaker
