@@ -73,26 +73,29 @@ const char *KindOf(const FileInformation &information)
 }
 #endif
 
-std::string NotAPlainFile(const char *kind, bool viaLink)
+std::string NotAPlainFile(const char *what, std::string_view kind, bool viaLink)
 {
-    return std::string(viaLink ? "it is a link to " : "it is ") + kind + ", not a settings file";
+    return std::string(viaLink ? "it is a link to " : "it is ") + what + ", not a " +
+           std::string(kind);
 }
 
-std::string OpenFailure(const fs::path &path, int code, bool viaLink)
+std::string OpenFailure(const fs::path &path, int code, bool viaLink, std::string_view kind,
+                        std::string_view missingHint)
 {
     if (code == ENOENT)
-        return "there is no such file; \"Make  .mnu file\" writes it";
+        return missingHint.empty() ? "there is no such file"
+                                   : "there is no such file; " + std::string(missingHint);
 #ifndef _WIN32
     // A socket cannot be opened at all; what is there says why.
     if (code == ENXIO || code == EOPNOTSUPP) {
         FileInformation information{};
         if (::stat(path.c_str(), &information) == 0)
-            return NotAPlainFile(KindOf(information), viaLink);
+            return NotAPlainFile(KindOf(information), kind, viaLink);
     }
 #endif
     std::error_code ignored;
     if (code == EISDIR || fs::is_directory(path, ignored))
-        return NotAPlainFile("a folder", viaLink);
+        return NotAPlainFile("a folder", kind, viaLink);
     if (code == ELOOP)
         return "it is a loop of links";
     return SystemReason(code);
@@ -100,20 +103,23 @@ std::string OpenFailure(const fs::path &path, int code, bool viaLink)
 
 } // namespace
 
-Result<PlainFileReader> PlainFileReader::Open(const fs::path &name)
+Result<PlainFileReader> PlainFileReader::Open(const fs::path &name, std::string_view kind,
+                                              std::string_view missingHint)
 {
     const LinkTarget link = FollowLinks(name);
     if (link.problem)
         return Status::Error(CannotRead(name, *link.problem));
     const int descriptor = OpenWithoutWaiting(link.path);
     if (descriptor < 0)
-        return Status::Error(CannotRead(name, OpenFailure(link.path, errno, link.viaLink)));
+        return Status::Error(
+            CannotRead(name, OpenFailure(link.path, errno, link.viaLink, kind, missingHint)));
     PlainFileReader reader(descriptor);
     FileInformation information{};
     if (Information(descriptor, information) != 0)
         return Status::Error(CannotRead(name, SystemReason(errno)));
     if (!IsPlainFile(information))
-        return Status::Error(CannotRead(name, NotAPlainFile(KindOf(information), link.viaLink)));
+        return Status::Error(
+            CannotRead(name, NotAPlainFile(KindOf(information), kind, link.viaLink)));
     return reader;
 }
 

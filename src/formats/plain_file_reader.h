@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 namespace menumaker {
 
@@ -13,7 +14,10 @@ namespace menumaker {
 class PlainFileReader
 {
 public:
-    static Result<PlainFileReader> Open(const std::filesystem::path &name);
+    // `kind` names what the file should be in the messages ("settings file"); `missingHint`
+    // follows the message for a file that is not there.
+    static Result<PlainFileReader> Open(const std::filesystem::path &name, std::string_view kind,
+                                        std::string_view missingHint = {});
 
     PlainFileReader(PlainFileReader &&other) noexcept;
     PlainFileReader &operator=(PlainFileReader &&other) noexcept;

@@ -72,7 +72,8 @@ Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory
     if (!table.side)
         return NoSideSelected();
     const fs::path path = directory / SettingsFileName(*table.side);
-    Result<PlainFileReader> file = PlainFileReader::Open(path);
+    Result<PlainFileReader> file =
+        PlainFileReader::Open(path, "settings file", "\"Make  .mnu file\" writes it");
     if (!file.ok())
         return file.status();
 

@@ -328,10 +328,10 @@ std::vector<UnreadablePlace> UnreadablePlaces()
                           EXPECT_EQ(::mkfifo((d / "hangara.mnu").c_str(), 0600), 0);
                           return d / "hangara.mnu";
                       },
-                      "it is a device or a pipe, not a menu file"});
+                      "it is a pipe (FIFO), not a menu file"});
     places.push_back(
         {"Device", [](const std::filesystem::path &) { return std::filesystem::path("/dev/zero"); },
-         "it is a device or a pipe, not a menu file"});
+         "it is a device, not a menu file"});
 #endif
     return places;
 }
