@@ -3,55 +3,73 @@
 #include "detect/colour_steps.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace menumaker::detect {
 namespace {
 
-constexpr int kStepThreshold = 24;
-// A step counts as the box's edge when it is at least this share of the strongest nearby.
-constexpr double kEdgeShareOfStrongest = 0.6;
-// How far from the outline's bounding box the edge may lie (blur, ringing).
-constexpr int kSearchDepth = 3;
+constexpr int kStepThreshold = 40;
+// How far out from the innermost outline a frame's outer edge may lie.
+constexpr int kFrameReach = 6;
+constexpr int kInward = 2;
+// A step belongs to the box when it is this strong against the strongest step nearby, or
+// when nearly all of the side steps sharply there.
+constexpr double kShareOfStrongest = 0.5;
+constexpr double kSharpAlongSide = 0.85;
+constexpr double kNotFading = 0.8;
 
-// Of the steps at positions `first`, `first + direction`, ..., the one nearest `first` that
-// is nearly as strong as the strongest; `first` is the outermost position.
-template <typename Strength> int OutermostStrongStep(int first, int direction, Strength strength)
+// The box's edge among the steps from `inner` - `outward` * kInward out to a frame's reach
+// beyond `inner`: the outermost strong one. The search starts a little inside, so that the
+// box's own step is among those compared even when specks beside the outline widen it.
+template <typename Strength> int OutermostStrongStep(int inner, int outward, Strength strength)
 {
+    const int first = inner - kInward * outward;
+    std::vector<StepStrength> steps;
     double strongest = 0;
-    double values[kSearchDepth + 1];
-    for (int i = 0; i <= kSearchDepth; ++i) {
-        values[i] = strength(first + i * direction);
-        strongest = std::max(strongest, values[i]);
+    std::size_t strongestAt = 0;
+    for (int i = 0; i <= kInward + kFrameReach; ++i) {
+        steps.push_back(strength(first + i * outward));
+        if (steps.back().mean > strongest) {
+            strongest = steps.back().mean;
+            strongestAt = steps.size() - 1;
+        }
     }
-    for (int i = 0; i <= kSearchDepth; ++i)
-        if (values[i] >= kEdgeShareOfStrongest * strongest)
-            return first + i * direction;
-    return first;
+    // A blurred edge fades outward from its strongest step; a frame's outer edge is a step
+    // of its own, about as strong as the one inside it.
+    for (std::size_t i = steps.size() - 1; i > strongestAt; --i) {
+        const bool strong =
+            steps[i].mean >= kShareOfStrongest * strongest || steps[i].share >= kSharpAlongSide;
+        if (strong && steps[i].mean >= kNotFading * steps[i - 1].mean)
+            return first + static_cast<int>(i) * outward;
+    }
+    return first + static_cast<int>(strongestAt) * outward;
 }
 
 } // namespace
 
-PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline)
+PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &innerOutline)
 {
     // Measure each side away from the corners, where the other sides' steps lie.
-    const int inset = std::min(4, std::min(outline.width, outline.height) / 4);
-    const int x0 = outline.left + inset, x1 = outline.right() - inset;
-    const int y0 = outline.top + inset, y1 = outline.bottom() - inset;
+    const PixelRect &o = innerOutline;
+    const int inset = std::min(4, std::min(o.width, o.height) / 4);
+    const int x0 = o.left + inset, x1 = o.right() - inset;
+    const int y0 = o.top + inset, y1 = o.bottom() - inset;
     const auto rowStep = [&](int y) {
         if (y <= 0 || y >= image.height)
-            return 0.0;
-        return RowStep(image, y, x0, x1, kStepThreshold).mean;
+            return StepStrength{};
+        return RowStep(image, y, x0, x1, kStepThreshold);
     };
     const auto columnStep = [&](int x) {
         if (x <= 0 || x >= image.width)
-            return 0.0;
-        return ColumnStep(image, x, y0, y1, kStepThreshold).mean;
+            return StepStrength{};
+        return ColumnStep(image, x, y0, y1, kStepThreshold);
     };
-    // A step at y lies between rows y - 1 and y: the top row is y, the bottom row y - 1.
-    const int top = OutermostStrongStep(outline.top, 1, rowStep);
-    const int bottom = OutermostStrongStep(outline.bottom() + 1, -1, rowStep) - 1;
-    const int left = OutermostStrongStep(outline.left, 1, columnStep);
-    const int right = OutermostStrongStep(outline.right() + 1, -1, columnStep) - 1;
+    // The outline holds the pixel above or left of each step it follows. A step at y lies
+    // between rows y - 1 and y: the top row is y, the bottom row y - 1.
+    const int top = OutermostStrongStep(o.top + 1, -1, rowStep);
+    const int bottom = OutermostStrongStep(o.bottom() + 1, 1, rowStep) - 1;
+    const int left = OutermostStrongStep(o.left + 1, -1, columnStep);
+    const int right = OutermostStrongStep(o.right() + 1, 1, columnStep) - 1;
     return {left, top, right - left + 1, bottom - top + 1};
 }
 

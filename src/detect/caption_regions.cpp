@@ -11,10 +11,12 @@
 namespace menumaker::detect {
 namespace {
 
-// Neighbouring pixels further apart than this in colour mark an edge of text or of a box.
+// Neighbouring pixels further apart than this in colour mark an edge of text or of a box, on
+// a clean picture.
 constexpr int kSharpChange = 40;
 // Concentric outlines this close belong to one frame (its outer and inner edge).
 constexpr int kFrameDepth = 6;
+constexpr int kPlainMargin = 2;
 
 bool Inside(const PixelRect &outer, const PixelRect &inner)
 {
@@ -82,8 +84,10 @@ std::vector<Outline> GroupOutlines(std::vector<PixelRect> outlines)
 
 std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
 {
+    // Edges must stand well above the backdrop's own grain.
+    const int threshold = std::max(kSharpChange, 2 * NoiseLevel(image) + 8);
     const Components components =
-        ConnectedComponents(SharpChangeMask(image, kSharpChange), image.width, image.height);
+        ConnectedComponents(SharpChangeMask(image, threshold), image.width, image.height);
     std::vector<PixelRect> outlines;
     std::vector<PixelRect> pieces;
     for (int i = 0; i < static_cast<int>(components.list.size()); ++i) {
@@ -115,7 +119,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         const int bottom = std::min(text.bottom(), clear.bottom());
         if (right <= left || bottom <= top)
             continue;
-        regions.push_back({OuterBoxEdge(image, frame.outer),
+        regions.push_back({OuterBoxEdge(image, frame.inner),
                            {left, top, right - left + 1, bottom - top + 1},
                            true});
     }
@@ -127,7 +131,9 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
     for (const PixelRect &line : GroupIntoLines(loose)) {
         if (line.height < 6 || line.height > 100 || line.width < 8)
             continue;
-        regions.push_back({line, Grown(line, 3, image.width, image.height), false});
+        // The mask may miss the faintest pixels at the rim of smoothed letters.
+        const PixelRect rect = Grown(line, kPlainMargin, image.width, image.height);
+        regions.push_back({rect, Grown(line, 3, image.width, image.height), false});
     }
     return regions;
 }

@@ -79,19 +79,38 @@ int ColourDistance(const Rgb8Image &image, int x1, int y1, int x2, int y2)
     return largest;
 }
 
+int NoiseLevel(const Rgb8Image &image)
+{
+    std::vector<int> histogram(256, 0);
+    int count = 0;
+    for (int y = 1; y + 1 < image.height; y += 2)
+        for (int x = 0; x + 1 < image.width; ++x, ++count)
+            ++histogram[static_cast<std::size_t>(
+                Distance(MeanAlong(image, x, y, 0, 1), MeanAlong(image, x + 1, y, 0, 1)))];
+    // Most of a screen is backdrop: what nine in ten neighbouring pairs stay under.
+    int below = 0;
+    for (int level = 0; level < 256; ++level) {
+        below += histogram[static_cast<std::size_t>(level)];
+        if (below * 10 >= count * 9)
+            return level;
+    }
+    return 255;
+}
+
 std::vector<std::uint8_t> SharpChangeMask(const Rgb8Image &image, int threshold)
 {
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(image.width) * image.height, 0);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::size_t here = static_cast<std::size_t>(y) * image.width + x;
-            if (x + 1 < image.width && ColourDistance(image, x, y, x + 1, y) > threshold) {
+            // Each side of a pair is averaged along the edge between them.
+            if (x + 1 < image.width && Distance(MeanAlong(image, x, y, 0, 1),
+                                                MeanAlong(image, x + 1, y, 0, 1)) > threshold) {
                 mask[here] = 1;
-                mask[here + 1] = 1;
             }
-            if (y + 1 < image.height && ColourDistance(image, x, y, x, y + 1) > threshold) {
+            if (y + 1 < image.height && Distance(MeanAlong(image, x, y, 1, 0),
+                                                 MeanAlong(image, x, y + 1, 1, 0)) > threshold) {
                 mask[here] = 1;
-                mask[here + image.width] = 1;
             }
         }
     }

@@ -11,8 +11,15 @@ namespace menumaker::detect {
 // Taking the largest channel keeps text of one hue on another of equal brightness apart.
 int ColourDistance(const Rgb8Image &image, int x1, int y1, int x2, int y2);
 
-// The pixels where the colour changes sharply: both pixels of every neighbouring pair
-// (across or down) whose colours differ by more than `threshold`. One byte per pixel, 1 or 0.
+// How much neighbouring pixels of the backdrop differ, on the scale of SharpChangeMask's
+// threshold: noise, dithering and grain raise it.
+int NoiseLevel(const Rgb8Image &image);
+
+// The pixels where the colour changes sharply: the left or upper pixel of every neighbouring
+// pair (across or down) whose colours, each averaged with its two neighbours along the edge
+// between them, differ by more than `threshold`. The averaging keeps the edges of letters and
+// boxes but not those of noise and dithering; marking one pixel of a pair keeps letters
+// close to a frame apart from it. One byte per pixel, 1 or 0.
 std::vector<std::uint8_t> SharpChangeMask(const Rgb8Image &image, int threshold);
 
 // How sharply the colour steps between row y - 1 and row y over columns [from, to], each

@@ -4,8 +4,10 @@
 //   britain or axis) and prints its regions and each row's rectangle.
 
 #include "detect/caption_finder.h"
+#include "detect/caption_regions.h"
+#include "detect/line_reader.h"
 #include "picture_files.h"
-#include "screen_generator.h"
+#include "screen_series.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,27 +59,30 @@ int Find(const char *path, Side side)
     }
     for (std::size_t row = 0; row < captions.size(); ++row)
         out << QString::fromStdString(captions[row]) << ": " << RectText(search.rects[row]) << "\n";
+    if (std::getenv("DETECT_SCREENS_REGIONS")) {
+        const detect::Rgb8Image picture = screens::ToRgb8(image);
+        std::optional<detect::LineReader> reader = detect::LineReader::Open();
+        for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture))
+            out << (region.boxed ? "box " : "text ") << RectText(region.rect) << " reads in "
+                << RectText(region.text) << ": "
+                << QString::fromStdString(reader->Read(detect::ReadableLine(picture, region.text)))
+                       .trimmed()
+                << "\n";
+    }
     return 0;
 }
 
 int Make(const char *folderName, int count, std::uint32_t seed)
 {
     const QDir folder(QString::fromLocal8Bit(folderName));
-    const screens::PictureFormat formats[] = {
-        screens::PictureFormat::Bmp, screens::PictureFormat::Jpeg, screens::PictureFormat::Gif};
     for (int i = 0; i < count; ++i) {
-        screens::ScreenOptions options;
-        options.side = static_cast<Side>(i % 3);
-        options.style = static_cast<screens::CaptionStyle>((i / 3) % 4);
-        options.backdrop = static_cast<screens::Backdrop>((i / 12) % 4);
-        options.seed = seed + static_cast<std::uint32_t>(i);
-        const screens::Screen screen = screens::DrawScreen(options);
-        const auto format = formats[i % 3 == 0 ? (i / 3) % 3 : (i + i / 3) % 3];
+        const screens::SeriesScreen entry = screens::SeriesEntry(i, seed);
+        const screens::Screen screen = screens::DrawScreen(entry.options);
         const QString name = QStringLiteral("screen%1.%2")
                                  .arg(i, 3, 10, QLatin1Char('0'))
-                                 .arg(QString::fromLatin1(screens::FormatName(format)));
-        const QString problem =
-            screens::WritePicture(screen.image, folder.filePath(name), format, 75 + (i * 7) % 21);
+                                 .arg(QString::fromLatin1(screens::FormatName(entry.format)));
+        const QString problem = screens::WritePicture(screen.image, folder.filePath(name),
+                                                      entry.format, entry.jpegQuality);
         if (!problem.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(problem));
             return 1;

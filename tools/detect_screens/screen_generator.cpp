@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace menumaker::screens {
@@ -39,15 +40,35 @@ private:
     std::mt19937 engine_;
 };
 
-int Luma(const QColor &c)
+int Distance(const QColor &a, const QColor &b)
 {
-    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
 }
 
-// A colour far from `other` in brightness.
-QColor Contrasting(Dice &dice, const QColor &other)
+// A colour that stands out from all of `others`: the best of a few random tries.
+QColor DistinctFrom(Dice &dice, const std::vector<QColor> &others)
 {
-    return Luma(other) > 128 ? dice.colour(0, 70) : dice.colour(190, 255);
+    QColor best;
+    int bestDistance = -1;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const QColor candidate = dice.colour(0, 255);
+        int nearest = 255;
+        for (const QColor &other : others)
+            nearest = std::min(nearest, Distance(candidate, other));
+        if (nearest > bestDistance) {
+            bestDistance = nearest;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+// The colours the backdrop takes somewhere: its base and how far gradient and blotches
+// move it.
+std::vector<QColor> BackdropColours(const QColor &base)
+{
+    return {base, base.lighter(140), base.lighter(170), base.darker(140)};
 }
 
 void PaintBackdrop(QPainter &painter, QImage &image, Backdrop backdrop, Dice &dice,
@@ -88,7 +109,7 @@ void PaintBackdrop(QPainter &painter, QImage &image, Backdrop backdrop, Dice &di
 // Lines and a beam across the screen that belong to no caption.
 void PaintDecorations(QPainter &painter, Dice &dice, const QColor &base)
 {
-    painter.setPen(QPen(Contrasting(dice, base), dice.between(1, 3)));
+    painter.setPen(QPen(DistinctFrom(dice, BackdropColours(base)), dice.between(1, 3)));
     painter.drawLine(0, dice.between(60, 90), kWidth / 2, dice.between(20, 40));
     painter.drawLine(kWidth / 2, dice.between(20, 40), kWidth, dice.between(60, 90));
     const int floor = dice.between(355, 375);
@@ -137,20 +158,21 @@ Look ChooseLook(Dice &dice, CaptionStyle style, const QColor &base)
     if (dice.chance(0.3))
         look.font.setStyleStrategy(QFont::NoAntialias);
     look.style = style;
-    // A fill apart from the backdrop in brightness, so that the box stands out.
-    look.fill = Luma(base) > 110 ? dice.colour(0, 50) : dice.colour(150, 230);
-    const QColor behindText =
-        style == CaptionStyle::Filled || style == CaptionStyle::FramedFilled ? look.fill : base;
-    look.text = Contrasting(dice, behindText);
-    look.frame = style == CaptionStyle::FramedFilled ? Contrasting(dice, look.fill)
-                                                     : Contrasting(dice, base);
+    // Box and text stand out from whatever lies around them.
+    const std::vector<QColor> backdrop = BackdropColours(base);
+    look.fill = DistinctFrom(dice, backdrop);
+    std::vector<QColor> aroundFrame = backdrop;
+    aroundFrame.push_back(look.fill);
+    look.frame = DistinctFrom(dice, aroundFrame);
+    const bool filled = style == CaptionStyle::Filled || style == CaptionStyle::FramedFilled;
+    look.text = DistinctFrom(dice, filled ? std::vector<QColor>{look.fill} : backdrop);
     look.frameWidth = dice.between(1, 3);
     look.padX = dice.between(6, 24);
     look.padY = dice.between(4, 10);
     return look;
 }
 
-// Draws one caption with its box centred at `centre` (width `boxWidth`); returns its truth.
+// Draws one caption in a box of `boxWidth` at `topLeft`, the text centred; returns its truth.
 QRect PaintCaption(QPainter &painter, const Look &look, const QString &text, QPoint topLeft,
                    int boxWidth)
 {
@@ -208,7 +230,7 @@ Screen DrawScreen(const ScreenOptions &options)
     titleFont.setPixelSize(dice.between(26, 36));
     titleFont.setBold(true);
     painter.setFont(titleFont);
-    painter.setPen(Contrasting(dice, base));
+    painter.setPen(DistinctFrom(dice, BackdropColours(base)));
     const QString title =
         options.oddity == Oddity::DecoyTitle
             ? QString::fromStdString(screen.captions.front())
