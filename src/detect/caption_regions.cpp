@@ -1,5 +1,6 @@
 #include "detect/caption_regions.h"
 
+#include "detect/box_around_line.h"
 #include "detect/box_edges.h"
 #include "detect/colour_steps.h"
 #include "detect/components.h"
@@ -80,6 +81,29 @@ std::vector<Outline> GroupOutlines(std::vector<PixelRect> outlines)
     return frames;
 }
 
+// Where to read a box's text: around its letters, but clear of its frame.
+PixelRect TextArea(const PixelRect &letters, const PixelRect &clear, const Rgb8Image &image)
+{
+    const PixelRect around = Grown(letters, 3, image.width, image.height);
+    const int left = std::max(around.left, clear.left), top = std::max(around.top, clear.top);
+    const int right = std::min(around.right(), clear.right());
+    const int bottom = std::min(around.bottom(), clear.bottom());
+    if (right <= left || bottom <= top)
+        return letters;
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// Adds a box, or more text to a box found already.
+void AddBoxed(std::vector<CaptionRegion> &regions, const PixelRect &box, const PixelRect &text)
+{
+    for (CaptionRegion &region : regions)
+        if (region.boxed && region.rect == box) {
+            region.text = Union(region.text, text);
+            return;
+        }
+    regions.push_back({box, text, true});
+}
+
 } // namespace
 
 std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
@@ -92,8 +116,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
     std::vector<PixelRect> pieces;
     for (int i = 0; i < static_cast<int>(components.list.size()); ++i) {
         const PixelRect &box = components.list[static_cast<std::size_t>(i)].box;
-        if (IsRectangleOutline(components, i, image.width))
-            outlines.push_back(box);
+        if (const std::optional<PixelRect> outline = RectangleOutline(components, i, image.width))
+            outlines.push_back(*outline);
         else if (LetterSized(box))
             pieces.push_back(box);
     }
@@ -112,16 +136,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         }
         if (!contents)
             continue;
-        const PixelRect clear = Grown(frame.inner, -2, image.width, image.height);
-        PixelRect text = Grown(*contents, 3, image.width, image.height);
-        const int left = std::max(text.left, clear.left), top = std::max(text.top, clear.top);
-        const int right = std::min(text.right(), clear.right());
-        const int bottom = std::min(text.bottom(), clear.bottom());
-        if (right <= left || bottom <= top)
-            continue;
-        regions.push_back({OuterBoxEdge(image, frame.inner),
-                           {left, top, right - left + 1, bottom - top + 1},
-                           true});
+        AddBoxed(regions, OuterBoxEdge(image, frame.inner),
+                 TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image));
     }
 
     std::vector<PixelRect> loose;
@@ -131,6 +147,14 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
     for (const PixelRect &line : GroupIntoLines(loose)) {
         if (line.height < 6 || line.height > 100 || line.width < 8)
             continue;
+        if (const std::optional<PixelRect> inside = BoxAroundLine(image, line, threshold)) {
+            // As an outline would hold it: the pixel above and left of each of its steps.
+            const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
+                                    inside->height + 1};
+            AddBoxed(regions, OuterBoxEdge(image, outline),
+                     TextArea(line, Grown(*inside, -1, image.width, image.height), image));
+            continue;
+        }
         // The mask may miss the faintest pixels at the rim of smoothed letters.
         const PixelRect rect = Grown(line, kPlainMargin, image.width, image.height);
         regions.push_back({rect, Grown(line, 3, image.width, image.height), false});

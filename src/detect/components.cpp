@@ -3,6 +3,16 @@
 #include <algorithm>
 
 namespace menumaker::detect {
+namespace {
+
+constexpr int kLeastWidth = 16;
+constexpr int kLeastHeight = 10;
+constexpr int kSideDepth = 3;
+
+} // namespace
+} // namespace menumaker::detect
+
+namespace menumaker::detect {
 
 Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width, int height)
 {
@@ -45,44 +55,68 @@ Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width,
     return result;
 }
 
-namespace {
-
-// The share of positions along one side of the box that the component reaches within a
-// band `depth` pixels deep from that side.
-double SideCoverage(const Components &components, int label, int width, const PixelRect &box,
-                    bool horizontal, bool nearStart, int depth)
-{
-    const int length = horizontal ? box.width : box.height;
-    int covered = 0;
-    for (int i = 0; i < length; ++i) {
-        bool reached = false;
-        for (int d = 0; d < depth && !reached; ++d) {
-            const int x = horizontal ? box.left + i : (nearStart ? box.left + d : box.right() - d);
-            const int y = horizontal ? (nearStart ? box.top + d : box.bottom() - d) : box.top + i;
-            reached = components.labels[static_cast<std::size_t>(y) * width + x] == label;
-        }
-        covered += reached ? 1 : 0;
-    }
-    return static_cast<double>(covered) / length;
-}
-
-} // namespace
-
-bool IsRectangleOutline(const Components &components, int index, int width)
+std::optional<PixelRect> RectangleOutline(const Components &components, int index, int width)
 {
     const Component &component = components.list[static_cast<std::size_t>(index)];
     const PixelRect &box = component.box;
-    if (box.width < 16 || box.height < 10)
-        return false;
-    const int depth = 3;
-    if (component.pixels > box.width * box.height / 2)
-        return false;
+    if (box.width < kLeastWidth || box.height < kLeastHeight)
+        return std::nullopt;
     const int label = index + 1;
-    const double needed = 0.85;
-    return SideCoverage(components, label, width, box, true, true, depth) >= needed &&
-           SideCoverage(components, label, width, box, true, false, depth) >= needed &&
-           SideCoverage(components, label, width, box, false, true, depth) >= needed &&
-           SideCoverage(components, label, width, box, false, false, depth) >= needed;
+    // The longest straight run along each row and column, over gaps of one pixel.
+    std::vector<int> perRow(static_cast<std::size_t>(box.height), 0);
+    std::vector<int> perColumn(static_cast<std::size_t>(box.width), 0);
+    const auto isOurs = [&](int x, int y) {
+        return components.labels[static_cast<std::size_t>(box.top + y) * width + box.left + x] ==
+               label;
+    };
+    const auto longestRun = [](int length, auto set) {
+        int longest = 0, run = 0, gap = 2;
+        for (int i = 0; i < length; ++i) {
+            if (set(i)) {
+                run = gap <= 1 ? run + gap + 1 : 1;
+                gap = 0;
+                longest = std::max(longest, run);
+            } else {
+                ++gap;
+            }
+        }
+        return longest;
+    };
+    for (int y = 0; y < box.height; ++y)
+        perRow[static_cast<std::size_t>(y)] =
+            longestRun(box.width, [&](int x) { return isOurs(x, y); });
+    for (int x = 0; x < box.width; ++x)
+        perColumn[static_cast<std::size_t>(x)] =
+            longestRun(box.height, [&](int y) { return isOurs(x, y); });
+    // The sides: the outermost rows and columns the component runs straight nearly all along.
+    // Specks of noise that touch it widen its bounding box but fill no such row; the curves
+    // of letters make no such run.
+    const auto firstFull = [](const std::vector<int> &runs, int length, bool fromEnd) {
+        const int size = static_cast<int>(runs.size());
+        for (int i = 0; i < size; ++i) {
+            const int at = fromEnd ? size - 1 - i : i;
+            if (runs[static_cast<std::size_t>(at)] * 10 >= length * 8)
+                return at;
+        }
+        return -1;
+    };
+    const int top = firstFull(perRow, box.width, false);
+    const int bottom = firstFull(perRow, box.width, true);
+    const int left = firstFull(perColumn, box.height, false);
+    const int right = firstFull(perColumn, box.height, true);
+    if (top < 0 || left < 0 || bottom - top + 1 < kLeastHeight || right - left + 1 < kLeastWidth)
+        return std::nullopt;
+    const PixelRect sides{box.left + left, box.top + top, right - left + 1, bottom - top + 1};
+    // A frame leaves its middle free; a blot of marks does not.
+    int inMiddle = 0;
+    for (int y = top + kSideDepth; y <= bottom - kSideDepth; ++y)
+        for (int x = left + kSideDepth; x <= right - kSideDepth; ++x)
+            inMiddle += isOurs(x, y) ? 1 : 0;
+    const int middleArea =
+        std::max(1, (sides.width - 2 * kSideDepth) * (sides.height - 2 * kSideDepth));
+    if (inMiddle * 10 > middleArea * 4)
+        return std::nullopt;
+    return sides;
 }
 
 } // namespace menumaker::detect

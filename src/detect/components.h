@@ -3,6 +3,7 @@
 #include "detect/image_types.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace menumaker::detect {
@@ -23,8 +24,8 @@ struct Components
 
 Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width, int height);
 
-// Whether a component runs along all four sides of its own box and leaves the middle free:
-// the outline of a framed or filled rectangle rather than a letter.
-bool IsRectangleOutline(const Components &components, int index, int width);
+// Where a component runs along all four sides of a rectangle and leaves its middle free,
+// that rectangle: the outline of a framed or filled box rather than a letter.
+std::optional<PixelRect> RectangleOutline(const Components &components, int index, int width);
 
 } // namespace menumaker::detect

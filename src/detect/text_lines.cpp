@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace menumaker::detect {
 namespace {
@@ -36,6 +37,31 @@ bool SameLine(const PixelRect &a, const PixelRect &b)
     return smallMark && verticalGap * 4 <= taller;
 }
 
+constexpr int kThin = 4;
+constexpr int kBeyond = 3;
+
+// The box of a line's pieces, without the pieces of a frame drawn close around it: thin
+// straight strokes that stick out past the letters at both ends.
+PixelRect LineOf(const std::vector<PixelRect> &group)
+{
+    std::optional<PixelRect> letters;
+    for (const PixelRect &piece : group)
+        if (piece.width > kThin && piece.height > kThin)
+            letters = letters ? Union(*letters, piece) : piece;
+    if (!letters)
+        letters = group.front();
+    PixelRect line = *letters;
+    for (const PixelRect &piece : group) {
+        const bool side = piece.width <= kThin && piece.top <= letters->top - kBeyond &&
+                          piece.bottom() >= letters->bottom() + kBeyond;
+        const bool topOrBottom = piece.height <= kThin && piece.left <= letters->left - kBeyond &&
+                                 piece.right() >= letters->right() + kBeyond;
+        if (!side && !topOrBottom)
+            line = Union(line, piece);
+    }
+    return line;
+}
+
 } // namespace
 
 std::vector<PixelRect> GroupIntoLines(const std::vector<PixelRect> &pieces)
@@ -48,18 +74,19 @@ std::vector<PixelRect> GroupIntoLines(const std::vector<PixelRect> &pieces)
             if (SameLine(pieces[i], pieces[j]))
                 parent[Find(parent, i)] = Find(parent, j);
 
-    std::vector<PixelRect> lines;
-    std::vector<int> lineOfRoot(count, -1);
+    std::vector<std::vector<PixelRect>> groups;
+    std::vector<int> groupOfRoot(count, -1);
     for (int i = 0; i < count; ++i) {
         const int root = Find(parent, i);
-        if (lineOfRoot[root] < 0) {
-            lineOfRoot[root] = static_cast<int>(lines.size());
-            lines.push_back(pieces[i]);
-        } else {
-            PixelRect &line = lines[lineOfRoot[root]];
-            line = Union(line, pieces[i]);
+        if (groupOfRoot[root] < 0) {
+            groupOfRoot[root] = static_cast<int>(groups.size());
+            groups.emplace_back();
         }
+        groups[groupOfRoot[root]].push_back(pieces[i]);
     }
+    std::vector<PixelRect> lines;
+    for (const std::vector<PixelRect> &group : groups)
+        lines.push_back(LineOf(group));
     return lines;
 }
 
