@@ -100,20 +100,24 @@ int NoiseLevel(const Rgb8Image &image)
 std::vector<std::uint8_t> SharpChangeMask(const Rgb8Image &image, int threshold)
 {
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(image.width) * image.height, 0);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::size_t here = static_cast<std::size_t>(y) * image.width + x;
-            // Each side of a pair is averaged along the edge between them.
-            if (x + 1 < image.width && Distance(MeanAlong(image, x, y, 0, 1),
-                                                MeanAlong(image, x + 1, y, 0, 1)) > threshold) {
-                mask[here] = 1;
-            }
-            if (y + 1 < image.height && Distance(MeanAlong(image, x, y, 1, 0),
-                                                 MeanAlong(image, x, y + 1, 1, 0)) > threshold) {
-                mask[here] = 1;
-            }
-        }
-    }
+    // Each side of a pair is averaged along the edge between them. Pairs two pixels apart
+    // catch the edges JPEG and smoothing spread over a pixel or two.
+    const auto stepsAcross = [&](int x, int y, int span) {
+        return x + span < image.width &&
+               Distance(MeanAlong(image, x, y, 0, 1), MeanAlong(image, x + span, y, 0, 1)) >
+                   threshold;
+    };
+    const auto stepsDown = [&](int x, int y, int span) {
+        return y + span < image.height &&
+               Distance(MeanAlong(image, x, y, 1, 0), MeanAlong(image, x, y + span, 1, 0)) >
+                   threshold;
+    };
+    // A pair one pixel apart marks its left or upper pixel, one two apart its middle one.
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (stepsAcross(x, y, 1) || stepsDown(x, y, 1) || (x > 0 && stepsAcross(x - 1, y, 2)) ||
+                (y > 0 && stepsDown(x, y - 1, 2)))
+                mask[static_cast<std::size_t>(y) * image.width + x] = 1;
     return mask;
 }
 
