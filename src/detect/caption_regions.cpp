@@ -116,9 +116,11 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
     std::vector<PixelRect> pieces;
     for (int i = 0; i < static_cast<int>(components.list.size()); ++i) {
         const PixelRect &box = components.list[static_cast<std::size_t>(i)].box;
-        if (const std::optional<PixelRect> outline = RectangleOutline(components, i, image.width))
-            outlines.push_back(*outline);
-        else if (LetterSized(box))
+        if (const auto outline = FindRectangleOutline(components, i, image.width)) {
+            outlines.push_back(outline->sides);
+            if (outline->touching)
+                pieces.push_back(*outline->touching);
+        } else if (LetterSized(box))
             pieces.push_back(box);
     }
 

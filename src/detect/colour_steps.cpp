@@ -103,14 +103,12 @@ std::vector<std::uint8_t> SharpChangeMask(const Rgb8Image &image, int threshold)
     // Each side of a pair is averaged along the edge between them. Pairs two pixels apart
     // catch the edges JPEG and smoothing spread over a pixel or two.
     const auto stepsAcross = [&](int x, int y, int span) {
-        return x + span < image.width &&
-               Distance(MeanAlong(image, x, y, 0, 1), MeanAlong(image, x + span, y, 0, 1)) >
-                   threshold;
+        return x + span < image.width && Distance(MeanAlong(image, x, y, 0, 1),
+                                                  MeanAlong(image, x + span, y, 0, 1)) > threshold;
     };
     const auto stepsDown = [&](int x, int y, int span) {
-        return y + span < image.height &&
-               Distance(MeanAlong(image, x, y, 1, 0), MeanAlong(image, x, y + span, 1, 0)) >
-                   threshold;
+        return y + span < image.height && Distance(MeanAlong(image, x, y, 1, 0),
+                                                   MeanAlong(image, x, y + span, 1, 0)) > threshold;
     };
     // A pair one pixel apart marks its left or upper pixel, one two apart its middle one.
     for (int y = 0; y < image.height; ++y)

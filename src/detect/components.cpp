@@ -1,6 +1,7 @@
 #include "detect/components.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace menumaker::detect {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr int kLeastWidth = 16;
 constexpr int kLeastHeight = 10;
 constexpr int kSideDepth = 3;
+constexpr int kFrameBand = 7;
 
 } // namespace
 } // namespace menumaker::detect
@@ -55,20 +57,19 @@ Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width,
     return result;
 }
 
-std::optional<PixelRect> RectangleOutline(const Components &components, int index, int width)
+std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
+                                                     int width)
 {
     const Component &component = components.list[static_cast<std::size_t>(index)];
     const PixelRect &box = component.box;
     if (box.width < kLeastWidth || box.height < kLeastHeight)
         return std::nullopt;
     const int label = index + 1;
-    // The longest straight run along each row and column, over gaps of one pixel.
-    std::vector<int> perRow(static_cast<std::size_t>(box.height), 0);
-    std::vector<int> perColumn(static_cast<std::size_t>(box.width), 0);
     const auto isOurs = [&](int x, int y) {
         return components.labels[static_cast<std::size_t>(box.top + y) * width + box.left + x] ==
                label;
     };
+    // The longest straight run along each row and column, over gaps of one pixel.
     const auto longestRun = [](int length, auto set) {
         int longest = 0, run = 0, gap = 2;
         for (int i = 0; i < length; ++i) {
@@ -82,41 +83,70 @@ std::optional<PixelRect> RectangleOutline(const Components &components, int inde
         }
         return longest;
     };
+    std::vector<bool> fullRow(static_cast<std::size_t>(box.height));
+    std::vector<bool> fullColumn(static_cast<std::size_t>(box.width));
     for (int y = 0; y < box.height; ++y)
-        perRow[static_cast<std::size_t>(y)] =
-            longestRun(box.width, [&](int x) { return isOurs(x, y); });
+        fullRow[static_cast<std::size_t>(y)] =
+            longestRun(box.width, [&](int x) { return isOurs(x, y); }) * 10 >= box.width * 8;
     for (int x = 0; x < box.width; ++x)
-        perColumn[static_cast<std::size_t>(x)] =
-            longestRun(box.height, [&](int y) { return isOurs(x, y); });
-    // The sides: the outermost rows and columns the component runs straight nearly all along.
-    // Specks of noise that touch it widen its bounding box but fill no such row; the curves
-    // of letters make no such run.
-    const auto firstFull = [](const std::vector<int> &runs, int length, bool fromEnd) {
-        const int size = static_cast<int>(runs.size());
+        fullColumn[static_cast<std::size_t>(x)] =
+            longestRun(box.height, [&](int y) { return isOurs(x, y); }) * 10 >= box.height * 8;
+
+    // The sides: the outermost rows and columns the component runs straight nearly all along,
+    // and how deep the band of such rows goes. Specks of noise that touch it widen its
+    // bounding box but fill no such row; the curves of letters make no such run.
+    struct Side
+    {
+        int outer = -1;
+        int inner = -1;
+    };
+    const auto sideOf = [](const std::vector<bool> &full, bool fromEnd) {
+        const int size = static_cast<int>(full.size());
+        Side side;
         for (int i = 0; i < size; ++i) {
             const int at = fromEnd ? size - 1 - i : i;
-            if (runs[static_cast<std::size_t>(at)] * 10 >= length * 8)
-                return at;
+            if (!full[static_cast<std::size_t>(at)])
+                continue;
+            if (side.outer < 0)
+                side.outer = at;
+            // A frame's outer and inner edge may join in places: both are its band.
+            if (std::abs(at - side.outer) > kFrameBand)
+                break;
+            side.inner = at;
         }
-        return -1;
+        return side;
     };
-    const int top = firstFull(perRow, box.width, false);
-    const int bottom = firstFull(perRow, box.width, true);
-    const int left = firstFull(perColumn, box.height, false);
-    const int right = firstFull(perColumn, box.height, true);
-    if (top < 0 || left < 0 || bottom - top + 1 < kLeastHeight || right - left + 1 < kLeastWidth)
+    const Side top = sideOf(fullRow, false), bottom = sideOf(fullRow, true);
+    const Side left = sideOf(fullColumn, false), right = sideOf(fullColumn, true);
+    if (top.outer < 0 || left.outer < 0 || bottom.outer - top.outer + 1 < kLeastHeight ||
+        right.outer - left.outer + 1 < kLeastWidth)
         return std::nullopt;
-    const PixelRect sides{box.left + left, box.top + top, right - left + 1, bottom - top + 1};
-    // A frame leaves its middle free; a blot of marks does not.
+    RectangleOutline outline;
+    outline.sides = {box.left + left.outer, box.top + top.outer, right.outer - left.outer + 1,
+                     bottom.outer - top.outer + 1};
+    // Inside the bands, clear of the ragged inner rim they have in JPEG pictures. A frame
+    // leaves it mostly free; a blot of marks does not. What is there is text drawn close
+    // enough to touch the frame.
+    const int x0 = left.inner + kSideDepth, x1 = right.inner - kSideDepth;
+    const int y0 = top.inner + kSideDepth, y1 = bottom.inner - kSideDepth;
+    if (x1 - x0 < 2 || y1 - y0 < 2)
+        return std::nullopt;
     int inMiddle = 0;
-    for (int y = top + kSideDepth; y <= bottom - kSideDepth; ++y)
-        for (int x = left + kSideDepth; x <= right - kSideDepth; ++x)
-            inMiddle += isOurs(x, y) ? 1 : 0;
-    const int middleArea =
-        std::max(1, (sides.width - 2 * kSideDepth) * (sides.height - 2 * kSideDepth));
-    if (inMiddle * 10 > middleArea * 4)
+    int cl = x1, ct = y1, cr = x0, cb = y0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (isOurs(x, y)) {
+                ++inMiddle;
+                cl = std::min(cl, x);
+                cr = std::max(cr, x);
+                ct = std::min(ct, y);
+                cb = std::max(cb, y);
+            }
+    if (inMiddle * 10 > (x1 - x0 + 1) * (y1 - y0 + 1) * 4)
         return std::nullopt;
-    return sides;
+    if (inMiddle > 0)
+        outline.touching = PixelRect{box.left + cl, box.top + ct, cr - cl + 1, cb - ct + 1};
+    return outline;
 }
 
 } // namespace menumaker::detect

@@ -24,8 +24,14 @@ struct Components
 
 Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width, int height);
 
-// Where a component runs along all four sides of a rectangle and leaves its middle free,
-// that rectangle: the outline of a framed or filled box rather than a letter.
-std::optional<PixelRect> RectangleOutline(const Components &components, int index, int width);
+// A component that runs along all four sides of a rectangle and leaves its middle free: the
+// outline of a framed or filled box rather than a letter.
+struct RectangleOutline
+{
+    PixelRect sides;                   // its outermost straight rows and columns
+    std::optional<PixelRect> touching; // the pixels of letters joined to it inside, if any
+};
+std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
+                                                     int width);
 
 } // namespace menumaker::detect
