@@ -18,6 +18,8 @@ constexpr int kSharpChange = 40;
 // Concentric outlines this close belong to one frame (its outer and inner edge).
 constexpr int kFrameDepth = 6;
 constexpr int kPlainMargin = 2;
+// How far a box's edge may lie beyond its outline in the mask (blur, ringing).
+constexpr int kNearOutline = 2;
 
 bool Inside(const PixelRect &outer, const PixelRect &inner)
 {
@@ -138,7 +140,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         }
         if (!contents)
             continue;
-        AddBoxed(regions, OuterBoxEdge(image, frame.inner),
+        AddBoxed(regions, OuterBoxEdge(image, frame.outer, kNearOutline),
                  TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image));
     }
 
@@ -153,7 +155,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
             // As an outline would hold it: the pixel above and left of each of its steps.
             const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
                                     inside->height + 1};
-            AddBoxed(regions, OuterBoxEdge(image, outline),
+            AddBoxed(regions, OuterBoxEdge(image, outline, kFrameDepth),
                      TextArea(line, Grown(*inside, -1, image.width, image.height), image));
             continue;
         }

@@ -6,8 +6,8 @@
 namespace menumaker::detect {
 namespace {
 
-constexpr int kLeastWidth = 16;
-constexpr int kLeastHeight = 10;
+constexpr int kLeastWidth = 24;
+constexpr int kLeastHeight = 12;
 constexpr int kSideDepth = 3;
 constexpr int kFrameBand = 7;
 
@@ -120,6 +120,11 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
     const Side left = sideOf(fullColumn, false), right = sideOf(fullColumn, true);
     if (top.outer < 0 || left.outer < 0 || bottom.outer - top.outer + 1 < kLeastHeight ||
         right.outer - left.outer + 1 < kLeastWidth)
+        return std::nullopt;
+    // A box's sides are its outline's own edges, give or take a speck; a letter's straight
+    // strokes (the stem of a B) may lie anywhere within it.
+    if (top.outer > kSideDepth || left.outer > kSideDepth ||
+        bottom.outer < box.height - 1 - kSideDepth || right.outer < box.width - 1 - kSideDepth)
         return std::nullopt;
     RectangleOutline outline;
     outline.sides = {box.left + left.outer, box.top + top.outer, right.outer - left.outer + 1,
