@@ -18,8 +18,9 @@ constexpr int kSharpChange = 40;
 // Concentric outlines this close belong to one frame (its outer and inner edge).
 constexpr int kFrameDepth = 6;
 constexpr int kPlainMargin = 2;
-// How far a box's edge may lie beyond its outline in the mask (blur, ringing).
-constexpr int kNearOutline = 2;
+// How far a box's edge may lie beyond its outer outline in the mask: not at all, as the
+// outline holds the pixels just outside it; a line drawn close beside is something else.
+constexpr int kNearOutline = 0;
 
 bool Inside(const PixelRect &outer, const PixelRect &inner)
 {

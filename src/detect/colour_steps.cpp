@@ -101,21 +101,31 @@ std::vector<std::uint8_t> SharpChangeMask(const Rgb8Image &image, int threshold)
 {
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(image.width) * image.height, 0);
     // Each side of a pair is averaged along the edge between them. Pairs two pixels apart
-    // catch the edges JPEG and smoothing spread over a pixel or two.
-    const auto stepsAcross = [&](int x, int y, int span) {
-        return x + span < image.width && Distance(MeanAlong(image, x, y, 0, 1),
-                                                  MeanAlong(image, x + span, y, 0, 1)) > threshold;
+    // catch the edges JPEG and smoothing spread over a pixel or two: a ramp whose two halves
+    // both change, not a sharp step beside a flat pixel, which the close pair marks already.
+    const auto distanceAcross = [&](int x, int y, int span) {
+        return Distance(MeanAlong(image, x, y, 0, 1), MeanAlong(image, x + span, y, 0, 1));
     };
-    const auto stepsDown = [&](int x, int y, int span) {
-        return y + span < image.height && Distance(MeanAlong(image, x, y, 1, 0),
-                                                   MeanAlong(image, x, y + span, 1, 0)) > threshold;
+    const auto distanceDown = [&](int x, int y, int span) {
+        return Distance(MeanAlong(image, x, y, 1, 0), MeanAlong(image, x, y + span, 1, 0));
     };
-    // A pair one pixel apart marks its left or upper pixel, one two apart its middle one.
+    const int rampHalf = threshold / 4;
+    const auto rampAcross = [&](int x, int y) {
+        return x > 0 && x + 1 < image.width && distanceAcross(x - 1, y, 2) > threshold &&
+               distanceAcross(x - 1, y, 1) > rampHalf && distanceAcross(x, y, 1) > rampHalf;
+    };
+    const auto rampDown = [&](int x, int y) {
+        return y > 0 && y + 1 < image.height && distanceDown(x, y - 1, 2) > threshold &&
+               distanceDown(x, y - 1, 1) > rampHalf && distanceDown(x, y, 1) > rampHalf;
+    };
+    // A close pair marks its left or upper pixel, a ramp its middle one.
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            if (stepsAcross(x, y, 1) || stepsDown(x, y, 1) || (x > 0 && stepsAcross(x - 1, y, 2)) ||
-                (y > 0 && stepsDown(x, y - 1, 2)))
+        for (int x = 0; x < image.width; ++x) {
+            const bool across = x + 1 < image.width && distanceAcross(x, y, 1) > threshold;
+            const bool down = y + 1 < image.height && distanceDown(x, y, 1) > threshold;
+            if (across || down || rampAcross(x, y) || rampDown(x, y))
                 mask[static_cast<std::size_t>(y) * image.width + x] = 1;
+        }
     return mask;
 }
 
