@@ -4,6 +4,7 @@
 #include "detect/box_edges.h"
 #include "detect/colour_steps.h"
 #include "detect/components.h"
+#include "detect/readable_line.h"
 #include "detect/text_lines.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 constexpr int kSharpChange = 40;
 // Concentric outlines this close belong to one frame (its outer and inner edge).
 constexpr int kFrameDepth = 6;
-constexpr int kPlainMargin = 2;
+constexpr int kPlainMargin = 1;
 // How far a box's edge may lie beyond its outer outline in the mask: not at all, as the
 // outline holds the pixels just outside it; a line drawn close beside is something else.
 constexpr int kNearOutline = 0;
@@ -160,9 +161,10 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
                      TextArea(line, Grown(*inside, -1, image.width, image.height), image));
             continue;
         }
-        // The mask may miss the faintest pixels at the rim of smoothed letters.
-        const PixelRect rect = Grown(line, kPlainMargin, image.width, image.height);
-        regions.push_back({rect, Grown(line, 3, image.width, image.height), false});
+        // The letters' own pixels, and one more for the faintest at the rim of smoothed ones.
+        const PixelRect around = Grown(line, 3, image.width, image.height);
+        const PixelRect ink = InkBox(image, around).value_or(line);
+        regions.push_back({Grown(ink, kPlainMargin, image.width, image.height), around, false});
     }
     return regions;
 }

@@ -79,21 +79,57 @@ int OtsuThreshold(const std::vector<int> &values)
     return threshold;
 }
 
-} // namespace
+// How far each pixel of the area is from its background, and the distance that splits
+// ink from background.
+struct InkDistances
+{
+    std::vector<int> distance;
+    int threshold = 0;
+};
 
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area)
+InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area)
 {
     const Colour background = RimMedian(image, area);
-    std::vector<int> distance(static_cast<std::size_t>(area.width) * area.height);
+    InkDistances ink;
+    ink.distance.resize(static_cast<std::size_t>(area.width) * area.height);
     for (int y = 0; y < area.height; ++y)
         for (int x = 0; x < area.width; ++x) {
             const Colour colour = At(image, area.left + x, area.top + y);
             int largest = 0;
             for (int c = 0; c < 3; ++c)
                 largest = std::max(largest, std::abs(colour[c] - background[c]));
-            distance[static_cast<std::size_t>(y) * area.width + x] = largest;
+            ink.distance[static_cast<std::size_t>(y) * area.width + x] = largest;
         }
-    const int threshold = std::max(kLeastInk, OtsuThreshold(distance));
+    ink.threshold = std::max(kLeastInk, OtsuThreshold(ink.distance));
+    return ink;
+}
+
+} // namespace
+
+std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area)
+{
+    const InkDistances ink = MeasureInk(image, area);
+    // Half the split still holds the smoothed rims of letters, not JPEG's faint ringing.
+    const int faint = ink.threshold / 2;
+    int left = area.width, top = area.height, right = -1, bottom = -1;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (ink.distance[static_cast<std::size_t>(y) * area.width + x] > faint) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return std::nullopt;
+    return PixelRect{area.left + left, area.top + top, right - left + 1, bottom - top + 1};
+}
+
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area)
+{
+    const InkDistances ink = MeasureInk(image, area);
+    const std::vector<int> &distance = ink.distance;
+    const int threshold = ink.threshold;
 
     const int scale = std::clamp(kReadingHeight / std::max(area.height, 1), 1, kMaxEnlarging);
     GreyImage line;

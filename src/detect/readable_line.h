@@ -3,6 +3,7 @@
 #include "detect/image_types.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace menumaker::detect {
@@ -15,6 +16,9 @@ struct GreyImage
     int height = 0;
     std::vector<std::uint8_t> pixels;
 };
+
+// The box of the ink in `area`: the pixels far from the colour most of the area's rim has.
+std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area);
 
 // The text in `area` of the picture: its background is the colour most of the area's rim
 // has; every pixel far from that colour is ink, whatever the two colours are.
