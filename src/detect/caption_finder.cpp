@@ -52,6 +52,13 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
         search.problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
         return search;
     }
+    // Knowing which letters can come keeps the reading from mistaking them for others.
+    std::string characters;
+    for (const std::string &caption : captions)
+        for (char c : caption)
+            if (c != ' ' && characters.find(c) == std::string::npos)
+                characters.push_back(c);
+    reader->OnlyCharacters(characters);
     std::vector<std::string> readings;
     std::vector<const CaptionRegion *> read;
     for (const CaptionRegion &region : regions_) {

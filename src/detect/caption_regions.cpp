@@ -18,7 +18,8 @@ namespace {
 constexpr int kSharpChange = 40;
 // Concentric outlines this close belong to one frame (its outer and inner edge).
 constexpr int kFrameDepth = 6;
-constexpr int kPlainMargin = 1;
+constexpr int kPlainMargin = 2;
+constexpr int kLetterContrast = 64;
 // How far a box's edge may lie beyond its outer outline in the mask: not at all, as the
 // outline holds the pixels just outside it; a line drawn close beside is something else.
 constexpr int kNearOutline = 0;
@@ -146,9 +147,12 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
                  TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image));
     }
 
+    // Letters stand out from what is around them; the steps between the bands a palette
+    // makes of a gradient do not.
     std::vector<PixelRect> loose;
     for (std::size_t p = 0; p < pieces.size(); ++p)
-        if (!inBox[p])
+        if (!inBox[p] &&
+            InkContrast(image, Grown(pieces[p], 1, image.width, image.height)) >= kLetterContrast)
             loose.push_back(pieces[p]);
     for (const PixelRect &line : GroupIntoLines(loose)) {
         if (line.height < 6 || line.height > 100 || line.width < 8)
@@ -161,7 +165,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
                      TextArea(line, Grown(*inside, -1, image.width, image.height), image));
             continue;
         }
-        // The letters' own pixels, and one more for the faintest at the rim of smoothed ones.
+        // The letters' own pixels, and the faint rim smoothing gives them.
         const PixelRect around = Grown(line, 3, image.width, image.height);
         const PixelRect ink = InkBox(image, around).value_or(line);
         regions.push_back({Grown(ink, kPlainMargin, image.width, image.height), around, false});

@@ -38,6 +38,11 @@ LineReader::~LineReader()
         api_->End();
 }
 
+void LineReader::OnlyCharacters(const std::string &characters)
+{
+    api_->SetVariable("tessedit_char_whitelist", characters.c_str());
+}
+
 std::string LineReader::Read(const GreyImage &line)
 {
     api_->SetImage(line.pixels.data(), line.width, line.height, 1, line.width);

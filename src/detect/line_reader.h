@@ -22,6 +22,9 @@ public:
     LineReader &operator=(LineReader &&) noexcept;
     ~LineReader();
 
+    // Reads only these characters from now on; an empty string allows all.
+    void OnlyCharacters(const std::string &characters);
+
     std::string Read(const GreyImage &line);
 
 private:

@@ -106,15 +106,19 @@ InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area)
 
 } // namespace
 
+int InkContrast(const Rgb8Image &image, const PixelRect &area)
+{
+    const InkDistances ink = MeasureInk(image, area);
+    return *std::max_element(ink.distance.begin(), ink.distance.end());
+}
+
 std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area)
 {
     const InkDistances ink = MeasureInk(image, area);
-    // Half the split still holds the smoothed rims of letters, not JPEG's faint ringing.
-    const int faint = ink.threshold / 2;
     int left = area.width, top = area.height, right = -1, bottom = -1;
     for (int y = 0; y < area.height; ++y)
         for (int x = 0; x < area.width; ++x)
-            if (ink.distance[static_cast<std::size_t>(y) * area.width + x] > faint) {
+            if (ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);

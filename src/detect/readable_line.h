@@ -17,6 +17,9 @@ struct GreyImage
     std::vector<std::uint8_t> pixels;
 };
 
+// How far the pixel furthest from the colour most of the area's rim has lies from it.
+int InkContrast(const Rgb8Image &image, const PixelRect &area);
+
 // The box of the ink in `area`: the pixels far from the colour most of the area's rim has.
 std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area);
 
