@@ -8,7 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  libtesseract-dev tesseract-ocr tesseract-ocr-eng
 )
 if [ "${1:-}" = "--with-x" ]; then
   packages+=(xvfb xauth x11-utils xdotool imagemagick qt6ct)

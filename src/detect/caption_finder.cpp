@@ -1,0 +1,77 @@
+#include "detect/caption_finder.h"
+
+#include "detect/caption_matching.h"
+#include "detect/line_reader.h"
+
+#include <algorithm>
+
+namespace menumaker::detect {
+namespace {
+
+// Plain text answers a point this close to its letters.
+constexpr int kPointSlack = 2;
+
+// Whether a region is too long for any of the captions to fill: a letter is rarely wider
+// than the line is high.
+bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
+{
+    const auto letters = static_cast<int>(longestCaption) + 3;
+    return region.text.width > region.text.height * letters;
+}
+
+} // namespace
+
+CaptionFinder::CaptionFinder(Rgb8Image image)
+    : image_(std::move(image)), regions_(FindCaptionRegions(image_))
+{}
+
+std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
+{
+    for (const CaptionRegion &region : regions_)
+        if (region.boxed && region.rect.contains(x, y))
+            return region.rect;
+    for (const CaptionRegion &region : regions_)
+        if (!region.boxed &&
+            Grown(region.rect, kPointSlack, image_.width, image_.height).contains(x, y))
+            return region.rect;
+    return std::nullopt;
+}
+
+CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captions) const
+{
+    CaptionSearch search;
+    search.rects.assign(captions.size(), std::nullopt);
+    std::size_t longest = 0;
+    for (const std::string &caption : captions)
+        longest = std::max(longest, caption.size());
+    if (longest == 0)
+        return search;
+
+    std::optional<LineReader> reader = LineReader::Open();
+    if (!reader) {
+        search.problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
+        return search;
+    }
+    // Knowing which letters can come keeps the reading from mistaking them for others.
+    std::string characters;
+    for (const std::string &caption : captions)
+        for (char c : caption)
+            if (c != ' ' && characters.find(c) == std::string::npos)
+                characters.push_back(c);
+    reader->OnlyCharacters(characters);
+    std::vector<std::string> readings;
+    std::vector<const CaptionRegion *> read;
+    for (const CaptionRegion &region : regions_) {
+        if (TooLongFor(region, longest))
+            continue;
+        readings.push_back(reader->Read(ReadableLine(image_, region.text)));
+        read.push_back(&region);
+    }
+    const std::vector<std::optional<int>> match = MatchCaptions(readings, captions);
+    for (std::size_t c = 0; c < captions.size(); ++c)
+        if (match[c])
+            search.rects[c] = read[static_cast<std::size_t>(*match[c])]->rect;
+    return search;
+}
+
+} // namespace menumaker::detect

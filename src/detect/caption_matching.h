@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace menumaker::detect {
+
+// A text as it is compared: letters in upper case and digits only, so that blanks, case and
+// stray punctuation read by mistake do not count.
+std::string Comparable(std::string_view text);
+
+// The edit distance between two comparable texts, where swapping characters that reading
+// often mistakes for each other (0 and O, 1 and I, 5 and S, ...) costs less than one edit.
+double ReadingDistance(std::string_view reading, std::string_view caption);
+
+// Which reading each caption is: for each caption the index of its reading, or nothing when
+// none is close enough or the choice is in doubt (two readings about as close, two captions
+// alike, a reading as close to another caption). Each reading goes to at most one caption.
+std::vector<std::optional<int>> MatchCaptions(const std::vector<std::string> &readings,
+                                              const std::vector<std::string> &captions);
+
+} // namespace menumaker::detect

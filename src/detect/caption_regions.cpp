@@ -1,0 +1,176 @@
+#include "detect/caption_regions.h"
+
+#include "detect/box_around_line.h"
+#include "detect/box_edges.h"
+#include "detect/colour_steps.h"
+#include "detect/components.h"
+#include "detect/readable_line.h"
+#include "detect/text_lines.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace menumaker::detect {
+namespace {
+
+// Neighbouring pixels further apart than this in colour mark an edge of text or of a box, on
+// a clean picture.
+constexpr int kSharpChange = 40;
+// Concentric outlines this close belong to one frame (its outer and inner edge).
+constexpr int kFrameDepth = 6;
+constexpr int kPlainMargin = 2;
+constexpr int kLetterContrast = 64;
+// How far a box's edge may lie beyond its outer outline in the mask: not at all, as the
+// outline holds the pixels just outside it; a line drawn close beside is something else.
+constexpr int kNearOutline = 0;
+
+bool Inside(const PixelRect &outer, const PixelRect &inner)
+{
+    return outer.contains(inner) && !(outer == inner);
+}
+
+bool WithinFrameDepth(const PixelRect &outer, const PixelRect &inner)
+{
+    return inner.left - outer.left <= kFrameDepth && inner.top - outer.top <= kFrameDepth &&
+           outer.right() - inner.right() <= kFrameDepth &&
+           outer.bottom() - inner.bottom() <= kFrameDepth;
+}
+
+bool LetterSized(const PixelRect &box)
+{
+    if (box.height > 100 || box.width > 260)
+        return false;
+    const bool rule = (box.height <= 3 && box.width >= 30) || (box.width <= 3 && box.height >= 60);
+    return !rule;
+}
+
+struct Outline
+{
+    PixelRect outer;    // the outermost edge of the frame
+    PixelRect inner;    // the innermost edge, around the contents
+    bool panel = false; // holds other boxes: a background panel, not a caption's box
+};
+
+std::vector<Outline> GroupOutlines(std::vector<PixelRect> outlines)
+{
+    std::sort(outlines.begin(), outlines.end(), [](const PixelRect &a, const PixelRect &b) {
+        return a.width * a.height < b.width * b.height;
+    });
+    // Each outline joins the smallest outline around it when that one is its frame's outer edge.
+    const int count = static_cast<int>(outlines.size());
+    std::vector<int> frameOuter(count, -1);
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (Inside(outlines[j], outlines[i])) {
+                if (WithinFrameDepth(outlines[j], outlines[i]))
+                    frameOuter[i] = j;
+                break;
+            }
+    std::vector<Outline> frames;
+    std::vector<bool> isInnerPart(count, false);
+    for (int i = 0; i < count; ++i)
+        if (frameOuter[i] >= 0)
+            isInnerPart[frameOuter[i]] = true;
+    for (int i = 0; i < count; ++i) {
+        if (isInnerPart[i])
+            continue; // not the innermost outline of its frame
+        int outer = i;
+        while (frameOuter[outer] >= 0)
+            outer = frameOuter[outer];
+        frames.push_back({outlines[outer], outlines[i]});
+    }
+    for (Outline &frame : frames)
+        for (const Outline &other : frames)
+            if (&frame != &other && Inside(frame.inner, other.outer))
+                frame.panel = true;
+    return frames;
+}
+
+// Where to read a box's text: around its letters, but clear of its frame.
+PixelRect TextArea(const PixelRect &letters, const PixelRect &clear, const Rgb8Image &image)
+{
+    const PixelRect around = Grown(letters, 3, image.width, image.height);
+    const int left = std::max(around.left, clear.left), top = std::max(around.top, clear.top);
+    const int right = std::min(around.right(), clear.right());
+    const int bottom = std::min(around.bottom(), clear.bottom());
+    if (right <= left || bottom <= top)
+        return letters;
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// Adds a box, or more text to a box found already.
+void AddBoxed(std::vector<CaptionRegion> &regions, const PixelRect &box, const PixelRect &text)
+{
+    for (CaptionRegion &region : regions)
+        if (region.boxed && region.rect == box) {
+            region.text = Union(region.text, text);
+            return;
+        }
+    regions.push_back({box, text, true});
+}
+
+} // namespace
+
+std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
+{
+    // Edges must stand well above the backdrop's own grain.
+    const int threshold = std::max(kSharpChange, 2 * NoiseLevel(image) + 8);
+    const Components components =
+        ConnectedComponents(SharpChangeMask(image, threshold), image.width, image.height);
+    std::vector<PixelRect> outlines;
+    std::vector<PixelRect> pieces;
+    for (int i = 0; i < static_cast<int>(components.list.size()); ++i) {
+        const PixelRect &box = components.list[static_cast<std::size_t>(i)].box;
+        if (const auto outline = FindRectangleOutline(components, i, image.width)) {
+            outlines.push_back(outline->sides);
+            if (outline->touching)
+                pieces.push_back(*outline->touching);
+        } else if (LetterSized(box))
+            pieces.push_back(box);
+    }
+
+    std::vector<CaptionRegion> regions;
+    std::vector<bool> inBox(pieces.size(), false);
+    for (const Outline &frame : GroupOutlines(outlines)) {
+        if (frame.panel)
+            continue;
+        std::optional<PixelRect> contents;
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            if (!Inside(frame.inner, pieces[p]))
+                continue;
+            inBox[p] = true;
+            contents = contents ? Union(*contents, pieces[p]) : pieces[p];
+        }
+        if (!contents)
+            continue;
+        AddBoxed(regions, OuterBoxEdge(image, frame.outer, kNearOutline),
+                 TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image));
+    }
+
+    // Letters stand out from what is around them; the steps between the bands a palette
+    // makes of a gradient do not.
+    std::vector<PixelRect> loose;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        if (!inBox[p] &&
+            InkContrast(image, Grown(pieces[p], 1, image.width, image.height)) >= kLetterContrast)
+            loose.push_back(pieces[p]);
+    for (const PixelRect &line : GroupIntoLines(loose)) {
+        if (line.height < 6 || line.height > 100 || line.width < 8)
+            continue;
+        if (const std::optional<PixelRect> inside = BoxAroundLine(image, line, threshold)) {
+            // As an outline would hold it: the pixel above and left of each of its steps.
+            const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
+                                    inside->height + 1};
+            AddBoxed(regions, OuterBoxEdge(image, outline, kFrameDepth),
+                     TextArea(line, Grown(*inside, -1, image.width, image.height), image));
+            continue;
+        }
+        // The letters' own pixels, and the faint rim smoothing gives them.
+        const PixelRect around = Grown(line, 3, image.width, image.height);
+        const PixelRect ink = InkBox(image, around).value_or(line);
+        regions.push_back({Grown(ink, kPlainMargin, image.width, image.height), around, false});
+    }
+    return regions;
+}
+
+} // namespace menumaker::detect

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "detect/image_types.h"
+
+#include <vector>
+
+namespace menumaker::detect {
+
+// A place on the picture that may hold a caption.
+struct CaptionRegion
+{
+    // What a caption found here measures: the box's outer edge, or the text's own pixels.
+    PixelRect rect;
+    // Where its text lies, clear of any frame: what is read.
+    PixelRect text;
+    bool boxed = false;
+};
+
+// Every box with something inside it and every line of text outside the boxes.
+std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image);
+
+} // namespace menumaker::detect

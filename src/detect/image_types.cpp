@@ -1,0 +1,24 @@
+#include "detect/image_types.h"
+
+#include <algorithm>
+
+namespace menumaker::detect {
+
+PixelRect Union(const PixelRect &a, const PixelRect &b)
+{
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.right(), b.right()) - left + 1,
+            std::max(a.bottom(), b.bottom()) - top + 1};
+}
+
+PixelRect Grown(const PixelRect &rect, int margin, int width, int height)
+{
+    const int left = std::max(0, rect.left - margin);
+    const int top = std::max(0, rect.top - margin);
+    const int right = std::min(width - 1, rect.right() + margin);
+    const int bottom = std::min(height - 1, rect.bottom() + margin);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+} // namespace menumaker::detect

@@ -1,0 +1,166 @@
+#include "detect/readable_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace menumaker::detect {
+namespace {
+
+// Letters this tall (in pixels, after enlarging) read best.
+constexpr int kReadingHeight = 48;
+constexpr int kMaxEnlarging = 4;
+constexpr int kMargin = 12;
+// Below this distance from the background a pixel is background even in a faint picture.
+constexpr int kLeastInk = 32;
+
+using Colour = std::array<int, 3>;
+
+Colour At(const Rgb8Image &image, int x, int y)
+{
+    const std::uint8_t *p = image.rgb.data() + (static_cast<std::size_t>(y) * image.width + x) * 3;
+    return {p[0], p[1], p[2]};
+}
+
+Colour RimMedian(const Rgb8Image &image, const PixelRect &area)
+{
+    std::array<std::vector<int>, 3> channels;
+    const auto take = [&](int x, int y) {
+        const Colour colour = At(image, x, y);
+        for (int c = 0; c < 3; ++c)
+            channels[c].push_back(colour[c]);
+    };
+    for (int x = area.left; x <= area.right(); ++x) {
+        take(x, area.top);
+        take(x, area.bottom());
+    }
+    for (int y = area.top; y <= area.bottom(); ++y) {
+        take(area.left, y);
+        take(area.right(), y);
+    }
+    Colour median{};
+    for (int c = 0; c < 3; ++c) {
+        auto middle = channels[c].begin() + channels[c].size() / 2;
+        std::nth_element(channels[c].begin(), middle, channels[c].end());
+        median[c] = *middle;
+    }
+    return median;
+}
+
+// Otsu's threshold over values 0..255: the split that best separates two groups.
+int OtsuThreshold(const std::vector<int> &values)
+{
+    std::array<double, 256> histogram{};
+    for (int v : values)
+        histogram[static_cast<std::size_t>(v)] += 1;
+    double total = 0, sum = 0;
+    for (int v = 0; v < 256; ++v) {
+        total += histogram[v];
+        sum += v * histogram[v];
+    }
+    double belowCount = 0, belowSum = 0, best = -1;
+    int threshold = 128;
+    for (int v = 0; v < 256; ++v) {
+        belowCount += histogram[v];
+        belowSum += v * histogram[v];
+        const double aboveCount = total - belowCount;
+        if (belowCount == 0 || aboveCount == 0)
+            continue;
+        const double meanBelow = belowSum / belowCount;
+        const double meanAbove = (sum - belowSum) / aboveCount;
+        const double between =
+            belowCount * aboveCount * (meanBelow - meanAbove) * (meanBelow - meanAbove);
+        if (between > best) {
+            best = between;
+            threshold = v;
+        }
+    }
+    return threshold;
+}
+
+// How far each pixel of the area is from its background, and the distance that splits
+// ink from background.
+struct InkDistances
+{
+    std::vector<int> distance;
+    int threshold = 0;
+};
+
+InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area)
+{
+    const Colour background = RimMedian(image, area);
+    InkDistances ink;
+    ink.distance.resize(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const Colour colour = At(image, area.left + x, area.top + y);
+            int largest = 0;
+            for (int c = 0; c < 3; ++c)
+                largest = std::max(largest, std::abs(colour[c] - background[c]));
+            ink.distance[static_cast<std::size_t>(y) * area.width + x] = largest;
+        }
+    ink.threshold = std::max(kLeastInk, OtsuThreshold(ink.distance));
+    return ink;
+}
+
+} // namespace
+
+int InkContrast(const Rgb8Image &image, const PixelRect &area)
+{
+    const InkDistances ink = MeasureInk(image, area);
+    return *std::max_element(ink.distance.begin(), ink.distance.end());
+}
+
+std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area)
+{
+    const InkDistances ink = MeasureInk(image, area);
+    int left = area.width, top = area.height, right = -1, bottom = -1;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return std::nullopt;
+    return PixelRect{area.left + left, area.top + top, right - left + 1, bottom - top + 1};
+}
+
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area)
+{
+    const InkDistances ink = MeasureInk(image, area);
+    const std::vector<int> &distance = ink.distance;
+    const int threshold = ink.threshold;
+
+    const int scale = std::clamp(kReadingHeight / std::max(area.height, 1), 1, kMaxEnlarging);
+    GreyImage line;
+    line.width = area.width * scale + 2 * kMargin;
+    line.height = area.height * scale + 2 * kMargin;
+    line.pixels.assign(static_cast<std::size_t>(line.width) * line.height, 255);
+    // Bilinear enlarging of the distances before the threshold keeps the letters' curves.
+    for (int y = 0; y < area.height * scale; ++y) {
+        const double sy = std::clamp((y + 0.5) / scale - 0.5, 0.0, area.height - 1.0);
+        const int y0 = static_cast<int>(sy);
+        const int y1 = std::min(y0 + 1, area.height - 1);
+        const double fy = sy - y0;
+        for (int x = 0; x < area.width * scale; ++x) {
+            const double sx = std::clamp((x + 0.5) / scale - 0.5, 0.0, area.width - 1.0);
+            const int x0 = static_cast<int>(sx);
+            const int x1 = std::min(x0 + 1, area.width - 1);
+            const double fx = sx - x0;
+            const auto d = [&](int px, int py) {
+                return distance[static_cast<std::size_t>(py) * area.width + px];
+            };
+            const double value = (1 - fy) * ((1 - fx) * d(x0, y0) + fx * d(x1, y0)) +
+                                 fy * ((1 - fx) * d(x0, y1) + fx * d(x1, y1));
+            if (value > threshold)
+                line.pixels[static_cast<std::size_t>(y + kMargin) * line.width + x + kMargin] = 0;
+        }
+    }
+    return line;
+}
+
+} // namespace menumaker::detect

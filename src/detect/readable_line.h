@@ -1,0 +1,30 @@
+#pragma once
+
+#include "detect/image_types.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace menumaker::detect {
+
+// One line of text made easy to read: dark letters on white, 8 bits per pixel, enlarged
+// when small, with a white margin.
+struct GreyImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// How far the pixel furthest from the colour most of the area's rim has lies from it.
+int InkContrast(const Rgb8Image &image, const PixelRect &area);
+
+// The box of the ink in `area`: the pixels far from the colour most of the area's rim has.
+std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area);
+
+// The text in `area` of the picture: its background is the colour most of the area's rim
+// has; every pixel far from that colour is ink, whatever the two colours are.
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area);
+
+} // namespace menumaker::detect

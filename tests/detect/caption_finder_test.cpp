@@ -1,0 +1,71 @@
+// The finder on generated screens of every side, caption style and picture format: every row
+// is found, at its box's outer edge or around its text.
+
+#include "screen_helpers.h"
+
+namespace menumaker::detect_tests {
+namespace {
+
+using screens::Backdrop;
+using screens::CaptionStyle;
+using screens::PictureFormat;
+
+struct ScreenCase
+{
+    const char *name;
+    Side side;
+    CaptionStyle style;
+    Backdrop backdrop;
+    PictureFormat format;
+    std::uint32_t seed;
+};
+
+// Tests are named by their case, the same on every run.
+void PrintTo(const ScreenCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const ScreenCase kScreens[] = {
+    {"AxisFramedSolidBmp", Side::Axis, CaptionStyle::Framed, Backdrop::Solid, PictureFormat::Bmp,
+     11},
+    {"AxisPlainGradientJpeg", Side::Axis, CaptionStyle::Plain, Backdrop::Gradient,
+     PictureFormat::Jpeg, 12},
+    {"AxisFilledNoisyGif", Side::Axis, CaptionStyle::Filled, Backdrop::Noisy, PictureFormat::Gif,
+     13},
+    {"BritainFilledBlotchyBmp", Side::Britain, CaptionStyle::Filled, Backdrop::Blotchy,
+     PictureFormat::Bmp, 21},
+    {"BritainFramedFilledSolidJpeg", Side::Britain, CaptionStyle::FramedFilled, Backdrop::Solid,
+     PictureFormat::Jpeg, 22},
+    {"BritainPlainSolidGif", Side::Britain, CaptionStyle::Plain, Backdrop::Solid,
+     PictureFormat::Gif, 23},
+    {"UsaPlainNoisyBmp", Side::Usa, CaptionStyle::Plain, Backdrop::Noisy, PictureFormat::Bmp, 31},
+    {"UsaFramedBlotchyJpeg", Side::Usa, CaptionStyle::Framed, Backdrop::Blotchy,
+     PictureFormat::Jpeg, 32},
+    {"UsaFramedFilledGradientGif", Side::Usa, CaptionStyle::FramedFilled, Backdrop::Gradient,
+     PictureFormat::Gif, 33},
+};
+
+class FinderOnScreen : public testing::TestWithParam<ScreenCase>
+{};
+
+TEST_P(FinderOnScreen, FindsEveryRowWhereItIsDrawn)
+{
+    const ScreenCase &c = GetParam();
+    const screens::Screen screen =
+        screens::DrawScreen({c.side, c.style, c.backdrop, screens::Oddity::None, c.seed});
+    const detect::CaptionSearch search = FindOn(screen, c.format, screen.captions);
+    ASSERT_EQ(search.rects.size(), screen.captions.size());
+    ExpectNoneWrong(screen, search);
+    for (std::size_t row = 0; row < screen.captions.size(); ++row)
+        EXPECT_TRUE(search.rects[row]) << "row " << row << " \"" << screen.captions[row]
+                                       << "\" not found; drawn at " << RectText(*screen.truth[row]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FinderOnScreen, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<ScreenCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace menumaker::detect_tests

@@ -1,0 +1,70 @@
+// Matching what was read to the rows' captions: slips of reading are forgiven, doubt is not.
+
+#include "detect/caption_matching.h"
+
+#include <gtest/gtest.h>
+
+namespace menumaker::detect {
+namespace {
+
+struct MatchCase
+{
+    const char *name;
+    std::vector<std::string> readings;
+    std::vector<std::string> captions;
+    std::vector<std::optional<int>> expected;
+};
+
+// Tests are named by their case, the same on every run.
+void PrintTo(const MatchCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const std::vector<std::string> kAxis = {"Bf 109K", "Bf 109G", "FW 190A", "Me 262A", "EXIT"};
+
+const MatchCase kMatches[] = {
+    {"ExactReadings", {"EXIT", "Me 262A", "Bf 109K", "FW 190A", "Bf 109G"}, kAxis, {2, 4, 3, 1, 0}},
+    {"BlanksCaseAndLookalikes",
+     {"bf1O9K", "8f 109 G", "FW l90A", "me 2b2a", "EX1T."},
+     kAxis,
+     {0, 1, 2, 3, 4}},
+    {"TitleAndDecorationsIgnored",
+     {"Luftwaffe", "Bf 109K", "~~~", "", "EXIT"},
+     kAxis,
+     {1, std::nullopt, std::nullopt, std::nullopt, 4}},
+    {"TwoReadingsOfOneCaption",
+     {"Bf 109K", "Bf 109K", "EXIT"},
+     kAxis,
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2}},
+    {"ReadingBetweenTwoCaptions",
+     {"Bf 109", "EXIT"},
+     kAxis,
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt, 1}},
+    {"SameCaptionOnTwoRows",
+     {"USA", "EXIT"},
+     {"USA", "USA", "EXIT"},
+     {std::nullopt, std::nullopt, 1}},
+    {"NearNamesKeptApart",
+     {"Spitfire IX", "Spitfire XIV", "Spitfire 1A"},
+     {"Spitfire IX", "Spitfire 1A", "Spitfire XIV"},
+     {0, 2, 1}},
+    {"ShortCaptionNeedsCloseReading", {"UA", "EXT"}, {"USA", "EXIT"}, {std::nullopt, std::nullopt}},
+};
+
+class MatchCaptionsTest : public testing::TestWithParam<MatchCase>
+{};
+
+TEST_P(MatchCaptionsTest, GivesEachCaptionItsReadingOrNone)
+{
+    const MatchCase &c = GetParam();
+    EXPECT_EQ(MatchCaptions(c.readings, c.captions), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MatchCaptionsTest, testing::ValuesIn(kMatches),
+                         [](const testing::TestParamInfo<MatchCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace menumaker::detect

@@ -1,0 +1,69 @@
+// The example screen under examples/, drawn by make_selection_screen.cpp: eleven framed and
+// filled boxes, found to the pixel in each of its three files.
+
+#include "detect/caption_finder.h"
+#include "picture_files.h"
+#include "screen_generator.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace menumaker::detect_tests {
+namespace {
+
+// The boxes make_selection_screen.cpp draws, in row order.
+const detect::PixelRect kExampleBoxes[] = {
+    {60, 120, 150, 28},  {60, 170, 150, 28},  {60, 220, 150, 28},  {60, 270, 150, 28},
+    {430, 120, 150, 28}, {430, 170, 150, 28}, {430, 220, 150, 28}, {430, 270, 150, 28},
+    {60, 400, 120, 28},  {260, 400, 120, 28}, {460, 400, 120, 28},
+};
+
+class ExampleScreen : public testing::TestWithParam<const char *>
+{
+protected:
+    detect::CaptionFinder Finder() const
+    {
+        const QImage image(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.") +
+                           QString::fromLatin1(GetParam()));
+        EXPECT_FALSE(image.isNull());
+        return detect::CaptionFinder(screens::ToRgb8(image));
+    }
+};
+
+TEST_P(ExampleScreen, FindsEveryAxisRowToThePixel)
+{
+    const detect::CaptionSearch search = Finder().findCaptions(screens::SideCaptions(Side::Axis));
+    ASSERT_FALSE(search.problem);
+    ASSERT_EQ(search.rects.size(), std::size(kExampleBoxes));
+    for (std::size_t row = 0; row < search.rects.size(); ++row) {
+        ASSERT_TRUE(search.rects[row]) << "row " << row;
+        const detect::PixelRect &found = *search.rects[row];
+        const detect::PixelRect &box = kExampleBoxes[row];
+        EXPECT_LE(std::abs(found.left - box.left), 1) << "row " << row;
+        EXPECT_LE(std::abs(found.top - box.top), 1) << "row " << row;
+        EXPECT_LE(std::abs(found.right() - box.right()), 1) << "row " << row;
+        EXPECT_LE(std::abs(found.bottom() - box.bottom()), 1) << "row " << row;
+    }
+}
+
+// A point inside a box answers that box; the title is plain text; the wall is nothing.
+TEST_P(ExampleScreen, RegionUnderAPoint)
+{
+    const detect::CaptionFinder finder = Finder();
+    const std::optional<detect::PixelRect> box = finder.regionAt(62, 122);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(*box, kExampleBoxes[0]);
+    const std::optional<detect::PixelRect> title = finder.regionAt(320, 64);
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->contains(320, 64));
+    EXPECT_LT(title->height, 40);
+    EXPECT_FALSE(finder.regionAt(320, 200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExampleScreen, testing::Values("bmp", "jpg", "gif"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
+
+} // namespace
+} // namespace menumaker::detect_tests

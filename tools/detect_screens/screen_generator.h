@@ -1,0 +1,64 @@
+#pragma once
+
+// Test screens for the caption finder: varied 640 x 480 selection screens drawn from a seed,
+// with where each caption truly is.
+
+#include "model/side.h"
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace menumaker::screens {
+
+enum class CaptionStyle
+{
+    Framed,       // a frame around the screen's own background
+    Filled,       // a filled rectangle without a frame
+    FramedFilled, // both
+    Plain,        // the text alone
+};
+
+enum class Backdrop
+{
+    Solid,
+    Gradient,
+    Noisy,
+    Blotchy,
+};
+
+// What a screen shows besides the side's captions.
+enum class Oddity
+{
+    None,
+    MissingCaption,   // the first caption is not drawn
+    SameCaptionTwice, // the second caption is drawn with the first one's text
+    DecoyTitle,       // the title reads like the first caption
+};
+
+struct ScreenOptions
+{
+    Side side = Side::Axis;
+    CaptionStyle style = CaptionStyle::FramedFilled;
+    Backdrop backdrop = Backdrop::Solid;
+    Oddity oddity = Oddity::None;
+    std::uint32_t seed = 1;
+};
+
+struct Screen
+{
+    QImage image;                            // 640 x 480, RGB32
+    std::vector<std::string> captions;       // the side's rows in order
+    std::vector<std::optional<QRect>> truth; // where each row's caption is; none if not drawn
+    bool boxed = false;                      // truth is a box's outer edge, else the text's pixels
+};
+
+// The captions of a side's rows: its aircraft, the two other sides and "EXIT".
+std::vector<std::string> SideCaptions(Side side);
+
+Screen DrawScreen(const ScreenOptions &options);
+
+} // namespace menumaker::screens
