@@ -1,7 +1,7 @@
+#include "ui/editor/application_icon.h"
 #include "ui/editor/menu_editor.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     // Lets the desktop match the running windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("menumaker"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("menumaker")));
+    QApplication::setWindowIcon(menumaker::ui::ApplicationIcon());
 
     menumaker::ui::MenuEditor editor;
     editor.show();

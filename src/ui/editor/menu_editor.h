@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/edit_history.h"
 #include "model/editor_model.h"
 
 #include <QPointer>
@@ -7,15 +8,20 @@
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
+class QMessageBox;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 
 namespace menumaker::ui {
 
 class FileList;
+class FolderLabel;
 class RectangleLocator;
 class RowLabel;
 
@@ -32,11 +38,20 @@ public:
 
     EditorModel &model() { return model_; }
     const EditorModel &model() const { return model_; }
+    const EditHistory &history() const { return history_; }
     // Null until the first image choice or row-label click, and again after it was closed.
     RectangleLocator *locator() const;
 
+    // Makes `path` the working directory, where the file list, "Make" and "Load" look; a
+    // folder that cannot be read is refused with a message and nothing changes.
+    bool openFolder(const QString &path);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // Drops on the locator window, and the undo keys in the fields.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct RowControls
@@ -47,21 +62,36 @@ private:
 
     // Creates the controls at their places; menu_editor_layout.cpp.
     void createControls();
+    // The menu bar and its actions; menu_editor_menus.cpp.
+    void createMenus();
+    void updateActions();
     void connectControls();
     void setTabOrderByRows();
 
     void selectSide(int optionIndex);
     void choosePattern(int optionIndex);
     void chooseFile(const QString &fileName);
+    // Shows the image at `path`, relative to the working directory or absolute.
+    void chooseImage(const QString &path);
+    void chooseFolder();
     void selectRow(int row);
-    void makeMenuFile();
+    // Success comes back as true; a failure is shown.
+    bool makeMenuFile();
     void loadSettings();
+    // Asks first when the table holds changes no file has.
     void exitProgram();
+    void askBeforeExit();
+    void endProgram();
+    bool acceptsDrop(const QMimeData *mimeData) const;
+    void takeDrop(const QMimeData *mimeData);
+    void showKeys();
+    void showAbout();
     void bringToFront();
 
     RectangleLocator &ensureLocator();
     // The locator's title: the row's caption and how to measure it.
     void showError(const QString &message);
+    void showInformation(const QString &title, const QString &message);
 
     void showChange(const ModelChange &change);
     void showEverything();
@@ -70,8 +100,8 @@ private:
     QString rowName(int row) const;
 
     EditorModel model_;
+    EditHistory history_{model_};
     EditorModel::Registration registration_;
-    QString directory_;
 
     std::array<QRadioButton *, kSideCount> sideOptions_{};
     QButtonGroup *sideGroup_ = nullptr;
@@ -83,6 +113,18 @@ private:
     QPushButton *makeButton_ = nullptr;
     QPushButton *exitButton_ = nullptr;
     QLabel *planeRow_ = nullptr;
+
+    QMenuBar *menuBar_ = nullptr;
+    // The specified controls, at their places relative to the client area.
+    QWidget *clientArea_ = nullptr;
+    FolderLabel *folderLabel_ = nullptr;
+    QAction *openFolderAction_ = nullptr;
+    QAction *makeAction_ = nullptr;
+    QAction *loadAction_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    QPointer<QMessageBox> exitQuestion_;
 
     QPointer<RectangleLocator> locator_;
 };

@@ -49,10 +49,13 @@ QLineEdit *NewField(QWidget *parent, const QString &name)
 
 void MenuEditor::createControls()
 {
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    // The client area: the menu bar above it and the folder line below lie outside.
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName("ClientArea");
+    clientArea_->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
     // Frame1: the side options, the picture name and "Load settings".
-    auto *frame1 = new QFrame(this);
+    auto *frame1 = new QFrame(clientArea_);
     frame1->setObjectName("Frame1");
     frame1->setGeometry(TwipRect(24, 0, 2652, 996));
     sideGroup_ = new QButtonGroup(this);
@@ -79,7 +82,7 @@ void MenuEditor::createControls()
     loadButton_->setGeometry(TwipRect(840, 600, 1692, 300));
 
     // Frame4: the file-type options and the file list.
-    auto *frame4 = new QFrame(this);
+    auto *frame4 = new QFrame(clientArea_);
     frame4->setObjectName("Frame4");
     frame4->setGeometry(TwipRect(2688, 0, 2412, 996));
     auto *patternGroup = new QButtonGroup(this);
@@ -94,17 +97,18 @@ void MenuEditor::createControls()
         patternGroup->addButton(option, i);
         patternOptions_[i] = option;
     }
-    fileList_ = new FileList(directory_, frame4);
+    fileList_ = new FileList(QStringLiteral("."), frame4);
     fileList_->setObjectName("File1");
     fileList_->setGeometry(TwipRect(624, 48, 1596, 840));
     fileList_->setAccessibleName(tr("Image files"));
 
     // Frame2: row labels and captions, the two commands, the hidden current row.
-    auto *frame2 = new QGroupBox(tr("Click the aircraft's caption to set its position"), this);
+    auto *frame2 =
+        new QGroupBox(tr("Click the aircraft's caption to set its position"), clientArea_);
     frame2->setObjectName("Frame2");
     frame2->setGeometry(TwipRect(0, 1008, 3300, 4188));
     // Frame3: the heading doubles as the caption; its right edge stops at the window's.
-    auto *frame3 = new QGroupBox(tr("      L        T       W       H"), this);
+    auto *frame3 = new QGroupBox(tr("      L        T       W       H"), clientArea_);
     frame3->setObjectName("Frame3");
     frame3->setGeometry(TwipRect(3312, 1008, kClientWidth - 3312, 4188));
 
