@@ -65,6 +65,8 @@ private:
     // The menu bar and its actions; menu_editor_menus.cpp.
     void createMenus();
     void updateActions();
+    // Undo or redo, with the locator's markers following.
+    void step(bool (EditHistory::*travel)());
     void connectControls();
     void setTabOrderByRows();
 

@@ -2,6 +2,7 @@
 
 #include "ui/editor/history_keys.h"
 #include "ui/editor/menu_editor.h"
+#include "ui/locator/rectangle_locator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -31,10 +32,10 @@ void MenuEditor::createMenus()
     exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *edit = menuBar_->addMenu(tr("&Edit"));
-    undoAction_ = edit->addAction(tr("&Undo"), this, [this] { history_.undo(); });
+    undoAction_ = edit->addAction(tr("&Undo"), this, [this] { step(&EditHistory::undo); });
     undoAction_->setObjectName("UndoAction");
     undoAction_->setShortcuts(UndoKeys());
-    redoAction_ = edit->addAction(tr("&Redo"), this, [this] { history_.redo(); });
+    redoAction_ = edit->addAction(tr("&Redo"), this, [this] { step(&EditHistory::redo); });
     redoAction_->setObjectName("RedoAction");
     redoAction_->setShortcuts(RedoKeys());
 
@@ -44,6 +45,13 @@ void MenuEditor::createMenus()
     keys->setShortcut(QKeySequence::HelpContents);
     QAction *about = help->addAction(tr("&About Menu Maker"), this, &MenuEditor::showAbout);
     about->setObjectName("AboutAction");
+}
+
+void MenuEditor::step(bool (EditHistory::*travel)())
+{
+    const MenuTable before = model_.table();
+    if ((history_.*travel)() && locator_)
+        locator_->showStepped(before);
 }
 
 void MenuEditor::updateActions()

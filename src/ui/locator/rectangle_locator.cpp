@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace menumaker::ui {
 
@@ -38,6 +39,27 @@ QRect RowRect(const MenuRow &row)
 bool IsRectangleField(RowField field)
 {
     return field != RowField::Caption;
+}
+
+constexpr std::array kRectangleFields{RowField::Left, RowField::Top, RowField::Width,
+                                      RowField::Height};
+
+bool HasAnyRectangleText(const MenuRow &row)
+{
+    return std::any_of(kRectangleFields.begin(), kRectangleFields.end(),
+                       [&row](RowField field) { return !row.text(field).empty(); });
+}
+
+bool HasWholeRectangle(const MenuRow &row)
+{
+    return std::all_of(kRectangleFields.begin(), kRectangleFields.end(),
+                       [&row](RowField field) { return !row.text(field).empty(); });
+}
+
+bool SameRectangleTexts(const MenuRow &a, const MenuRow &b)
+{
+    return std::all_of(kRectangleFields.begin(), kRectangleFields.end(),
+                       [&](RowField field) { return a.text(field) == b.text(field); });
 }
 
 } // namespace
@@ -265,6 +287,25 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
     case ModelChange::Kind::PictureChosen:
         break;
     }
+}
+
+void RectangleLocator::showStepped(const MenuTable &before)
+{
+    std::vector<int> changed;
+    for (int row = 0; row < EditorModel::kRowCount; ++row) {
+        if (!HasAnyRectangleText(model_.row(row)))
+            markers_[row]->hide();
+        if (!SameRectangleTexts(model_.row(row), before.rows[row]))
+            changed.push_back(row);
+    }
+    // One row's rectangle is a measurement taken back or made again; a step over many rows
+    // (a file read) leaves hidden markers hidden, as the read itself did.
+    if (changed.size() != 1)
+        return;
+    const MenuRow &now = model_.row(changed.front());
+    if (HasWholeRectangle(now))
+        markers_[changed.front()]->place(QString::fromStdString(now.text(RowField::Caption)),
+                                         RowRect(now));
 }
 
 void RectangleLocator::followRowTexts(int row)

@@ -49,6 +49,10 @@ public:
     void selectRow(int row);
     // Titles the window with the row's caption and what to do.
     void showRowInTitle(int row);
+    // After an undo or redo that went from `before` to the model's table: the one row whose
+    // rectangle it changed shows its marker there, as a measurement would, and a row left
+    // without a rectangle shows none.
+    void showStepped(const MenuTable &before);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
