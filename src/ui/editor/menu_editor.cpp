@@ -81,7 +81,7 @@ MenuEditor::MenuEditor(QWidget *parent)
     createMenus();
     folderLabel_ = new FolderLabel(this);
     folderLabel_->setObjectName("WorkingFolder");
-    folderLabel_->setPath(QDir::currentPath());
+    showWorkingFolder();
     // The menu bar above the client area and the working folder below it; the window keeps
     // the size they make together.
     auto *frame = new QVBoxLayout(this);
@@ -163,6 +163,7 @@ void MenuEditor::choosePattern(int optionIndex)
 {
     const QString caption = patternOptions_[optionIndex]->text();
     fileList_->setPattern(optionIndex == 3 ? QStringLiteral("*.*") : QStringLiteral("*") + caption);
+    showWorkingFolder();
 }
 
 void MenuEditor::chooseFile(const QString &fileName)
@@ -183,6 +184,12 @@ void MenuEditor::chooseImage(const QString &path)
     model_.setPictureChosen(true);
 }
 
+// Called by each command that uses the folder: it may have been renamed meanwhile.
+void MenuEditor::showWorkingFolder()
+{
+    folderLabel_->setPath(QDir::currentPath());
+}
+
 void MenuEditor::chooseFolder()
 {
     const QString path =
@@ -200,7 +207,7 @@ bool MenuEditor::openFolder(const QString &path)
                       .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    folderLabel_->setPath(QDir::currentPath());
+    showWorkingFolder();
     fileList_->setPattern(fileList_->pattern());
     return true;
 }
@@ -220,6 +227,7 @@ void MenuEditor::selectRow(int row)
 // The files go to the working directory as it is now, even when it was renamed meanwhile.
 bool MenuEditor::makeMenuFile()
 {
+    showWorkingFolder();
     const Status status =
         MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
     if (!status.ok()) {
@@ -232,6 +240,7 @@ bool MenuEditor::makeMenuFile()
 
 void MenuEditor::loadSettings()
 {
+    showWorkingFolder();
     Result<MenuTable> loaded = LoadSettings(model_.table(), QDir::current().filesystemPath());
     if (!loaded.ok()) {
         showError(ToQString(loaded.status().message()));

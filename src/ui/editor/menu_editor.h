@@ -76,6 +76,7 @@ private:
     // Shows the image at `path`, relative to the working directory or absolute.
     void chooseImage(const QString &path);
     void chooseFolder();
+    void showWorkingFolder();
     void selectRow(int row);
     // Success comes back as true; a failure is shown.
     bool makeMenuFile();
