@@ -3,10 +3,8 @@
 // current row follow each step.
 
 #include "editor_test_support.h"
+#include "menu_support.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 using namespace menumaker;
@@ -70,26 +68,6 @@ QByteArray AxisSettings()
 int CurrentRow(const MenuEditor &editor)
 {
     return Control<QLabel>(editor, "PlaneRow")->text().toInt();
-}
-
-void ClickMenuEntry(MenuEditor &editor, const QString &menuTitle, QAction *entry)
-{
-    auto *bar = editor.findChild<QMenuBar *>();
-    for (QAction *menuAction : bar->actions()) {
-        if (menuAction->text().remove('&') != menuTitle)
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
-        QMenu *menu = menuAction->menu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-        return;
-    }
-    QFAIL(qPrintable("no menu " + menuTitle));
-}
-
-QAction *EditAction(const MenuEditor &editor, const char *name)
-{
-    return editor.findChild<QAction *>(name);
 }
 
 } // namespace
@@ -169,12 +147,12 @@ void EditorUndoTest::walksBackAndForth()
 
     editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(editor.get()));
-    QAction *undo = EditAction(*editor, "UndoAction");
-    QAction *redo = EditAction(*editor, "RedoAction");
+    QAction *undo = ActionNamed(*editor, "UndoAction");
+    QAction *redo = ActionNamed(*editor, "RedoAction");
     QLineEdit *focusField = Field(*editor, 3, RowField::Caption);
     const auto go = [&](bool back) {
         if (travel == Travel::EditMenu) {
-            ClickMenuEntry(*editor, "Edit", back ? undo : redo);
+            QVERIFY(ClickMenuEntry(*editor, "Edit", back ? undo : redo));
             return;
         }
         focusField->setFocus();
