@@ -302,28 +302,32 @@ void MenuEditor::closeEvent(QCloseEvent *event)
 
 void MenuEditor::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptsDrop(event->mimeData()))
-        event->acceptProposedAction();
+    takeDrag(event);
+}
+
+void MenuEditor::dragMoveEvent(QDragMoveEvent *event)
+{
+    takeDrag(event);
 }
 
 void MenuEditor::dropEvent(QDropEvent *event)
 {
-    if (!acceptsDrop(event->mimeData()))
+    takeDrag(event);
+}
+
+// A drag entering or moving over either window is taken when it carries one local file or
+// folder. Dropped, a folder becomes the working folder, and a file is shown in the locator as
+// an image chosen in the file list would be, wherever it lies.
+void MenuEditor::takeDrag(QDropEvent *event)
+{
+    const QString path = DraggedPath(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
         return;
+    }
     event->acceptProposedAction();
-    takeDrop(event->mimeData());
-}
-
-bool MenuEditor::acceptsDrop(const QMimeData *mimeData) const
-{
-    return !DraggedPath(mimeData).isEmpty();
-}
-
-// A folder becomes the working folder; a file is shown in the locator as an image chosen in
-// the file list would be, wherever it lies.
-void MenuEditor::takeDrop(const QMimeData *mimeData)
-{
-    const QString path = DraggedPath(mimeData);
+    if (event->type() != QEvent::Drop)
+        return;
     if (QFileInfo(path).isDir())
         openFolder(path);
     else
@@ -344,15 +348,9 @@ bool MenuEditor::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
-        if (watched == locator_ && acceptsDrop(static_cast<QDropEvent *>(event)->mimeData())) {
-            static_cast<QDropEvent *>(event)->acceptProposedAction();
-            return true;
-        }
-        break;
     case QEvent::Drop:
-        if (watched == locator_ && acceptsDrop(static_cast<QDropEvent *>(event)->mimeData())) {
-            static_cast<QDropEvent *>(event)->acceptProposedAction();
-            takeDrop(static_cast<QDropEvent *>(event)->mimeData());
+        if (watched == locator_) {
+            takeDrag(static_cast<QDropEvent *>(event));
             return true;
         }
         break;

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QMessageBox;
-class QMimeData;
 class QPushButton;
 class QRadioButton;
 
@@ -49,6 +48,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     // Drops on the locator window, and the undo keys in the fields.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,8 +85,7 @@ private:
     void exitProgram();
     void askBeforeExit();
     void endProgram();
-    bool acceptsDrop(const QMimeData *mimeData) const;
-    void takeDrop(const QMimeData *mimeData);
+    void takeDrag(QDropEvent *event);
     void showKeys();
     void showAbout();
     void bringToFront();
@@ -121,10 +120,8 @@ private:
     // The specified controls, at their places relative to the client area.
     QWidget *clientArea_ = nullptr;
     FolderLabel *folderLabel_ = nullptr;
-    QAction *openFolderAction_ = nullptr;
     QAction *makeAction_ = nullptr;
     QAction *loadAction_ = nullptr;
-    QAction *exitAction_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
     QPointer<QMessageBox> exitQuestion_;

@@ -15,9 +15,9 @@ void MenuEditor::createMenus()
     menuBar_ = new QMenuBar(this);
 
     QMenu *file = menuBar_->addMenu(tr("&File"));
-    openFolderAction_ = file->addAction(tr("Open &Folder…"), this, &MenuEditor::chooseFolder);
-    openFolderAction_->setObjectName("OpenFolderAction");
-    openFolderAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    QAction *openFolder = file->addAction(tr("Open &Folder…"), this, &MenuEditor::chooseFolder);
+    openFolder->setObjectName("OpenFolderAction");
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     // "Open Menu File…" (Ctrl+O) belongs here, after "Open Folder…".
     file->addSeparator();
     makeAction_ = file->addAction(tr("&Make Menu File"), this, [this] { makeMenuFile(); });
@@ -27,9 +27,9 @@ void MenuEditor::createMenus()
     loadAction_->setObjectName("LoadAction");
     loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    exitAction_ = file->addAction(tr("E&xit"), this, &MenuEditor::exitProgram);
-    exitAction_->setObjectName("ExitAction");
-    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction *exit = file->addAction(tr("E&xit"), this, &MenuEditor::exitProgram);
+    exit->setObjectName("ExitAction");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *edit = menuBar_->addMenu(tr("&Edit"));
     undoAction_ = edit->addAction(tr("&Undo"), this, [this] { step(&EditHistory::undo); });
