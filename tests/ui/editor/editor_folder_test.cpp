@@ -78,6 +78,7 @@ private slots:
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
     void commandsFollowARenamedFolder();
+    void longFolderIsShortenedInTheMiddle();
     void droppedImageIsShownFromWhereItLies_data();
     void droppedImageIsShownFromWhereItLies();
     void takesOneLocalFileOrFolder_data();
@@ -196,6 +197,27 @@ void EditorFolderTest::commandsFollowARenamedFolder()
     QCOMPARE(TakeMessage(*editor), QString());
     QCOMPARE(editor->locator()->image().pixelColor(0, 0), QColor(Qt::green));
     QVERIFY(QDir::setCurrent(directory.path(".")));
+}
+
+void EditorFolderTest::longFolderIsShortenedInTheMiddle()
+{
+    WorkingDirectory directory;
+    const QString deep =
+        directory.path(QString("a-rather-long-folder-name/").repeated(8) + "the-screens");
+    QVERIFY(QDir().mkpath(deep));
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    QVERIFY(DropPath(editor.get(), deep));
+
+    const auto *label = Control<QLabel>(*editor, "WorkingFolder");
+    const QString path = QDir::toNativeSeparators(QDir::currentPath());
+    QCOMPARE(label->toolTip(), path);
+    const QString shown = label->text();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    // Both ends stay: where the path starts and the folder's own name.
+    QVERIFY(shown.startsWith(path.left(3)));
+    QVERIFY(shown.endsWith("the-screens"));
 }
 
 void EditorFolderTest::droppedImageIsShownFromWhereItLies_data()
