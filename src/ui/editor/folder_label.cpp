@@ -11,13 +11,13 @@ FolderLabel::FolderLabel(QWidget *parent) : QLabel(parent)
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setAccessibleName(tr("Working folder"));
 }
 
 void FolderLabel::setPath(const QString &path)
 {
     path_ = QDir::toNativeSeparators(path);
     setToolTip(path_);
-    setAccessibleName(tr("Working folder"));
     setAccessibleDescription(path_);
     showElided();
 }
