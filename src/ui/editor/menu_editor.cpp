@@ -2,7 +2,6 @@
 
 #include "formats/make_files.h"
 #include "formats/settings_file.h"
-#include "ui/editor/application_icon.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/folder_label.h"
 #include "ui/editor/help_texts.h"
@@ -75,7 +74,6 @@ MenuEditor::MenuEditor(QWidget *parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
-    setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     createControls();
     createMenus();

@@ -1,14 +1,12 @@
 // The program's icon shows without any installed theme icon and without an SVG reader: the
 // PNGs built into the program give every size a desktop asks for.
 
-#include "editor_test_support.h"
 #include "ui/editor/application_icon.h"
 
 #include <QImageReader>
 #include <QTest>
 
 using namespace menumaker::ui;
-using namespace menumaker::ui::testing;
 
 class ApplicationIconTest : public QObject
 {
@@ -17,7 +15,6 @@ class ApplicationIconTest : public QObject
 private slots:
     void everySizeIsBuiltIn_data();
     void everySizeIsBuiltIn();
-    void windowsShowIt();
 };
 
 void ApplicationIconTest::everySizeIsBuiltIn_data()
@@ -45,15 +42,6 @@ void ApplicationIconTest::everySizeIsBuiltIn()
     QVERIFY(opaque && clear);
     QImageReader reader(QString(":/icons/menumaker-%1.png").arg(size));
     QCOMPARE(reader.format(), QByteArray("png"));
-}
-
-void ApplicationIconTest::windowsShowIt()
-{
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
-    QVERIFY(editor);
-    QVERIFY(!editor->windowIcon().isNull());
-    QVERIFY(editor->windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 QTEST_MAIN(ApplicationIconTest)
