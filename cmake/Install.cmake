@@ -8,6 +8,12 @@ if(TARGET menumaker)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/menumaker.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The same picture as PNGs, for desktops that read no SVG; made once from the SVG.
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/icons/png/menumaker-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME menumaker.png)
+  endforeach()
 endif()
 
 set(CPACK_GENERATOR DEB)

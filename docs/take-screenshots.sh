@@ -22,10 +22,13 @@ editor="$(xdotool search --sync --name '^Aircraft Selection Screen Menu Maker$' 
 xdotool windowmove "$editor" 730 20
 sleep 0.5
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.2; }
+# The editor's controls sit in its client area, below the menu bar.
+bar="${MENU_BAR_HEIGHT:-22}"
+click_editor() { click "$editor" "$1" $(($2 + bar)); }
 
-click "$editor" 16 64   # Axis
-click "$editor" 230 10  # .BMP
-click "$editor" 306 14  # hangarg.bmp, the first entry
+click_editor 16 64   # Axis
+click_editor 230 10  # .BMP
+click_editor 306 14  # hangarg.bmp, the first entry
 
 # Row label centres in the editor, and the caption rectangles drawn on the example screen.
 labels=(60,118 60,146 60,174 60,202 60,230 60,258 60,286 60,314 150,342 150,374 150,410)
@@ -35,7 +38,7 @@ rects=("60 120 150 28" "60 170 150 28" "60 220 150 28" "60 270 150 28" "430 120 
 locator=""
 for row in "${!labels[@]}"; do
   IFS=, read -r x y <<<"${labels[$row]}"
-  click "$editor" "$x" "$y"
+  click_editor "$x" "$y"
   if [ -z "$locator" ]; then
     locator="$(xdotool search --sync --name 'Click and drag!' | head -1)"
     xdotool windowmove "$locator" 10 20
@@ -50,7 +53,7 @@ for row in "${!labels[@]}"; do
   sleep 0.2
 done
 # The last row label again, for the title; then the right button brings the editor forward.
-click "$editor" 150 410
+click_editor 150 410
 xdotool mousemove --window "$locator" 620 200 click 3
 sleep 0.5
 

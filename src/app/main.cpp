@@ -1,8 +1,8 @@
 #include "app/command_line.h"
+#include "ui/editor/application_icon.h"
 #include "ui/editor/menu_editor.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <iostream>
 
 int main(int argc, char *argv[])
@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     menumaker::app::SetApplicationIdentity();
     // Lets the desktop match the running windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("menumaker"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("menumaker")));
+    // Once for both windows: the lookup in the desktop's icon theme takes a few milliseconds.
+    QApplication::setWindowIcon(menumaker::ui::ApplicationIcon());
     if (const std::optional<int> refused =
             commandLine.prepareWindows(QCoreApplication::arguments(), std::cerr))
         return *refused;

@@ -4,6 +4,10 @@
 #include "formats/settings_file.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/focus_mark_style.h"
+#include "ui/editor/folder_label.h"
+#include "ui/editor/help_texts.h"
+#include "ui/editor/history_keys.h"
+#include "ui/editor/message_box.h"
 #include "ui/editor/row_label.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -11,11 +15,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace menumaker::ui {
 
@@ -44,20 +54,48 @@ QString FieldWord(RowField field)
     return {};
 }
 
+// The one local file or folder a drag carries; empty for anything else.
+QString DraggedPath(const QMimeData *mimeData)
+{
+    if (!mimeData || !mimeData->hasUrls() || mimeData->urls().size() != 1)
+        return {};
+    const QUrl url = mimeData->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+std::string FieldRunKey(int row, RowField field)
+{
+    return "field " + std::to_string(row) + ' ' + std::to_string(static_cast<int>(field));
+}
+
 } // namespace
 
 MenuEditor::MenuEditor(QWidget *parent)
     : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      directory_(QDir::currentPath())
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
+    setAcceptDrops(true);
     createControls();
+    createMenus();
+    folderLabel_ = new FolderLabel(this);
+    folderLabel_->setObjectName("WorkingFolder");
+    showWorkingFolder();
+    // The menu bar above the client area and the working folder below it; the window keeps
+    // the size they make together.
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+    frame->setMenuBar(menuBar_);
+    frame->addWidget(clientArea_);
+    frame->addWidget(folderLabel_);
     FocusMarkStyle::applyTo(*this);
     connectControls();
     setTabOrderByRows();
     registration_ = model_.addObserver([this](const ModelChange &change) { showChange(change); });
     model_.ResetEditor();
+    updateActions();
 }
 
 MenuEditor::~MenuEditor() = default;
@@ -73,17 +111,23 @@ void MenuEditor::connectControls()
         connect(sideOptions_[i], &QRadioButton::clicked, this, [this, i] { selectSide(i); });
     for (int i = 0; i < static_cast<int>(patternOptions_.size()); ++i)
         connect(patternOptions_[i], &QRadioButton::clicked, this, [this, i] { choosePattern(i); });
-    connect(pictureNameField_, &QLineEdit::textEdited, this,
-            [this](const QString &text) { model_.setPictureName(text.toStdString()); });
+    connect(pictureNameField_, &QLineEdit::textEdited, this, [this](const QString &text) {
+        history_.continueRun("picture name");
+        model_.setPictureName(text.toStdString());
+    });
+    pictureNameField_->installEventFilter(this);
     connect(fileList_, &FileList::fileChosen, this, &MenuEditor::chooseFile);
 
     for (int row = 0; row < EditorModel::kRowCount; ++row) {
         connect(rows_[row].label, &RowLabel::clicked, this, [this, row] { selectRow(row); });
         for (RowField field : kRowFields) {
-            connect(rows_[row].fields[static_cast<int>(field)], &QLineEdit::textEdited, this,
-                    [this, row, field](const QString &text) {
-                        model_.setRowText(row, field, text.toStdString());
-                    });
+            QLineEdit *edit = rows_[row].fields[static_cast<int>(field)];
+            // A run of typing in one field is one step of the history.
+            connect(edit, &QLineEdit::textEdited, this, [this, row, field](const QString &text) {
+                history_.continueRun(FieldRunKey(row, field));
+                model_.setRowText(row, field, text.toStdString());
+            });
+            edit->installEventFilter(this);
         }
     }
 
@@ -118,17 +162,53 @@ void MenuEditor::choosePattern(int optionIndex)
 {
     const QString caption = patternOptions_[optionIndex]->text();
     fileList_->setPattern(optionIndex == 3 ? QStringLiteral("*.*") : QStringLiteral("*") + caption);
+    showWorkingFolder();
 }
 
 void MenuEditor::chooseFile(const QString &fileName)
 {
+    chooseImage(fileName);
+}
+
+bool MenuEditor::chooseImage(const QString &path)
+{
     // Arrowing through the list passes over files that are no pictures: the locator's file
     // name says why, and only an attempt to measure on one brings up a message.
-    const ImageResult loaded = ensureLocator().showImageFile(QDir(directory_).filePath(fileName));
+    const QString fileName = QFileInfo(path).fileName();
+    const ImageResult loaded = ensureLocator().showImageFile(path);
     chosenFileRefusal_ =
         loaded.ok() ? QString()
                     : tr("\"%1\" is not an image to measure on: %2").arg(fileName, loaded.reason());
     model_.setPictureChosen(loaded.ok());
+    return loaded.ok();
+}
+
+// Called by each command that uses the folder: it may have been renamed meanwhile.
+void MenuEditor::showWorkingFolder()
+{
+    folderLabel_->setPath(QDir::currentPath());
+}
+
+void MenuEditor::chooseFolder()
+{
+    const QString path =
+        QFileDialog::getExistingDirectory(this, tr("Open Folder"), QDir::currentPath());
+    if (!path.isEmpty())
+        openFolder(path);
+}
+
+bool MenuEditor::openFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable() ||
+        !QDir::setCurrent(path)) {
+        showError(tr("The folder \"%1\" cannot be opened: it cannot be read.")
+                      .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    showWorkingFolder();
+    fileList_->setPattern(fileList_->pattern());
+    return true;
 }
 
 void MenuEditor::selectRow(int row)
@@ -146,25 +226,64 @@ void MenuEditor::selectRow(int row)
     locator.activateWindow();
 }
 
-void MenuEditor::makeMenuFile()
+// The files go to the working directory as it is now, even when it was renamed meanwhile.
+bool MenuEditor::makeMenuFile()
 {
-    const std::filesystem::path directory = QDir(directory_).filesystemPath();
-    const Status status = MakeMenuAndSettingsFiles(model_.table(), directory);
-    if (!status.ok())
+    showWorkingFolder();
+    const Status status =
+        MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
+    if (!status.ok()) {
         showError(ToQString(status.message()));
+        return false;
+    }
+    history_.markSaved();
+    return true;
 }
 
 void MenuEditor::loadSettings()
 {
-    Result<MenuTable> loaded = LoadSettings(model_.table(), QDir(directory_).filesystemPath());
+    showWorkingFolder();
+    Result<MenuTable> loaded = LoadSettings(model_.table(), QDir::current().filesystemPath());
     if (!loaded.ok()) {
         showError(ToQString(loaded.status().message()));
         return;
     }
     model_.setTable(std::move(loaded).value());
+    history_.markSaved();
 }
 
 void MenuEditor::exitProgram()
+{
+    if (history_.hasUnsavedChanges())
+        askBeforeExit();
+    else
+        endProgram();
+}
+
+void MenuEditor::askBeforeExit()
+{
+    if (exitQuestion_) {
+        exitQuestion_->raise();
+        exitQuestion_->activateWindow();
+        return;
+    }
+    exitQuestion_ = NewMessageBox(
+        this, QMessageBox::Question, windowTitle(),
+        tr("The table has changes that are in no file yet. Make the files before leaving?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    exitQuestion_->button(QMessageBox::Save)->setText(tr("Make the files"));
+    exitQuestion_->button(QMessageBox::Discard)->setText(tr("Discard"));
+    exitQuestion_->button(QMessageBox::Cancel)->setText(tr("Cancel"));
+    exitQuestion_->setDefaultButton(QMessageBox::Save);
+    exitQuestion_->setEscapeButton(QMessageBox::Cancel);
+    connect(exitQuestion_, &QMessageBox::finished, this, [this](int answer) {
+        if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && makeMenuFile()))
+            endProgram();
+    });
+    exitQuestion_->open();
+}
+
+void MenuEditor::endProgram()
 {
     if (locator_)
         locator_->hide();
@@ -174,8 +293,75 @@ void MenuEditor::exitProgram()
 
 void MenuEditor::closeEvent(QCloseEvent *event)
 {
-    exitProgram();
+    if (history_.hasUnsavedChanges()) {
+        event->ignore();
+        askBeforeExit();
+        return;
+    }
+    endProgram();
     event->accept();
+}
+
+void MenuEditor::dragEnterEvent(QDragEnterEvent *event)
+{
+    takeDrag(event);
+}
+
+void MenuEditor::dragMoveEvent(QDragMoveEvent *event)
+{
+    takeDrag(event);
+}
+
+void MenuEditor::dropEvent(QDropEvent *event)
+{
+    takeDrag(event);
+}
+
+// A drag entering or moving over either window is taken when it carries one local file or
+// folder. Dropped, a folder becomes the working folder, and a file is shown in the locator as
+// an image chosen in the file list would be, wherever it lies.
+void MenuEditor::takeDrag(QDropEvent *event)
+{
+    const QString path = DraggedPath(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (event->type() != QEvent::Drop)
+        return;
+    // Unlike a step through the file list, a drop is meant: a file that is no picture is said
+    // so at once.
+    if (QFileInfo(path).isDir())
+        openFolder(path);
+    else if (!chooseImage(path))
+        showError(chosenFileRefusal_);
+}
+
+bool MenuEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        // The fields' own undo would compete with the history: their undo keys reach the
+        // Edit menu's actions instead, and do nothing while those are disabled.
+        if (qobject_cast<QLineEdit *>(watched) && IsHistoryKey(*static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (watched == locator_.get()) {
+            takeDrag(static_cast<QDropEvent *>(event));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void MenuEditor::bringToFront()
@@ -191,6 +377,8 @@ RectangleLocator &MenuEditor::ensureLocator()
         // A window of its own, not a child: the editor must be able to come above it.
         locator_ = std::make_unique<RectangleLocator>(model_, history_);
         locator_->setBringEditorToFront([this] { bringToFront(); });
+        locator_->setAcceptDrops(true);
+        locator_->installEventFilter(this);
     }
     return *locator_;
 }
@@ -198,14 +386,27 @@ RectangleLocator &MenuEditor::ensureLocator()
 void MenuEditor::showError(const QString &message)
 {
     // Window-modal and opened without a nested event loop: the handler runs to its end.
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    NewMessageBox(this, QMessageBox::Warning, windowTitle(), message)->open();
+}
+
+void MenuEditor::showInformation(const QString &title, const QString &message)
+{
+    NewMessageBox(this, QMessageBox::Information, title, message)->open();
+}
+
+void MenuEditor::showKeys()
+{
+    showInformation(tr("Keys"), LocatorKeysText());
+}
+
+void MenuEditor::showAbout()
+{
+    showInformation(tr("About Menu Maker"), AboutText());
 }
 
 void MenuEditor::showChange(const ModelChange &change)
 {
+    updateActions();
     switch (change.kind) {
     case ModelChange::Kind::Everything:
         showEverything();

@@ -3,20 +3,25 @@
 #include "model/edit_history.h"
 #include "model/editor_model.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
 
+class QAction;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
+class QMessageBox;
 class QPushButton;
 class QRadioButton;
 
 namespace menumaker::ui {
 
 class FileList;
+class FolderLabel;
 class RectangleLocator;
 class RowLabel;
 
@@ -33,12 +38,22 @@ public:
 
     EditorModel &model() { return model_; }
     const EditorModel &model() const { return model_; }
+    const EditHistory &history() const { return history_; }
     // Null until the first image choice or row-label click; it then lives as long as the
     // editor, hidden when closed.
     RectangleLocator *locator() const;
 
+    // Makes `path` the working directory, where the file list, "Make" and "Load" look; a
+    // folder that cannot be read is refused with a message and nothing changes.
+    bool openFolder(const QString &path);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // Drops on the locator window, and the undo keys in the fields.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct RowControls
@@ -49,21 +64,39 @@ private:
 
     // Creates the controls at their places; menu_editor_layout.cpp.
     void createControls();
+    // The menu bar and its actions; menu_editor_menus.cpp.
+    void createMenus();
+    void updateActions();
+    // Undo or redo, with the locator's markers following.
+    void step(bool (EditHistory::*travel)());
     void connectControls();
     void setTabOrderByRows();
 
     void selectSide(int optionIndex);
     void choosePattern(int optionIndex);
     void chooseFile(const QString &fileName);
+    // Shows the image at `path`, relative to the working directory or absolute.
+    // False when the file is no picture; chosenFileRefusal_ then says why.
+    bool chooseImage(const QString &path);
+    void chooseFolder();
+    void showWorkingFolder();
     void selectRow(int row);
-    void makeMenuFile();
+    // Success comes back as true; a failure is shown.
+    bool makeMenuFile();
     void loadSettings();
+    // Asks first when the table holds changes no file has.
     void exitProgram();
+    void askBeforeExit();
+    void endProgram();
+    void takeDrag(QDropEvent *event);
+    void showKeys();
+    void showAbout();
     void bringToFront();
 
     RectangleLocator &ensureLocator();
     // The locator's title: the row's caption and how to measure it.
     void showError(const QString &message);
+    void showInformation(const QString &title, const QString &message);
 
     void showChange(const ModelChange &change);
     void showEverything();
@@ -74,7 +107,6 @@ private:
     EditorModel model_;
     EditHistory history_{model_};
     EditorModel::Registration registration_;
-    QString directory_;
     // Why the file chosen last in the file list is no picture to measure on; empty when it is.
     QString chosenFileRefusal_;
 
@@ -88,6 +120,16 @@ private:
     QPushButton *makeButton_ = nullptr;
     QPushButton *exitButton_ = nullptr;
     QLabel *planeRow_ = nullptr;
+
+    QMenuBar *menuBar_ = nullptr;
+    // The specified controls, at their places relative to the client area.
+    QWidget *clientArea_ = nullptr;
+    FolderLabel *folderLabel_ = nullptr;
+    QAction *makeAction_ = nullptr;
+    QAction *loadAction_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    QPointer<QMessageBox> exitQuestion_;
 
     std::unique_ptr<RectangleLocator> locator_;
 };

@@ -90,11 +90,14 @@ SideTexts AllSideTexts()
 
 void MenuEditor::createControls()
 {
-    auto &layout = *new TwipLayout(*this, QSize(kClientWidth, kClientHeight));
+    // The client area: the menu bar above it and the folder line below lie outside.
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName("ClientArea");
+    auto &layout = *new TwipLayout(*clientArea_, QSize(kClientWidth, kClientHeight));
     const SideTexts sideTexts = AllSideTexts();
 
     // Frame1: the side options, the picture name and "Load settings".
-    auto *frame1 = new QFrame(this);
+    auto *frame1 = new QFrame(clientArea_);
     frame1->setObjectName("Frame1");
     layout.place(frame1, 24, 0, 2652, 996);
     sideGroup_ = new QButtonGroup(this);
@@ -123,7 +126,7 @@ void MenuEditor::createControls()
     layout.fitText(*loadButton_, QStyle::SE_PushButtonContents);
 
     // Frame4: the file-type options and the file list.
-    auto *frame4 = new QFrame(this);
+    auto *frame4 = new QFrame(clientArea_);
     frame4->setObjectName("Frame4");
     layout.place(frame4, 2688, 0, 2412, 996);
     auto *patternGroup = new QButtonGroup(this);
@@ -138,18 +141,19 @@ void MenuEditor::createControls()
         patternGroup->addButton(option, i);
         patternOptions_[i] = option;
     }
-    fileList_ = new FileList(directory_, frame4);
+    fileList_ = new FileList(QStringLiteral("."), frame4);
     fileList_->setObjectName("File1");
     layout.place(fileList_, kFileListLeft, 48, 1596, 840);
     fileList_->setAccessibleName(tr("Image files"));
 
     // Frame2: row labels and captions, the two commands, the hidden current row.
-    auto *frame2 = new QGroupBox(tr("Click the aircraft's caption to set its position"), this);
+    auto *frame2 =
+        new QGroupBox(tr("Click the aircraft's caption to set its position"), clientArea_);
     frame2->setObjectName("Frame2");
     layout.place(frame2, 0, 1008, 3300, 4188);
     layout.fitTitle(*frame2);
     // Frame3: the heading doubles as the caption; its right edge stops at the window's.
-    auto *frame3 = new ColumnHeading(tr("      L        T       W       H"), this);
+    auto *frame3 = new ColumnHeading(tr("      L        T       W       H"), clientArea_);
     frame3->setObjectName("Frame3");
     layout.place(frame3, 3312, 1008, kClientWidth - 3312, 4188);
 

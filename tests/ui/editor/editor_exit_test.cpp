@@ -1,4 +1,5 @@
-// "Exit" and the title-bar close end the program and take the locator with them.
+// "Exit" and the title-bar close end the program at once and take the locator with them
+// when the files hold the table as it is.
 
 #include "editor_test_support.h"
 
@@ -40,6 +41,7 @@ void EditorExitTest::endsTheProgram()
     QVERIFY(editor);
     if (locatorShown) {
         ClickSide(*editor, kAxis);
+        ClickButton(*editor, "Command1");
         QVERIFY(ClickFile(*editor, "screen.bmp"));
         ClickRowLabel(*editor, 0);
         QVERIFY(editor->locator()->isVisible());

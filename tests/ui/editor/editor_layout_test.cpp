@@ -273,12 +273,14 @@ void EditorLayoutTest::windowKeepsItsProportions()
     QVERIFY(editor);
 
     // The client area is 5100 x 5208 twips; the font it was drawn for gives 12 twips a pixel.
+    const QWidget *client = editor->findChild<QWidget *>("ClientArea");
+    QVERIFY(client);
     if (points == 9)
-        QCOMPARE(editor->size(), QSize(425, 434));
-    QVERIFY2(qAbs(editor->width() * 5208.0 / 5100 - editor->height()) <= 1.0,
-             qPrintable(QString("%1 x %2").arg(editor->width()).arg(editor->height())));
+        QCOMPARE(client->size(), QSize(425, 434));
+    QVERIFY2(qAbs(client->width() * 5208.0 / 5100 - client->height()) <= 1.0,
+             qPrintable(QString("%1 x %2").arg(client->width()).arg(client->height())));
     // Larger letters, a larger window.
-    QVERIFY(editor->width() + 1 >= 425.0 * editor->fontMetrics().height() / 14);
+    QVERIFY(client->width() + 1 >= 425.0 * editor->fontMetrics().height() / 14);
 }
 
 void EditorLayoutTest::followsAFontChangeWhileOpen()
@@ -296,14 +298,15 @@ void EditorLayoutTest::followsAFontChangeWhileOpen()
         QVERIFY(fresh);
         larger = fresh->size();
         // The open window is laid out again as one opened at that size.
-        QCOMPARE(editor->size(), larger);
+        // The frame around the client area follows once the events are through.
+        QTRY_COMPARE(editor->size(), larger);
         const QPushButton *make = Control<QPushButton>(*editor, "Command1");
         QVERIFY(Room(*make) >= TextWidth(*make, make->text()));
         QCOMPARE(Control<QLineEdit>(*editor, "Text3_8")->geometry(),
                  Control<QLineEdit>(*fresh, "Text3_8")->geometry());
     }
     QVERIFY(larger.width() > designed.width());
-    QCOMPARE(editor->size(), designed);
+    QTRY_COMPARE(editor->size(), designed);
 }
 
 QTEST_MAIN(EditorLayoutTest)

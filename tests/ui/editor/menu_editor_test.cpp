@@ -4,6 +4,7 @@
 #include "editor_test_support.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace menumaker;
@@ -65,7 +66,11 @@ void MenuEditorTest::startsEmpty()
     QVERIFY(editor->windowFlags().testFlag(Qt::Tool));
     QVERIFY(!editor->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!editor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(editor->size(), QSize(425, 434));
+    // The client area; the menu bar lies above it and the working folder below, in the frame.
+    const QWidget *client = Control<QWidget>(*editor, "ClientArea");
+    QCOMPARE(client->size(), QSize(425, 434));
+    QCOMPARE(client->mapTo(editor.get(), QPoint(0, 0)),
+             QPoint(0, editor->findChild<QMenuBar *>()->height()));
     QCOMPARE(editor->minimumSize(), editor->maximumSize());
     for (int i = 0; i < 3; ++i)
         QVERIFY(!Control<QRadioButton>(*editor, QString("Option1_%1").arg(i))->isChecked());

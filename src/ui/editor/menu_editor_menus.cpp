@@ -1,0 +1,64 @@
+// The editor's menu bar: the commands of the buttons, the working folder, undo and redo, help.
+
+#include "ui/editor/history_keys.h"
+#include "ui/editor/menu_editor.h"
+#include "ui/locator/rectangle_locator.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace menumaker::ui {
+
+void MenuEditor::createMenus()
+{
+    menuBar_ = new QMenuBar(this);
+
+    QMenu *file = menuBar_->addMenu(tr("&File"));
+    QAction *openFolder = file->addAction(tr("Open &Folder…"), this, &MenuEditor::chooseFolder);
+    openFolder->setObjectName("OpenFolderAction");
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    // "Open Menu File…" (Ctrl+O) belongs here, after "Open Folder…".
+    file->addSeparator();
+    makeAction_ = file->addAction(tr("&Make Menu File"), this, [this] { makeMenuFile(); });
+    makeAction_->setObjectName("MakeAction");
+    makeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    loadAction_ = file->addAction(tr("&Load Settings"), this, &MenuEditor::loadSettings);
+    loadAction_->setObjectName("LoadAction");
+    loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    file->addSeparator();
+    QAction *exit = file->addAction(tr("E&xit"), this, &MenuEditor::exitProgram);
+    exit->setObjectName("ExitAction");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *edit = menuBar_->addMenu(tr("&Edit"));
+    undoAction_ = edit->addAction(tr("&Undo"), this, [this] { step(&EditHistory::undo); });
+    undoAction_->setObjectName("UndoAction");
+    undoAction_->setShortcuts(UndoKeys());
+    redoAction_ = edit->addAction(tr("&Redo"), this, [this] { step(&EditHistory::redo); });
+    redoAction_->setObjectName("RedoAction");
+    redoAction_->setShortcuts(RedoKeys());
+
+    QMenu *help = menuBar_->addMenu(tr("&Help"));
+    QAction *keys = help->addAction(tr("&Keys"), this, &MenuEditor::showKeys);
+    keys->setObjectName("KeysAction");
+    keys->setShortcut(QKeySequence::HelpContents);
+    QAction *about = help->addAction(tr("&About Menu Maker"), this, &MenuEditor::showAbout);
+    about->setObjectName("AboutAction");
+}
+
+void MenuEditor::step(bool (EditHistory::*travel)())
+{
+    (history_.*travel)();
+}
+
+void MenuEditor::updateActions()
+{
+    const bool sideChosen = model_.side().has_value();
+    makeAction_->setEnabled(sideChosen);
+    loadAction_->setEnabled(sideChosen);
+    undoAction_->setEnabled(history_.canUndo());
+    redoAction_->setEnabled(history_.canRedo());
+}
+
+} // namespace menumaker::ui

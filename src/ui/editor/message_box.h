@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace menumaker::ui {
+
+// A message box over `parent` that deletes itself once closed. Its text wraps, even a long
+// path without blanks, so that the box stays inside the screen. Open it with open(): the
+// handler that shows it runs to its end.
+QMessageBox *NewMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                           const QString &text,
+                           QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+} // namespace menumaker::ui

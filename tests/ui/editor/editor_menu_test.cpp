@@ -1,0 +1,161 @@
+// The menu bar above the client area: its entries and shortcuts run the commands of the
+// buttons, and Help shows the keys and what the program is.
+
+#include "editor_test_support.h"
+#include "menu_support.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace menumaker;
+using namespace menumaker::ui;
+using namespace menumaker::ui::testing;
+
+namespace {
+
+enum class Command
+{
+    Make,
+    Load
+};
+
+QByteArray AxisSettings(const QString &firstCaption)
+{
+    QByteArray text;
+    for (int row = 0; row < EditorModel::kRowCount; ++row)
+        text += QString("%1\r\n 10\r\n 20\r\n 30\r\n 40\r\n")
+                    .arg(row == 0 ? firstCaption : QString("Row %1").arg(row))
+                    .toLatin1();
+    return text;
+}
+
+// Runs the entry `name` of `menu` by its shortcut, or by a click when there is none given.
+bool Run(MenuEditor &editor, const QString &menu, const char *name, const QKeySequence &key)
+{
+    if (key.isEmpty())
+        return ClickMenuEntry(editor, menu, ActionNamed(editor, name));
+    QTest::keySequence(Field(editor, 2, RowField::Caption), key);
+    return true;
+}
+
+} // namespace
+
+class EditorMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameAroundTheClientArea();
+    void fileCommands_data();
+    void fileCommands();
+    void help_data();
+    void help();
+};
+
+void EditorMenuTest::frameAroundTheClientArea()
+{
+    WorkingDirectory directory;
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    const auto *bar = editor->findChild<QMenuBar *>();
+    const QWidget *client = Control<QWidget>(*editor, "ClientArea");
+    const QWidget *folder = Control<QWidget>(*editor, "WorkingFolder");
+    QVERIFY(bar && client && folder);
+    QCOMPARE(bar->geometry().top(), 0);
+    QCOMPARE(client->geometry().top(), bar->geometry().bottom() + 1);
+    QCOMPARE(folder->geometry().top(), client->geometry().bottom() + 1);
+    QCOMPARE(folder->geometry().bottom() + 1, editor->height());
+    QCOMPARE(client->width(), editor->width());
+    QCOMPARE(folder->width(), editor->width());
+    QStringList menus;
+    for (const QAction *action : bar->actions())
+        menus << action->text().remove('&');
+    QCOMPARE(menus, (QStringList{"File", "Edit", "Help"}));
+}
+
+void EditorMenuTest::fileCommands_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QKeySequence>("key"); // empty: clicked in the File menu
+    QTest::addColumn<bool>("sideChosen");
+
+    QTest::newRow("Ctrl+S makes the files") << Command::Make << QKeySequence("Ctrl+S") << true;
+    QTest::newRow("File > Make Menu File") << Command::Make << QKeySequence() << true;
+    QTest::newRow("Ctrl+L loads the settings") << Command::Load << QKeySequence("Ctrl+L") << true;
+    QTest::newRow("File > Load Settings") << Command::Load << QKeySequence() << true;
+    // As the buttons, the commands need a side.
+    QTest::newRow("Ctrl+S without a side") << Command::Make << QKeySequence("Ctrl+S") << false;
+    QTest::newRow("Ctrl+L without a side") << Command::Load << QKeySequence("Ctrl+L") << false;
+}
+
+void EditorMenuTest::fileCommands()
+{
+    QFETCH(Command, command);
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, sideChosen);
+
+    WorkingDirectory directory;
+    QVERIFY(WriteBytes(directory.path("hangarg.txt"), AxisSettings("Loaded")));
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    if (sideChosen)
+        ClickSide(*editor, kAxis);
+    const char *name = command == Command::Make ? "MakeAction" : "LoadAction";
+    QCOMPARE(ActionNamed(*editor, name)->isEnabled(), sideChosen);
+
+    if (!sideChosen) {
+        QTest::keySequence(editor.get(), key);
+        QVERIFY(!QFile::exists(directory.path("hangarg.mnu")));
+        QCOMPARE(Field(*editor, 0, RowField::Caption)->text(), QString());
+        return;
+    }
+    TypeInto(Field(*editor, 0, RowField::Caption), "Typed");
+    QVERIFY(Run(*editor, "File", name, key));
+    QCOMPARE(TakeMessage(*editor), QString());
+    if (command == Command::Make) {
+        QVERIFY(QFile::exists(directory.path("hangarg.mnu")));
+        QVERIFY(ReadBytes(directory.path("hangarg.txt")).startsWith("Typed\r\n"));
+    } else {
+        QCOMPARE(Field(*editor, 0, RowField::Caption)->text(), QString("Loaded"));
+        QCOMPARE(Field(*editor, 10, RowField::Height)->text(), QString(" 40"));
+    }
+    // Either way the table is what the files hold.
+    QVERIFY(!editor->history().hasUnsavedChanges());
+}
+
+void EditorMenuTest::help_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("Keys") << "KeysAction" << QKeySequence()
+                          << QStringList{"Page Down", "Shift", "Right click"};
+    QTest::newRow("Keys by F1") << "KeysAction" << QKeySequence(Qt::Key_F1)
+                                << QStringList{"Page Down", "Shift", "Right click"};
+    QTest::newRow("About") << "AboutAction" << QKeySequence() << QStringList{"Menu Maker 9.8.7"};
+}
+
+void EditorMenuTest::help()
+{
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, key);
+    QFETCH(QStringList, shown);
+
+    QApplication::setApplicationVersion("9.8.7");
+    WorkingDirectory directory;
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Run(*editor, "Help", entry.toLatin1().constData(), key));
+    const QString text = TakeMessage(*editor);
+    for (const QString &part : shown)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(editor->isVisible());
+}
+
+QTEST_MAIN(EditorMenuTest)
+#include "editor_menu_test.moc"
