@@ -244,6 +244,8 @@ void MenuEditor::loadSettings()
 {
     showWorkingFolder();
     Result<MenuTable> loaded = LoadSettings(model_.table(), QDir::current().filesystemPath());
+    if (!loaded.ok() && offerMenuFileInstead())
+        return;
     if (!loaded.ok()) {
         showError(ToQString(loaded.status().message()));
         return;

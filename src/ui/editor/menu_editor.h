@@ -18,6 +18,10 @@ class QMessageBox;
 class QPushButton;
 class QRadioButton;
 
+namespace menumaker {
+struct MenuFileContents;
+}
+
 namespace menumaker::ui {
 
 class FileList;
@@ -46,6 +50,10 @@ public:
     // Makes `path` the working directory, where the file list, "Make" and "Load" look; a
     // folder that cannot be read is refused with a message and nothing changes.
     bool openFolder(const QString &path);
+    // Reads the menu file at `path` (relative to the working directory, or absolute) into the
+    // table; false, with a message, when the file is refused. When nothing in the file tells
+    // its side, the user is asked first.
+    bool openMenuFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +92,12 @@ private:
     // Success comes back as true; a failure is shown.
     bool makeMenuFile();
     void loadSettings();
+    void chooseMenuFile();
+    void askSideOfMenuFile(const MenuFileContents &contents);
+    void takeMenuFile(const MenuFileContents &contents, Side side);
+    // When the side's settings file is missing but its menu file is there, offers to read
+    // that instead; false when there is nothing to offer.
+    bool offerMenuFileInstead();
     // Asks first when the table holds changes no file has.
     void exitProgram();
     void askBeforeExit();

@@ -18,7 +18,10 @@ void MenuEditor::createMenus()
     QAction *openFolder = file->addAction(tr("Open &Folder…"), this, &MenuEditor::chooseFolder);
     openFolder->setObjectName("OpenFolderAction");
     openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    // "Open Menu File…" (Ctrl+O) belongs here, after "Open Folder…".
+    QAction *openMenuFile =
+        file->addAction(tr("&Open Menu File…"), this, &MenuEditor::chooseMenuFile);
+    openMenuFile->setObjectName("OpenMenuFileAction");
+    openMenuFile->setShortcut(QKeySequence::Open);
     file->addSeparator();
     makeAction_ = file->addAction(tr("&Make Menu File"), this, [this] { makeMenuFile(); });
     makeAction_->setObjectName("MakeAction");
