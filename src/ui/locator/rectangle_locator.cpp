@@ -7,6 +7,7 @@
 #include "ui/locator/picture_view.h"
 #include "ui/locator/row_status.h"
 #include "ui/locator/screen_rect.h"
+#include "ui/locator/shown_text.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -282,7 +283,7 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
 
 void RectangleLocator::showRowInTitle(int row)
 {
-    setWindowTitle(QString::fromStdString(model_.rowText(row, RowField::Caption)) +
+    setWindowTitle(ShownText(QString::fromStdString(model_.rowText(row, RowField::Caption))) +
                    QLatin1String(kTitleSuffix));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/locator/row_status.h"
 
 #include "ui/locator/screen_rect.h"
+#include "ui/locator/shown_text.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -19,8 +20,9 @@ QString Tr(const char *text)
 QString RowStatusText(const EditorModel &model, int row)
 {
     const MenuRow &texts = model.row(row);
-    const QString caption = texts.caption().empty() ? Tr("Row %1").arg(row + 1)
-                                                    : QString::fromStdString(texts.caption());
+    const QString caption = texts.caption().empty()
+                                ? Tr("Row %1").arg(row + 1)
+                                : ShownText(QString::fromStdString(texts.caption()));
     const bool measured = std::any_of(texts.texts.begin() + 1, texts.texts.end(),
                                       [](const std::string &text) { return !text.empty(); });
     if (!measured)

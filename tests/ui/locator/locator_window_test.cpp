@@ -3,6 +3,7 @@
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,6 +190,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         QVERIFY(locator_->marker(0)->isVisible());
         QCOMPARE(locator_->geometry().topLeft(), QPoint(3, 23));
+    }
+
+    void longCaptionIsShownByItsStartAndLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("80 characters") << 80 << true;
+        QTest::newRow("81 characters") << 81 << false;
+        QTest::newRow("a million") << 1000000 << false;
+    }
+    void longCaptionIsShownByItsStartAndLength()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, whole);
+        const QString caption = QString("Bf 109K").leftJustified(length, 'x');
+        model_->setRowText(3, menumaker::RowField::Caption, caption.toStdString());
+        model_->setCurrentRow(3);
+
+        const QString title = locator_->windowTitle();
+        const QString picture =
+            QAccessible::queryAccessibleInterface(locator_->view())->text(QAccessible::Name);
+        if (whole) {
+            QCOMPARE(title, caption + ":  Click and drag!  Right click when done");
+            QVERIFY(picture.startsWith(caption + ": "));
+            return;
+        }
+        const QString shown = caption.left(80) + QString("… (%1 characters)").arg(length);
+        QCOMPARE(title, shown + ":  Click and drag!  Right click when done");
+        QVERIFY2(picture.startsWith(shown + ": "), qPrintable(picture.left(200)));
     }
 
 private:
