@@ -116,10 +116,8 @@ void EditorAccessibilityTest::rowLabelsArePressableButtons()
     QFETCH(QString, name);
 
     WorkingDirectory directory;
-    auto editor = picture ? OpenWithPicture(directory, side) : OpenEditor();
+    auto editor = OpenOnSide(directory, side, picture);
     QVERIFY(editor);
-    if (!picture)
-        ClickSide(*editor, side);
     QAccessibleInterface *accessible = Accessible(Label(*editor, row));
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Button);

@@ -98,11 +98,10 @@ void EditorFileBrowsingTest::arrowingOverAFileThatIsNoPicture()
 
 void EditorFileBrowsingTest::undoInTheLocatorReachesTheFields()
 {
-    WorkingDirectory directory;
-    auto editor = OpenWithPicture(directory, kAxis);
-    QVERIFY(editor);
-    RectangleLocator *locator = OpenLocatorOnRow(*editor, 2);
-    QVERIFY(locator);
+    EditorWithLocator opened(kAxis, 2);
+    QVERIFY(opened.locator);
+    const auto &editor = opened.editor;
+    RectangleLocator *locator = opened.locator;
     Drag(*locator, 100, 50, 160, 30);
     QTest::keyClick(locator, Qt::Key_Right);
     QCOMPARE(Field(*editor, 2, RowField::Left)->text(), QString(" 101"));

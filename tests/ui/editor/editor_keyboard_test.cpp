@@ -208,10 +208,8 @@ void EditorKeyboardTest::rowLabelKeysClick()
     QFETCH(bool, picture);
 
     WorkingDirectory directory;
-    auto editor = picture ? OpenWithPicture(directory, kBritain) : OpenEditor();
+    auto editor = OpenOnSide(directory, kBritain, picture);
     QVERIFY(editor);
-    if (!picture)
-        ClickSide(*editor, kBritain);
     QVERIFY(Activate(*editor));
     // The label of the exit row, reached from the field before it.
     Field(*editor, 9, RowField::Height)->setFocus(Qt::TabFocusReason);

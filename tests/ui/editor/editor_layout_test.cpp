@@ -98,6 +98,16 @@ private:
     QFont previous_;
 };
 
+// An editor opened in a working directory of its own while the desktop font is `points`.
+struct EditorAtFontSize
+{
+    explicit EditorAtFontSize(int points) : font(points), editor(OpenEditor()) {}
+
+    DesktopFont font;
+    WorkingDirectory directory;
+    std::unique_ptr<MenuEditor> editor;
+};
+
 // The point sizes desktops commonly use; 9 is the one the layout was drawn for.
 const QList<int> kFontSizes{8, 9, 10, 11, 13, 16};
 
@@ -160,9 +170,8 @@ void EditorLayoutTest::textsShowWhole()
     QFETCH(int, points);
     QFETCH(int, side);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
     ClickSide(*editor, side);
     const int lineHeight = editor->fontMetrics().height();
@@ -205,9 +214,8 @@ void EditorLayoutTest::headingLettersStandOverTheirColumns()
 {
     QFETCH(int, points);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
     ClickSide(*editor, kAxis);
     QGroupBox *heading = Control<QGroupBox>(*editor, "Frame3");
@@ -239,9 +247,8 @@ void EditorLayoutTest::noControlCoversAnother()
 {
     QFETCH(int, points);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
     ClickSide(*editor, kAxis);
 
@@ -267,9 +274,8 @@ void EditorLayoutTest::windowKeepsItsProportions()
 {
     QFETCH(int, points);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
 
     // The client area is 5100 x 5208 twips; the font it was drawn for gives 12 twips a pixel.
@@ -285,9 +291,8 @@ void EditorLayoutTest::windowKeepsItsProportions()
 
 void EditorLayoutTest::followsAFontChangeWhileOpen()
 {
-    DesktopFont font(9);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(9);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
     ClickSide(*editor, kBritain);
     const QSize designed = editor->size();

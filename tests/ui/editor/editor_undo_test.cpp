@@ -103,8 +103,7 @@ void EditorUndoTest::walksBackAndForth()
     QFETCH(QKeySequence, redoKey);
 
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenBesidePicture(directory);
     QVERIFY(editor);
 
     // What each step leaves on the screen, and the row it changed (-1: many or none).

@@ -108,8 +108,7 @@ void MenuEditorTest::rowLabelWithoutPicture()
     QFETCH(QString, caption);
 
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenBesidePicture(directory);
     QVERIFY(editor);
     if (imageBeforeSide) {
         QVERIFY(ClickFile(*editor, "screen.bmp"));
@@ -213,11 +212,10 @@ void MenuEditorTest::locatorStepsThroughTheRows()
     QFETCH(int, key);
     QFETCH(int, toRow);
 
-    WorkingDirectory directory;
-    auto editor = OpenWithPicture(directory, side);
-    QVERIFY(editor);
-    RectangleLocator *locator = OpenLocatorOnRow(*editor, fromRow);
-    QVERIFY(locator);
+    EditorWithLocator opened(side, fromRow);
+    QVERIFY(opened.locator);
+    const auto &editor = opened.editor;
+    RectangleLocator *locator = opened.locator;
 
     QTest::keyClick(locator, static_cast<Qt::Key>(key));
     QCOMPARE(Control<QLabel>(*editor, "PlaneRow")->text(), QString::number(toRow));
@@ -341,12 +339,10 @@ void MenuEditorTest::markersStayWhenTheImageChanges()
     WorkingDirectory directory;
     QVERIFY(WriteImage(directory.path("first.bmp"), Qt::red, "BMP"));
     QVERIFY(WriteImage(directory.path("second.jpg"), Qt::white, "JPG"));
-    auto editor = OpenEditor();
+    auto editor = OpenChoosingPicture(kAxis, "first.bmp");
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
-    QVERIFY(ClickFile(*editor, "first.bmp"));
-    ClickRowLabel(*editor, 0);
-    RectangleLocator *locator = editor->locator();
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, 0);
+    QVERIFY(locator);
     Drag(*locator, 100, 50, 160, 30);
     QLabel *marker = locator->marker(0);
     QVERIFY(marker->isVisible());
@@ -364,11 +360,10 @@ void MenuEditorTest::markersStayWhenTheImageChanges()
 
 void MenuEditorTest::rightButtonBringsEditorForward()
 {
-    WorkingDirectory directory;
-    auto editor = OpenWithPicture(directory, kAxis);
-    QVERIFY(editor);
-    RectangleLocator *locator = OpenLocatorOnRow(*editor, 3);
-    QVERIFY(locator);
+    EditorWithLocator opened(kAxis, 3);
+    QVERIFY(opened.locator);
+    const auto &editor = opened.editor;
+    RectangleLocator *locator = opened.locator;
     const QPoint corner = locator->dragCorner();
 
     MouseInView(*locator, true, ViewPixel(*locator, 200, 200), Qt::RightButton);

@@ -16,11 +16,7 @@
 #include <memory>
 
 using menumaker::EditHistory;
-using menumaker::EditorModel;
-using menumaker::RowField;
-using menumaker::Side;
 using menumaker::ui::PictureView;
-using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 namespace {

@@ -22,6 +22,12 @@
 
 namespace locator_test {
 
+// The names every locator test speaks of.
+using menumaker::EditorModel;
+using menumaker::RowField;
+using menumaker::Side;
+using menumaker::ui::RectangleLocator;
+
 // The L, T, W and H texts of a row, in that order.
 using RowTexts = QStringList;
 
