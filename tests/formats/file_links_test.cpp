@@ -9,6 +9,7 @@
 
 using namespace menumaker;
 using namespace menumaker::testing;
+using menumaker::testing::PrintTo;
 namespace fs = std::filesystem;
 
 namespace {
@@ -79,11 +80,6 @@ struct BrokenLinkCase
     std::function<std::string(const fs::path &)> make;
 };
 
-void PrintTo(const BrokenLinkCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class BrokenSettingsLink : public ::testing::TestWithParam<BrokenLinkCase>
 {};
 
@@ -134,4 +130,4 @@ INSTANTIATE_TEST_SUITE_P(
                                          fs::create_symlink("hangarg.txt", dir / "hangarg.txt");
                                          return std::string("it is a loop of links");
                                      }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using menumaker::testing::PrintTo;
+
 const std::string kEarlierMenu = "earlier menu";
 const std::string kEarlierSettings = "earlier\r\nsettings\r\n";
 
@@ -32,11 +34,6 @@ struct ObstacleCase
     std::function<void(const fs::path &)> block;
     std::string reason;
 };
-
-void PrintTo(const ObstacleCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 void MakeReadOnly(const fs::path &file)
 {
@@ -88,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ObstacleCase{"ReadOnlyMenu", "hangarg.mnu", MakeReadOnly, "the file is read-only"},
         ObstacleCase{"FolderForMenu", "hangarg.mnu", ReplaceByFolder,
                      "a folder of that name is in the way"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(MakeFiles, WritesBothFilesAndNothingElse)
 {

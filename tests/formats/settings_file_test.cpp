@@ -8,6 +8,7 @@
 
 using namespace menumaker;
 using namespace menumaker::testing;
+using menumaker::testing::PrintTo;
 
 namespace {
 
@@ -119,11 +120,6 @@ struct LineEndingCase
     std::vector<std::string> lines;
 };
 
-void PrintTo(const LineEndingCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class SettingsLineEndings : public ::testing::TestWithParam<LineEndingCase>
 {};
 
@@ -142,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineEndingCase{"LastLineWithoutEnding", "a\r\nlast", {"a", "last"}},
                       LineEndingCase{"EmptyLines", "\r\n\r\r\n", {"", "", ""}},
                       LineEndingCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SettingsFile, LoadsLoneCrLoneLfAndAnUnendedLastLine)
 {
@@ -201,11 +197,6 @@ struct BadFileCase
     std::string expectedInMessage;
 };
 
-void PrintTo(const BadFileCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class SettingsLoadRefusal : public ::testing::TestWithParam<BadFileCase>
 {};
 
@@ -239,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"NulBytes", std::string(4096, '\0'), false,
                                   "line 1 holds a NUL character"},
                       BadFileCase{"LineFeedsOnly", std::string(60, '\n'), false, "it has 1 line,"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SettingsFile, NoSideTouchesNoFile)
 {
