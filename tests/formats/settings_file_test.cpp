@@ -140,31 +140,54 @@ INSTANTIATE_TEST_SUITE_P(
                       LineEndingCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}}),
     CaseName());
 
-TEST(SettingsFile, LoadsLoneCrLoneLfAndAnUnendedLastLine)
+struct ExpectedText
 {
-    TemporaryDirectory dir;
+    int row;
+    RowField field;
+    std::string text;
+};
+
+struct UsaFileCase
+{
+    const char *name;
+    std::string contents; // of hangara.txt
+    std::vector<ExpectedText> expected;
+};
+
+std::string LoneCrLoneLfAndAnUnendedLastLine()
+{
     std::string text;
     for (int i = 0; i < 44; ++i)
         text += "v" + std::to_string(i) + (i % 2 ? "\r" : "\r\n");
-    text += "last\nline";
-    WriteBytes(dir / "hangara.txt", text);
-    EditorModel model;
-    model.SelectSide(Side::Usa);
-    ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
-    EXPECT_EQ(model.rowText(0, RowField::Caption), "v0");
-    EXPECT_EQ(model.rowText(0, RowField::Left), "v1");
-    EXPECT_EQ(model.rowText(10, RowField::Height), "last\nline");
+    return text + "last\nline";
 }
 
-TEST(SettingsFile, ExtraLinesAreIgnored)
+class UsaSettingsFile : public ::testing::TestWithParam<UsaFileCase>
+{};
+
+TEST_P(UsaSettingsFile, LoadsItsFirst45Lines)
 {
     TemporaryDirectory dir;
-    WriteBytes(dir / "hangara.txt", Lines(std::vector<std::string>(45, "x")) + "more\r\nlines");
+    WriteBytes(dir / "hangara.txt", GetParam().contents);
     EditorModel model;
     model.SelectSide(Side::Usa);
     ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
-    EXPECT_EQ(model.rowText(10, RowField::Height), "x");
+    for (const ExpectedText &expected : GetParam().expected)
+        EXPECT_EQ(model.rowText(expected.row, expected.field), expected.text)
+            << "row " << expected.row;
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UsaSettingsFile,
+                         ::testing::Values(UsaFileCase{"LoneCrLoneLfAndAnUnendedLastLine",
+                                                       LoneCrLoneLfAndAnUnendedLastLine(),
+                                                       {{0, RowField::Caption, "v0"},
+                                                        {0, RowField::Left, "v1"},
+                                                        {10, RowField::Height, "last\nline"}}},
+                                           UsaFileCase{"ExtraLinesAreIgnored",
+                                                       Lines(std::vector<std::string>(45, "x")) +
+                                                           "more\r\nlines",
+                                                       {{10, RowField::Height, "x"}}}),
+                         CaseName());
 
 TEST(SettingsFile, DecodesEveryByte)
 {
