@@ -103,8 +103,7 @@ void EditorFolderTest::anotherFolderBecomesTheWorkingFolder()
     QVERIFY(WriteImage(other.filePath("second.bmp"), Qt::blue, "BMP"));
     auto editor = OpenEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     QCOMPARE(Canonical(ShownFolder(*editor)), Canonical(directory.path(".")));
     ClickSide(*editor, kAxis);
 

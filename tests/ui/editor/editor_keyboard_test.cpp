@@ -36,12 +36,6 @@ bool TabTo(const QString &name)
     return FocusName() == name;
 }
 
-bool Activate(QWidget &window)
-{
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
-
 QStringList RowTexts(const MenuEditor &editor, int row)
 {
     QStringList texts;

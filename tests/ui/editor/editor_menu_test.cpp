@@ -98,8 +98,7 @@ void EditorMenuTest::fileCommands()
     QVERIFY(WriteBytes(directory.path("hangarg.txt"), AxisSettings("Loaded")));
     auto editor = OpenEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     if (sideChosen)
         ClickSide(*editor, kAxis);
     const char *name = command == Command::Make ? "MakeAction" : "LoadAction";
@@ -148,8 +147,7 @@ void EditorMenuTest::help()
     WorkingDirectory directory;
     auto editor = OpenEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     QVERIFY(Run(*editor, "Help", entry.toLatin1().constData(), key));
     const QString text = TakeMessage(*editor);
     for (const QString &part : shown)

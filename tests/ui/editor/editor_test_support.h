@@ -189,6 +189,7 @@ inline bool WriteImage(const QString &path, QColor colour, const char *format,
     return image.save(path, format);
 }
 
+using locator_test::Activate;
 using locator_test::ExampleCaptionBox;
 using locator_test::WriteBytes;
 

@@ -144,8 +144,7 @@ void EditorUndoTest::walksBackAndForth()
     for (int i = 1; i < shown.size(); ++i)
         QVERIFY2(shown[i] != shown[i - 1], qPrintable(QString("step %1 shows no change").arg(i)));
 
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     QAction *undo = ActionNamed(*editor, "UndoAction");
     QAction *redo = ActionNamed(*editor, "RedoAction");
     QLineEdit *focusField = Field(*editor, 3, RowField::Caption);
@@ -202,8 +201,7 @@ void EditorUndoTest::fieldsLeaveTheirUndoToTheHistory()
     WorkingDirectory directory;
     auto editor = OpenEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     ClickSide(*editor, kAxis);
     auto *edit = Control<QLineEdit>(*editor, field);
     TypeInto(edit, "typed");

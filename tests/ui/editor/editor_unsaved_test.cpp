@@ -115,8 +115,7 @@ void EditorUnsavedTest::asksBeforeLeaving()
     WorkingDirectory directory;
     auto editor = OpenEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     Prepare(*editor, directory, before);
     QCOMPARE(TakeMessage(*editor), QString());
     const bool madeBefore = QFile::exists(directory.path("hangarg.txt"));

@@ -597,8 +597,7 @@ void MenuEditorTest::tabFollowsTheRows()
     auto editor = OpenEditor();
     QVERIFY(editor);
     ClickSide(*editor, side);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     auto *start = Control<QWidget>(*editor, from);
     start->setFocus(Qt::TabFocusReason);
     for (const QString &next : then) {

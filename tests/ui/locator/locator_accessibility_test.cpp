@@ -52,8 +52,7 @@ private slots:
     void init()
     {
         QVERIFY(openLocator(Side::Axis));
-        locator_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(locator_.get()));
+        QVERIFY(Activate(*locator_));
     }
     void cleanup() { closeLocator(); }
 
