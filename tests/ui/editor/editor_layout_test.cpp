@@ -98,10 +98,15 @@ private:
     QFont previous_;
 };
 
-// An editor opened in a working directory of its own while the desktop font is `points`.
+// An editor opened in a working directory of its own while the desktop font is `points`, with
+// `side` chosen unless it is negative.
 struct EditorAtFontSize
 {
-    explicit EditorAtFontSize(int points) : font(points), editor(OpenEditor()) {}
+    explicit EditorAtFontSize(int points, int side = -1) : font(points), editor(OpenEditor())
+    {
+        if (editor && side >= 0)
+            ClickSide(*editor, side);
+    }
 
     DesktopFont font;
     WorkingDirectory directory;
@@ -170,10 +175,9 @@ void EditorLayoutTest::textsShowWhole()
     QFETCH(int, points);
     QFETCH(int, side);
 
-    EditorAtFontSize opened(points);
+    EditorAtFontSize opened(points, side);
     const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, side);
     const int lineHeight = editor->fontMetrics().height();
 
     for (const QPushButton *button : editor->findChildren<QPushButton *>())
@@ -214,10 +218,9 @@ void EditorLayoutTest::headingLettersStandOverTheirColumns()
 {
     QFETCH(int, points);
 
-    EditorAtFontSize opened(points);
+    EditorAtFontSize opened(points, kAxis);
     const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     QGroupBox *heading = Control<QGroupBox>(*editor, "Frame3");
     // What a screen reader reads stays the heading as it was written.
     QCOMPARE(heading->title(), QString("      L        T       W       H"));
@@ -247,10 +250,9 @@ void EditorLayoutTest::noControlCoversAnother()
 {
     QFETCH(int, points);
 
-    EditorAtFontSize opened(points);
+    EditorAtFontSize opened(points, kAxis);
     const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
 
     QList<QWidget *> containers{editor.get()};
     for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame4"})
@@ -291,10 +293,9 @@ void EditorLayoutTest::windowKeepsItsProportions()
 
 void EditorLayoutTest::followsAFontChangeWhileOpen()
 {
-    EditorAtFontSize opened(9);
+    EditorAtFontSize opened(9, kBritain);
     const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, kBritain);
     const QSize designed = editor->size();
     QSize larger;
     {
