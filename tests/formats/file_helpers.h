@@ -140,6 +140,15 @@ inline bool Contains(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
+// A small Axis table that makes both files: the defaults and one value typed.
+inline EditorModel AxisTable()
+{
+    EditorModel model;
+    model.SelectSide(Side::Axis);
+    model.setRowText(0, RowField::Left, "12");
+    return model;
+}
+
 // Names of the files in a directory, to show nothing else was left behind.
 inline std::string Listing(const std::filesystem::path &directory)
 {

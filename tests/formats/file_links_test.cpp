@@ -28,14 +28,6 @@ bool CanLink(const fs::path &directory)
     if (!CanLink((dir).path()))                                                                    \
     GTEST_SKIP() << "this system does not let the tests make symbolic links"
 
-EditorModel AxisTable()
-{
-    EditorModel model;
-    model.SelectSide(Side::Axis);
-    model.setRowText(0, RowField::Left, "12");
-    return model;
-}
-
 } // namespace
 
 TEST(FileLinks, MakeReplacesWhatTheLinksLeadToAndKeepsTheLinks)

@@ -19,14 +19,6 @@ using menumaker::testing::PrintTo;
 const std::string kEarlierMenu = "earlier menu";
 const std::string kEarlierSettings = "earlier\r\nsettings\r\n";
 
-EditorModel AxisTable()
-{
-    EditorModel model;
-    model.SelectSide(Side::Axis);
-    model.setRowText(0, RowField::Left, "12");
-    return model;
-}
-
 struct ObstacleCase
 {
     const char *name;

@@ -50,9 +50,8 @@ void EditorFileBrowsingTest::arrowingOverAFileThatIsNoPicture()
     QVERIFY(WriteImage(directory.path("a.bmp"), Qt::red, "BMP"));
     QVERIFY(WriteBytes(directory.path(name), content));
     QVERIFY(WriteImage(directory.path("z.bmp"), Qt::blue, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     ClickPattern(*editor, kAll);
     QCOMPARE(ListedFiles(*editor), QStringList({"a.bmp", name, "z.bmp"}));
     QListWidget *list = FileListOf(*editor);

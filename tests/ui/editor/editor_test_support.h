@@ -244,15 +244,15 @@ inline std::unique_ptr<MenuEditor> OpenWithPicture(const WorkingDirectory &direc
     return OpenChoosingPicture(side, "screen.bmp");
 }
 
-// An editor in the working directory with `side` chosen, and the picture of the screen picked
-// as well when `picture` is true; null when that fails.
+// An editor in the working directory with `side` chosen (none when it is negative), and the
+// picture of the screen picked as well when `picture` is true; null when that fails.
 inline std::unique_ptr<MenuEditor> OpenOnSide(const WorkingDirectory &directory, int side,
-                                              bool picture)
+                                              bool picture = false)
 {
     if (picture)
         return OpenWithPicture(directory, side);
     auto editor = OpenEditor();
-    if (editor)
+    if (editor && side >= 0)
         ClickSide(*editor, side);
     return editor;
 }

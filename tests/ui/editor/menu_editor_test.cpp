@@ -177,9 +177,8 @@ void MenuEditorTest::currentRowIsHighlighted()
     QFETCH(QList<int>, clickedRows);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     for (int clicked : clickedRows) {
         ClickRowLabel(*editor, clicked);
         for (int row = 0; row < EditorModel::kRowCount; ++row)
@@ -227,9 +226,8 @@ void MenuEditorTest::locatorStepsThroughTheRows()
 void MenuEditorTest::sideOptionRunsSelectSideEachClick()
 {
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     TypeInto(Field(*editor, 1, RowField::Caption), "Gustav");
     TypeInto(Field(*editor, 1, RowField::Width), "77");
     TypeInto(Control<QLineEdit>(*editor, "Text1"), "other.pic");
@@ -510,9 +508,8 @@ void MenuEditorTest::fieldsAndModelAgree()
     const auto rowField = static_cast<RowField>(field);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     QLineEdit *edit = Field(*editor, row, rowField);
 
     TypeInto(edit, text);
@@ -560,10 +557,8 @@ void MenuEditorTest::accessibleNames()
     QFETCH(QString, name);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, side);
     QVERIFY(editor);
-    if (side >= 0)
-        ClickSide(*editor, side);
     auto *widget = Control<QWidget>(*editor, control);
     QVERIFY(widget);
     QCOMPARE(widget->accessibleName(), name);
