@@ -96,9 +96,8 @@ void EditorMenuTest::fileCommands()
 
     WorkingDirectory directory;
     QVERIFY(WriteBytes(directory.path("hangarg.txt"), AxisSettings("Loaded")));
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    QVERIFY(Activate(*editor));
     if (sideChosen)
         ClickSide(*editor, kAxis);
     const char *name = command == Command::Make ? "MakeAction" : "LoadAction";
@@ -145,9 +144,8 @@ void EditorMenuTest::help()
 
     QApplication::setApplicationVersion("9.8.7");
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    QVERIFY(Activate(*editor));
     QVERIFY(Run(*editor, "Help", entry.toLatin1().constData(), key));
     const QString text = TakeMessage(*editor);
     for (const QString &part : shown)

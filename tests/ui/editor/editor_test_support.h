@@ -201,6 +201,15 @@ inline QByteArray ReadBytes(const QString &path)
     return file.readAll();
 }
 
+// An editor that is the active window, as after a click on it; null when it does not become so.
+inline std::unique_ptr<MenuEditor> OpenActiveEditor()
+{
+    auto editor = OpenEditor();
+    if (!editor || !Activate(*editor))
+        return nullptr;
+    return editor;
+}
+
 // Clicks the row label, which opens the locator over the chosen picture; the locator once its
 // window is active, null when it does not come up.
 inline RectangleLocator *OpenLocatorOnRow(const MenuEditor &editor, int row)

@@ -199,9 +199,8 @@ void EditorUndoTest::fieldsLeaveTheirUndoToTheHistory()
     QFETCH(QString, expected);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    QVERIFY(Activate(*editor));
     ClickSide(*editor, kAxis);
     auto *edit = Control<QLineEdit>(*editor, field);
     TypeInto(edit, "typed");
