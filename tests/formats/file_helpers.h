@@ -24,6 +24,28 @@ inline void PrintTo(Side side, std::ostream *out)
 
 namespace menumaker::testing {
 
+// How GoogleTest prints a table case that carries a short name of its own, in failures. A test
+// file takes it into the namespace of its cases (`using menumaker::testing::PrintTo;`), where
+// GoogleTest looks for it.
+template <typename Case>
+requires requires(const Case &c)
+{
+    c.name;
+}
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// Names each instance of a parameterised test after the name its case carries.
+struct CaseName
+{
+    template <typename Info> std::string operator()(const Info &info) const
+    {
+        return info.param.name;
+    }
+};
+
 // "Load settings" into the model, as the editor does it.
 inline Status LoadSettingsInto(EditorModel &model, const std::filesystem::path &directory)
 {
@@ -116,6 +138,15 @@ inline std::vector<MenuRow> Rows(const EditorModel &model)
 inline bool Contains(const std::string &text, const std::string &part)
 {
     return text.find(part) != std::string::npos;
+}
+
+// A small Axis table that makes both files: the defaults and one value typed.
+inline EditorModel AxisTable()
+{
+    EditorModel model;
+    model.SelectSide(Side::Axis);
+    model.setRowText(0, RowField::Left, "12");
+    return model;
 }
 
 // Names of the files in a directory, to show nothing else was left behind.

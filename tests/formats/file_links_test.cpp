@@ -9,6 +9,7 @@
 
 using namespace menumaker;
 using namespace menumaker::testing;
+using menumaker::testing::PrintTo;
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,14 +27,6 @@ bool CanLink(const fs::path &directory)
 #define REQUIRE_LINKS(dir)                                                                         \
     if (!CanLink((dir).path()))                                                                    \
     GTEST_SKIP() << "this system does not let the tests make symbolic links"
-
-EditorModel AxisTable()
-{
-    EditorModel model;
-    model.SelectSide(Side::Axis);
-    model.setRowText(0, RowField::Left, "12");
-    return model;
-}
 
 } // namespace
 
@@ -78,11 +71,6 @@ struct BrokenLinkCase
     // Makes hangarg.txt a link that leads nowhere; gives what the message must say.
     std::function<std::string(const fs::path &)> make;
 };
-
-void PrintTo(const BrokenLinkCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class BrokenSettingsLink : public ::testing::TestWithParam<BrokenLinkCase>
 {};
@@ -134,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(
                                          fs::create_symlink("hangarg.txt", dir / "hangarg.txt");
                                          return std::string("it is a loop of links");
                                      }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());

@@ -14,16 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using menumaker::testing::PrintTo;
+
 const std::string kEarlierMenu = "earlier menu";
 const std::string kEarlierSettings = "earlier\r\nsettings\r\n";
-
-EditorModel AxisTable()
-{
-    EditorModel model;
-    model.SelectSide(Side::Axis);
-    model.setRowText(0, RowField::Left, "12");
-    return model;
-}
 
 struct ObstacleCase
 {
@@ -32,11 +26,6 @@ struct ObstacleCase
     std::function<void(const fs::path &)> block;
     std::string reason;
 };
-
-void PrintTo(const ObstacleCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 void MakeReadOnly(const fs::path &file)
 {
@@ -88,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ObstacleCase{"ReadOnlyMenu", "hangarg.mnu", MakeReadOnly, "the file is read-only"},
         ObstacleCase{"FolderForMenu", "hangarg.mnu", ReplaceByFolder,
                      "a folder of that name is in the way"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(MakeFiles, WritesBothFilesAndNothingElse)
 {

@@ -25,16 +25,7 @@ enum class Values
     AsRead
 };
 
-// Failures name a case by its name.
-template <typename Case>
-requires requires(const Case &c)
-{
-    c.name;
-}
-void PrintTo(const Case &c, std::ostream *out)
-{
-    *out << c.name;
-}
+using menumaker::testing::PrintTo;
 
 using FillTable = void (*)(EditorModel &, Values);
 
@@ -116,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"UsaEdited", Side::Usa, EditTexts},
                       RoundTrip{"BritainEdited", Side::Britain, EditTexts},
                       RoundTrip{"AxisEdited", Side::Axis, EditTexts}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 // The 327 bytes of the worked example: Axis, every row at L 10, T 300, W 65, H 20.
 std::string WorkedExample()
@@ -261,7 +252,7 @@ TEST_P(RefusedMenuFile, NamesTheOffsetAndWhatWasExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, RefusedMenuFile, ::testing::ValuesIn(RefusedFiles()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(MenuFileReader, RefusesAFileLongerThanTheFormatAllows)
 {
@@ -337,8 +328,7 @@ std::vector<UnreadablePlace> UnreadablePlaces()
 }
 
 INSTANTIATE_TEST_SUITE_P(NotOrdinaryFiles, UnreadableMenuFile,
-                         ::testing::ValuesIn(UnreadablePlaces()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(UnreadablePlaces()), CaseName());
 
 struct SideCase
 {
@@ -397,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         SideCase{"OneCaptionEdited", Side::Britain, "Germany", "U.S.A.", "hangar.mnu",
                  std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(MenuFileSide, UndecidedFileSaysWhyAndTakesEitherNineEntrySide)
 {

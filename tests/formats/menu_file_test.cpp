@@ -7,6 +7,7 @@
 
 using namespace menumaker;
 using namespace menumaker::testing;
+using menumaker::testing::PrintTo;
 
 namespace {
 
@@ -169,11 +170,6 @@ struct RefusalCase
     std::string expectedInMessage;
 };
 
-void PrintTo(const RefusalCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class MenuFileRefusal : public ::testing::TestWithParam<RefusalCase>
 {};
 
@@ -244,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "12\xE2\x82\xAC\xE2\x98\x83", "Row 4 (\"FW 190D\"), L: \"12"},
         RefusalCase{"CarriageReturnInSettingsLine", 5, RowField::Caption, "Me\r262",
                     "carriage return"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(MenuFile, LongestTextsThatFitAreWritten)
 {

@@ -8,6 +8,7 @@
 
 using namespace menumaker;
 using namespace menumaker::testing;
+using menumaker::testing::PrintTo;
 
 namespace {
 
@@ -119,11 +120,6 @@ struct LineEndingCase
     std::vector<std::string> lines;
 };
 
-void PrintTo(const LineEndingCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
 class SettingsLineEndings : public ::testing::TestWithParam<LineEndingCase>
 {};
 
@@ -142,33 +138,56 @@ INSTANTIATE_TEST_SUITE_P(
                       LineEndingCase{"LastLineWithoutEnding", "a\r\nlast", {"a", "last"}},
                       LineEndingCase{"EmptyLines", "\r\n\r\r\n", {"", "", ""}},
                       LineEndingCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
-TEST(SettingsFile, LoadsLoneCrLoneLfAndAnUnendedLastLine)
+struct ExpectedText
 {
-    TemporaryDirectory dir;
+    int row;
+    RowField field;
+    std::string text;
+};
+
+struct UsaFileCase
+{
+    const char *name;
+    std::string contents; // of hangara.txt
+    std::vector<ExpectedText> expected;
+};
+
+std::string LoneCrLoneLfAndAnUnendedLastLine()
+{
     std::string text;
     for (int i = 0; i < 44; ++i)
         text += "v" + std::to_string(i) + (i % 2 ? "\r" : "\r\n");
-    text += "last\nline";
-    WriteBytes(dir / "hangara.txt", text);
-    EditorModel model;
-    model.SelectSide(Side::Usa);
-    ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
-    EXPECT_EQ(model.rowText(0, RowField::Caption), "v0");
-    EXPECT_EQ(model.rowText(0, RowField::Left), "v1");
-    EXPECT_EQ(model.rowText(10, RowField::Height), "last\nline");
+    return text + "last\nline";
 }
 
-TEST(SettingsFile, ExtraLinesAreIgnored)
+class UsaSettingsFile : public ::testing::TestWithParam<UsaFileCase>
+{};
+
+TEST_P(UsaSettingsFile, LoadsItsFirst45Lines)
 {
     TemporaryDirectory dir;
-    WriteBytes(dir / "hangara.txt", Lines(std::vector<std::string>(45, "x")) + "more\r\nlines");
+    WriteBytes(dir / "hangara.txt", GetParam().contents);
     EditorModel model;
     model.SelectSide(Side::Usa);
     ASSERT_TRUE(LoadSettingsInto(model, dir.path()).ok());
-    EXPECT_EQ(model.rowText(10, RowField::Height), "x");
+    for (const ExpectedText &expected : GetParam().expected)
+        EXPECT_EQ(model.rowText(expected.row, expected.field), expected.text)
+            << "row " << expected.row;
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UsaSettingsFile,
+                         ::testing::Values(UsaFileCase{"LoneCrLoneLfAndAnUnendedLastLine",
+                                                       LoneCrLoneLfAndAnUnendedLastLine(),
+                                                       {{0, RowField::Caption, "v0"},
+                                                        {0, RowField::Left, "v1"},
+                                                        {10, RowField::Height, "last\nline"}}},
+                                           UsaFileCase{"ExtraLinesAreIgnored",
+                                                       Lines(std::vector<std::string>(45, "x")) +
+                                                           "more\r\nlines",
+                                                       {{10, RowField::Height, "x"}}}),
+                         CaseName());
 
 TEST(SettingsFile, DecodesEveryByte)
 {
@@ -200,11 +219,6 @@ struct BadFileCase
     bool folder;
     std::string expectedInMessage;
 };
-
-void PrintTo(const BadFileCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class SettingsLoadRefusal : public ::testing::TestWithParam<BadFileCase>
 {};
@@ -239,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"NulBytes", std::string(4096, '\0'), false,
                                   "line 1 holds a NUL character"},
                       BadFileCase{"LineFeedsOnly", std::string(60, '\n'), false, "it has 1 line,"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SettingsFile, NoSideTouchesNoFile)
 {

@@ -15,9 +15,12 @@
 
 using namespace menumaker;
 using namespace menumaker::testing;
+using menumaker::testing::PrintTo;
 namespace fs = std::filesystem;
 
 namespace {
+
+using menumaker::testing::PrintTo;
 
 // The 55 lines of an Axis settings file: `caption` first, then `value` for every other field.
 std::vector<std::string> AxisLines(const std::string &caption, const std::string &value = "7")
@@ -54,11 +57,6 @@ struct ReadCase
     std::optional<std::string> caption; // of row 1 once loaded; nothing: refused
     std::string expectedInMessage;
 };
-
-void PrintTo(const ReadCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 // Loads `bytes` as hangarg.txt into an Axis table: the status, and the table unchanged on
 // failure.
@@ -135,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LinesPastOneMebibyte",
                  Lines(std::vector<std::string>(55, std::string(60'000, 'v'))), std::nullopt,
                  "line 18 goes past the first 1 MiB of the file"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SettingsReading, Utf16FileMakesTheMenuWithItsValuesAndSavesInTheCodePage)
 {
@@ -178,11 +176,6 @@ struct SpecialFileCase
     void (*make)(const fs::path &settings);
     std::string expectedInMessage;
 };
-
-void PrintTo(const SpecialFileCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
 
 class SettingsSpecialFile : public ::testing::TestWithParam<SpecialFileCase>
 {};
@@ -240,5 +233,5 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialFileCase{"Socket", MakeSocket, "it is a socket"},
         SpecialFileCase{"Folder", [](const fs::path &path) { fs::create_directory(path); },
                         "it is a folder"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 #endif

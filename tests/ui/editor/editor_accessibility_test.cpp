@@ -77,10 +77,8 @@ void EditorAccessibilityTest::namesHoldTheVisibleText()
     QFETCH(QString, visible);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, side);
     QVERIFY(editor);
-    if (side >= 0)
-        ClickSide(*editor, side);
     QWidget *widget = Control<QWidget>(*editor, control);
     QAccessibleInterface *accessible = Accessible(widget);
     QVERIFY(accessible);
@@ -116,10 +114,8 @@ void EditorAccessibilityTest::rowLabelsArePressableButtons()
     QFETCH(QString, name);
 
     WorkingDirectory directory;
-    auto editor = picture ? OpenWithPicture(directory, side) : OpenEditor();
+    auto editor = OpenOnSide(directory, side, picture);
     QVERIFY(editor);
-    if (!picture)
-        ClickSide(*editor, side);
     QAccessibleInterface *accessible = Accessible(Label(*editor, row));
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Button);
@@ -138,9 +134,8 @@ void EditorAccessibilityTest::rowLabelsArePressableButtons()
 void EditorAccessibilityTest::currentRowLabelIsSelected()
 {
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     for (int clicked : {4, 10, 0}) {
         ClickRowLabel(*editor, clicked);
         for (int row = 0; row < EditorModel::kRowCount; ++row) {

@@ -36,8 +36,7 @@ void EditorExitTest::endsTheProgram()
     QFETCH(bool, locatorShown);
 
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGray, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenBesidePicture(directory, Qt::darkGray);
     QVERIFY(editor);
     if (locatorShown) {
         ClickSide(*editor, kAxis);

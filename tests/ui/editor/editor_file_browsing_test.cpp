@@ -50,9 +50,8 @@ void EditorFileBrowsingTest::arrowingOverAFileThatIsNoPicture()
     QVERIFY(WriteImage(directory.path("a.bmp"), Qt::red, "BMP"));
     QVERIFY(WriteBytes(directory.path(name), content));
     QVERIFY(WriteImage(directory.path("z.bmp"), Qt::blue, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     ClickPattern(*editor, kAll);
     QCOMPARE(ListedFiles(*editor), QStringList({"a.bmp", name, "z.bmp"}));
     QListWidget *list = FileListOf(*editor);
@@ -98,11 +97,10 @@ void EditorFileBrowsingTest::arrowingOverAFileThatIsNoPicture()
 
 void EditorFileBrowsingTest::undoInTheLocatorReachesTheFields()
 {
-    WorkingDirectory directory;
-    auto editor = OpenWithPicture(directory, kAxis);
-    QVERIFY(editor);
-    RectangleLocator *locator = OpenLocatorOnRow(*editor, 2);
-    QVERIFY(locator);
+    EditorWithLocator opened(kAxis, 2);
+    QVERIFY(opened.locator);
+    const auto &editor = opened.editor;
+    RectangleLocator *locator = opened.locator;
     Drag(*locator, 100, 50, 160, 30);
     QTest::keyClick(locator, Qt::Key_Right);
     QCOMPARE(Field(*editor, 2, RowField::Left)->text(), QString(" 101"));

@@ -87,8 +87,7 @@ void EditorFocusTest::focusMarkStandsOut()
     ClickSide(*editor, kAxis);
     if (current)
         ClickRowLabel(*editor, 3);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     auto *widget = Control<QWidget>(*editor, control);
     QVERIFY(widget);
 

@@ -101,10 +101,8 @@ void EditorFolderTest::anotherFolderBecomesTheWorkingFolder()
     QVERIFY(WriteImage(directory.path("first.bmp"), Qt::red, "BMP"));
     QTemporaryDir other;
     QVERIFY(WriteImage(other.filePath("second.bmp"), Qt::blue, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     QCOMPARE(Canonical(ShownFolder(*editor)), Canonical(directory.path(".")));
     ClickSide(*editor, kAxis);
 

@@ -36,12 +36,6 @@ bool TabTo(const QString &name)
     return FocusName() == name;
 }
 
-bool Activate(QWidget &window)
-{
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
-
 QStringList RowTexts(const MenuEditor &editor, int row)
 {
     QStringList texts;
@@ -70,9 +64,8 @@ void EditorKeyboardTest::wholeJobByKeys()
     QVERIFY(WriteImage(directory.path("other.bmp"), Qt::darkRed, "BMP"));
     QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
     QVERIFY(WriteBytes(directory.path("notes.doc"), "notes"));
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    QVERIFY(Activate(*editor));
 
     // Side: the first option, then the arrows down to Axis.
     QVERIFY(TabTo("Option1_0"));
@@ -170,9 +163,8 @@ void EditorKeyboardTest::optionsMoveWithArrows()
     WorkingDirectory directory;
     for (const char *name : {"a.bmp", "b.gif", "c.jpg"})
         QVERIFY(WriteBytes(directory.path(name), "image"));
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    QVERIFY(Activate(*editor));
     const QString start = QStringLiteral("%1_%2").arg(group).arg(from);
     QVERIFY(TabTo(group + "_0"));
     Press(Qt::Key_Down, Qt::NoModifier, from);
@@ -208,10 +200,8 @@ void EditorKeyboardTest::rowLabelKeysClick()
     QFETCH(bool, picture);
 
     WorkingDirectory directory;
-    auto editor = picture ? OpenWithPicture(directory, kBritain) : OpenEditor();
+    auto editor = OpenOnSide(directory, kBritain, picture);
     QVERIFY(editor);
-    if (!picture)
-        ClickSide(*editor, kBritain);
     QVERIFY(Activate(*editor));
     // The label of the exit row, reached from the field before it.
     Field(*editor, 9, RowField::Height)->setFocus(Qt::TabFocusReason);

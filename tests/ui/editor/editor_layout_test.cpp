@@ -98,6 +98,21 @@ private:
     QFont previous_;
 };
 
+// An editor opened in a working directory of its own while the desktop font is `points`, with
+// `side` chosen unless it is negative.
+struct EditorAtFontSize
+{
+    explicit EditorAtFontSize(int points, int side = -1) : font(points), editor(OpenEditor())
+    {
+        if (editor && side >= 0)
+            ClickSide(*editor, side);
+    }
+
+    DesktopFont font;
+    WorkingDirectory directory;
+    std::unique_ptr<MenuEditor> editor;
+};
+
 // The point sizes desktops commonly use; 9 is the one the layout was drawn for.
 const QList<int> kFontSizes{8, 9, 10, 11, 13, 16};
 
@@ -160,11 +175,9 @@ void EditorLayoutTest::textsShowWhole()
     QFETCH(int, points);
     QFETCH(int, side);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points, side);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, side);
     const int lineHeight = editor->fontMetrics().height();
 
     for (const QPushButton *button : editor->findChildren<QPushButton *>())
@@ -205,11 +218,9 @@ void EditorLayoutTest::headingLettersStandOverTheirColumns()
 {
     QFETCH(int, points);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points, kAxis);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     QGroupBox *heading = Control<QGroupBox>(*editor, "Frame3");
     // What a screen reader reads stays the heading as it was written.
     QCOMPARE(heading->title(), QString("      L        T       W       H"));
@@ -239,11 +250,9 @@ void EditorLayoutTest::noControlCoversAnother()
 {
     QFETCH(int, points);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points, kAxis);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
 
     QList<QWidget *> containers{editor.get()};
     for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame4"})
@@ -267,9 +276,8 @@ void EditorLayoutTest::windowKeepsItsProportions()
 {
     QFETCH(int, points);
 
-    DesktopFont font(points);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(points);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
 
     // The client area is 5100 x 5208 twips; the font it was drawn for gives 12 twips a pixel.
@@ -285,11 +293,9 @@ void EditorLayoutTest::windowKeepsItsProportions()
 
 void EditorLayoutTest::followsAFontChangeWhileOpen()
 {
-    DesktopFont font(9);
-    WorkingDirectory directory;
-    auto editor = OpenEditor();
+    EditorAtFontSize opened(9, kBritain);
+    const auto &editor = opened.editor;
     QVERIFY(editor);
-    ClickSide(*editor, kBritain);
     const QSize designed = editor->size();
     QSize larger;
     {

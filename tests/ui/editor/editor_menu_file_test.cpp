@@ -125,9 +125,8 @@ void EditorMenuFileTest::refusedFileChangesNothing()
 {
     WorkingDirectory directory;
     QVERIFY(WriteBytes(directory.path("cut.mnu"), MenuFileOf(Side::Axis, "g.pic").left(40)));
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kUsa);
     QVERIFY(editor);
-    ClickSide(*editor, kUsa);
     const MenuTable before = editor->model().table();
 
     QVERIFY(!editor->openMenuFile("cut.mnu"));
@@ -141,9 +140,8 @@ void EditorMenuFileTest::loadSettingsOffersTheMenuFile()
 {
     WorkingDirectory directory;
     QVERIFY(WriteBytes(directory.path("hangara.mnu"), MenuFileOf(Side::Usa, "a.pic")));
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kUsa);
     QVERIFY(editor);
-    ClickSide(*editor, kUsa);
 
     ClickButton(*editor, "Command3");
 

@@ -96,10 +96,8 @@ void EditorMenuTest::fileCommands()
 
     WorkingDirectory directory;
     QVERIFY(WriteBytes(directory.path("hangarg.txt"), AxisSettings("Loaded")));
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     if (sideChosen)
         ClickSide(*editor, kAxis);
     const char *name = command == Command::Make ? "MakeAction" : "LoadAction";
@@ -146,10 +144,8 @@ void EditorMenuTest::help()
 
     QApplication::setApplicationVersion("9.8.7");
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     QVERIFY(Run(*editor, "Help", entry.toLatin1().constData(), key));
     const QString text = TakeMessage(*editor);
     for (const QString &part : shown)

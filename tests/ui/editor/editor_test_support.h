@@ -189,6 +189,7 @@ inline bool WriteImage(const QString &path, QColor colour, const char *format,
     return image.save(path, format);
 }
 
+using locator_test::Activate;
 using locator_test::ExampleCaptionBox;
 using locator_test::WriteBytes;
 
@@ -198,6 +199,15 @@ inline QByteArray ReadBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// An editor that is the active window, as after a click on it; null when it does not become so.
+inline std::unique_ptr<MenuEditor> OpenActiveEditor()
+{
+    auto editor = OpenEditor();
+    if (!editor || !Activate(*editor))
+        return nullptr;
+    return editor;
 }
 
 // Clicks the row label, which opens the locator over the chosen picture; the locator once its
@@ -211,19 +221,63 @@ inline RectangleLocator *OpenLocatorOnRow(const MenuEditor &editor, int row)
     return locator;
 }
 
+// An editor in the working directory, which holds a picture of the screen, "screen.bmp", not
+// chosen yet; null when that fails.
+inline std::unique_ptr<MenuEditor> OpenBesidePicture(const WorkingDirectory &directory,
+                                                     QColor colour = Qt::darkGreen)
+{
+    if (!WriteImage(directory.path("screen.bmp"), colour, "BMP"))
+        return nullptr;
+    return OpenEditor();
+}
+
+// An editor with `side` chosen and the picture `name` of the working directory picked in the
+// file list; null when that fails.
+inline std::unique_ptr<MenuEditor> OpenChoosingPicture(int side, const QString &name)
+{
+    auto editor = OpenEditor();
+    if (!editor)
+        return nullptr;
+    ClickSide(*editor, side);
+    if (!ClickFile(*editor, name) || !editor->model().pictureChosen())
+        return nullptr;
+    return editor;
+}
+
 // An editor in the working directory with `side` chosen and a picture of the screen picked
 // in the file list; null when that fails.
 inline std::unique_ptr<MenuEditor> OpenWithPicture(const WorkingDirectory &directory, int side)
 {
     if (!WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"))
         return nullptr;
+    return OpenChoosingPicture(side, "screen.bmp");
+}
+
+// An editor in the working directory with `side` chosen (none when it is negative), and the
+// picture of the screen picked as well when `picture` is true; null when that fails.
+inline std::unique_ptr<MenuEditor> OpenOnSide(const WorkingDirectory &directory, int side,
+                                              bool picture = false)
+{
+    if (picture)
+        return OpenWithPicture(directory, side);
     auto editor = OpenEditor();
-    if (!editor)
-        return nullptr;
-    ClickSide(*editor, side);
-    if (!ClickFile(*editor, "screen.bmp") || !editor->model().pictureChosen())
-        return nullptr;
+    if (editor && side >= 0)
+        ClickSide(*editor, side);
     return editor;
 }
+
+// An editor in a working directory of its own with `side` and the picture of the screen
+// chosen, and its locator open on `row`; the locator is null when any of that fails.
+struct EditorWithLocator
+{
+    EditorWithLocator(int side, int row)
+        : editor(OpenWithPicture(directory, side)),
+          locator(editor ? OpenLocatorOnRow(*editor, row) : nullptr)
+    {}
+
+    WorkingDirectory directory;
+    std::unique_ptr<MenuEditor> editor;
+    RectangleLocator *locator;
+};
 
 } // namespace menumaker::ui::testing

@@ -103,8 +103,7 @@ void EditorUndoTest::walksBackAndForth()
     QFETCH(QKeySequence, redoKey);
 
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenBesidePicture(directory);
     QVERIFY(editor);
 
     // What each step leaves on the screen, and the row it changed (-1: many or none).
@@ -145,8 +144,7 @@ void EditorUndoTest::walksBackAndForth()
     for (int i = 1; i < shown.size(); ++i)
         QVERIFY2(shown[i] != shown[i - 1], qPrintable(QString("step %1 shows no change").arg(i)));
 
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     QAction *undo = ActionNamed(*editor, "UndoAction");
     QAction *redo = ActionNamed(*editor, "RedoAction");
     QLineEdit *focusField = Field(*editor, 3, RowField::Caption);
@@ -201,10 +199,8 @@ void EditorUndoTest::fieldsLeaveTheirUndoToTheHistory()
     QFETCH(QString, expected);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     ClickSide(*editor, kAxis);
     auto *edit = Control<QLineEdit>(*editor, field);
     TypeInto(edit, "typed");

@@ -113,10 +113,8 @@ void EditorUnsavedTest::asksBeforeLeaving()
     QFETCH(bool, filesHoldTheCaption);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenActiveEditor();
     QVERIFY(editor);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     Prepare(*editor, directory, before);
     QCOMPARE(TakeMessage(*editor), QString());
     const bool madeBefore = QFile::exists(directory.path("hangarg.txt"));

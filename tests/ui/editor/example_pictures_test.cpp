@@ -63,13 +63,10 @@ void ExamplePicturesTest::keysAloneMeasureEveryRowAfterTheFirstDrag()
     WorkingDirectory directory;
     QVERIFY(QFile::copy(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"),
                         directory.path("hangarg.bmp")));
-    auto editor = OpenEditor();
+    auto editor = OpenChoosingPicture(kAxis, "hangarg.bmp");
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
-    QVERIFY(ClickFile(*editor, "hangarg.bmp"));
-    ClickRowLabel(*editor, 0);
-    RectangleLocator *locator = editor->locator();
-    QVERIFY(QTest::qWaitForWindowExposed(locator));
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, 0);
+    QVERIFY(locator);
     const QRect first = ExampleCaptionBox(0);
     Drag(*locator, first.left(), first.top(), first.width(), first.height());
 

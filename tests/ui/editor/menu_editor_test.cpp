@@ -108,8 +108,7 @@ void MenuEditorTest::rowLabelWithoutPicture()
     QFETCH(QString, caption);
 
     WorkingDirectory directory;
-    QVERIFY(WriteImage(directory.path("screen.bmp"), Qt::darkGreen, "BMP"));
-    auto editor = OpenEditor();
+    auto editor = OpenBesidePicture(directory);
     QVERIFY(editor);
     if (imageBeforeSide) {
         QVERIFY(ClickFile(*editor, "screen.bmp"));
@@ -178,9 +177,8 @@ void MenuEditorTest::currentRowIsHighlighted()
     QFETCH(QList<int>, clickedRows);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     for (int clicked : clickedRows) {
         ClickRowLabel(*editor, clicked);
         for (int row = 0; row < EditorModel::kRowCount; ++row)
@@ -213,11 +211,10 @@ void MenuEditorTest::locatorStepsThroughTheRows()
     QFETCH(int, key);
     QFETCH(int, toRow);
 
-    WorkingDirectory directory;
-    auto editor = OpenWithPicture(directory, side);
-    QVERIFY(editor);
-    RectangleLocator *locator = OpenLocatorOnRow(*editor, fromRow);
-    QVERIFY(locator);
+    EditorWithLocator opened(side, fromRow);
+    QVERIFY(opened.locator);
+    const auto &editor = opened.editor;
+    RectangleLocator *locator = opened.locator;
 
     QTest::keyClick(locator, static_cast<Qt::Key>(key));
     QCOMPARE(Control<QLabel>(*editor, "PlaneRow")->text(), QString::number(toRow));
@@ -229,9 +226,8 @@ void MenuEditorTest::locatorStepsThroughTheRows()
 void MenuEditorTest::sideOptionRunsSelectSideEachClick()
 {
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     TypeInto(Field(*editor, 1, RowField::Caption), "Gustav");
     TypeInto(Field(*editor, 1, RowField::Width), "77");
     TypeInto(Control<QLineEdit>(*editor, "Text1"), "other.pic");
@@ -341,12 +337,10 @@ void MenuEditorTest::markersStayWhenTheImageChanges()
     WorkingDirectory directory;
     QVERIFY(WriteImage(directory.path("first.bmp"), Qt::red, "BMP"));
     QVERIFY(WriteImage(directory.path("second.jpg"), Qt::white, "JPG"));
-    auto editor = OpenEditor();
+    auto editor = OpenChoosingPicture(kAxis, "first.bmp");
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
-    QVERIFY(ClickFile(*editor, "first.bmp"));
-    ClickRowLabel(*editor, 0);
-    RectangleLocator *locator = editor->locator();
+    RectangleLocator *locator = OpenLocatorOnRow(*editor, 0);
+    QVERIFY(locator);
     Drag(*locator, 100, 50, 160, 30);
     QLabel *marker = locator->marker(0);
     QVERIFY(marker->isVisible());
@@ -364,11 +358,10 @@ void MenuEditorTest::markersStayWhenTheImageChanges()
 
 void MenuEditorTest::rightButtonBringsEditorForward()
 {
-    WorkingDirectory directory;
-    auto editor = OpenWithPicture(directory, kAxis);
-    QVERIFY(editor);
-    RectangleLocator *locator = OpenLocatorOnRow(*editor, 3);
-    QVERIFY(locator);
+    EditorWithLocator opened(kAxis, 3);
+    QVERIFY(opened.locator);
+    const auto &editor = opened.editor;
+    RectangleLocator *locator = opened.locator;
     const QPoint corner = locator->dragCorner();
 
     MouseInView(*locator, true, ViewPixel(*locator, 200, 200), Qt::RightButton);
@@ -515,9 +508,8 @@ void MenuEditorTest::fieldsAndModelAgree()
     const auto rowField = static_cast<RowField>(field);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, kAxis);
     QVERIFY(editor);
-    ClickSide(*editor, kAxis);
     QLineEdit *edit = Field(*editor, row, rowField);
 
     TypeInto(edit, text);
@@ -565,10 +557,8 @@ void MenuEditorTest::accessibleNames()
     QFETCH(QString, name);
 
     WorkingDirectory directory;
-    auto editor = OpenEditor();
+    auto editor = OpenOnSide(directory, side);
     QVERIFY(editor);
-    if (side >= 0)
-        ClickSide(*editor, side);
     auto *widget = Control<QWidget>(*editor, control);
     QVERIFY(widget);
     QCOMPARE(widget->accessibleName(), name);
@@ -602,8 +592,7 @@ void MenuEditorTest::tabFollowsTheRows()
     auto editor = OpenEditor();
     QVERIFY(editor);
     ClickSide(*editor, side);
-    editor->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    QVERIFY(Activate(*editor));
     auto *start = Control<QWidget>(*editor, from);
     start->setFocus(Qt::TabFocusReason);
     for (const QString &next : then) {

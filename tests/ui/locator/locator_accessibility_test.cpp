@@ -16,11 +16,7 @@
 #include <memory>
 
 using menumaker::EditHistory;
-using menumaker::EditorModel;
-using menumaker::RowField;
-using menumaker::Side;
 using menumaker::ui::PictureView;
-using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 namespace {
@@ -56,8 +52,7 @@ private slots:
     void init()
     {
         QVERIFY(openLocator(Side::Axis));
-        locator_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(locator_.get()));
+        QVERIFY(Activate(*locator_));
     }
     void cleanup() { closeLocator(); }
 

@@ -17,9 +17,6 @@
 #include <unistd.h>
 #endif
 
-using menumaker::EditorModel;
-using menumaker::Side;
-using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 namespace {

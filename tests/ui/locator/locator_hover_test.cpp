@@ -9,9 +9,6 @@
 #include <QTest>
 #include <memory>
 
-using menumaker::EditorModel;
-using menumaker::Side;
-using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 class LocatorHoverTest : public LocatorTest

@@ -14,10 +14,6 @@
 #include <algorithm>
 #include <memory>
 
-using menumaker::EditorModel;
-using menumaker::RowField;
-using menumaker::Side;
-using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 namespace {

@@ -8,11 +8,7 @@
 #include <QTest>
 #include <memory>
 
-using menumaker::EditorModel;
-using menumaker::RowField;
-using menumaker::Side;
 using menumaker::ui::PictureView;
-using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 class LocatorMeasureTest : public LocatorTest

@@ -14,12 +14,8 @@
 #include <cstring>
 #include <memory>
 
-using menumaker::EditorModel;
-using menumaker::RowField;
-using menumaker::Side;
 using menumaker::ui::LocatorKeysHelpText;
 using menumaker::ui::Magnifier;
-using menumaker::ui::RectangleLocator;
 using namespace locator_test;
 
 Q_DECLARE_METATYPE(Side)

@@ -22,6 +22,19 @@
 
 namespace locator_test {
 
+// The names every locator test speaks of.
+using menumaker::EditorModel;
+using menumaker::RowField;
+using menumaker::Side;
+using menumaker::ui::RectangleLocator;
+
+// Makes `window` the active one, as a click on it would; false when it does not become so.
+inline bool Activate(QWidget &window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 // The L, T, W and H texts of a row, in that order.
 using RowTexts = QStringList;
 

@@ -8,7 +8,6 @@
 #include <QRubberBand>
 #include <QTest>
 
-using menumaker::Side;
 using menumaker::ui::Magnifier;
 using namespace locator_test;
 
