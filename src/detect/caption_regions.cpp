@@ -164,8 +164,18 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         }
         // The letters' own pixels, and the faint rim smoothing gives them.
         const PixelRect around = Grown(line, 3, image.width, image.height);
-        const PixelRect ink = InkBox(image, around).value_or(line);
-        regions.push_back({Grown(ink, kPlainMargin, image.width, image.height), around, false});
+        const std::optional<InkBounds> ink = InkBox(image, around);
+        if (ink && ink->framed) {
+            // A box whose outline the mask broke up: its frame is the ink's edge.
+            const PixelRect &box = ink->box;
+            AddBoxed(regions,
+                     OuterBoxEdge(image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
+                                  kFrameDepth),
+                     TextArea(line, Grown(box, -kFrameDepth, image.width, image.height), image));
+            continue;
+        }
+        const PixelRect letters = ink ? ink->box : line;
+        regions.push_back({Grown(letters, kPlainMargin, image.width, image.height), around, false});
     }
     return regions;
 }

@@ -112,13 +112,16 @@ int InkContrast(const Rgb8Image &image, const PixelRect &area)
     return *std::max_element(ink.distance.begin(), ink.distance.end());
 }
 
-std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area)
+std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
 {
     const InkDistances ink = MeasureInk(image, area);
+    const auto isInk = [&](int x, int y) {
+        return ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold;
+    };
     int left = area.width, top = area.height, right = -1, bottom = -1;
     for (int y = 0; y < area.height; ++y)
         for (int x = 0; x < area.width; ++x)
-            if (ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold) {
+            if (isInk(x, y)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -126,7 +129,23 @@ std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area)
             }
     if (right < 0)
         return std::nullopt;
-    return PixelRect{area.left + left, area.top + top, right - left + 1, bottom - top + 1};
+    InkBounds bounds;
+    bounds.box = {area.left + left, area.top + top, right - left + 1, bottom - top + 1};
+    // Letters leave gaps along every edge of their box; a frame runs along all four.
+    const auto fullRow = [&](int y) {
+        int count = 0;
+        for (int x = left; x <= right; ++x)
+            count += isInk(x, y) ? 1 : 0;
+        return count * 10 >= (right - left + 1) * 9;
+    };
+    const auto fullColumn = [&](int x) {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            count += isInk(x, y) ? 1 : 0;
+        return count * 10 >= (bottom - top + 1) * 9;
+    };
+    bounds.framed = fullRow(top) && fullRow(bottom) && fullColumn(left) && fullColumn(right);
+    return bounds;
 }
 
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area)
