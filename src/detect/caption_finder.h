@@ -35,6 +35,9 @@ public:
     CaptionSearch findCaptions(const std::vector<std::string> &captions) const;
 
 private:
+    std::string ReadBest(class LineReader &reader, const PixelRect &area,
+                         const std::vector<std::string> &captions) const;
+
     Rgb8Image image_;
     std::vector<CaptionRegion> regions_;
 };

@@ -8,8 +8,6 @@
 namespace menumaker::detect {
 namespace {
 
-// Letters this tall (in pixels, after enlarging) read best.
-constexpr int kReadingHeight = 48;
 constexpr int kMaxEnlarging = 4;
 constexpr int kMargin = 12;
 // Below this distance from the background a pixel is background even in a faint picture.
@@ -148,13 +146,13 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
     return bounds;
 }
 
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area)
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight)
 {
     const InkDistances ink = MeasureInk(image, area);
     const std::vector<int> &distance = ink.distance;
     const int threshold = ink.threshold;
 
-    const int scale = std::clamp(kReadingHeight / std::max(area.height, 1), 1, kMaxEnlarging);
+    const int scale = std::clamp(letterHeight / std::max(area.height, 1), 1, kMaxEnlarging);
     GreyImage line;
     line.width = area.width * scale + 2 * kMargin;
     line.height = area.height * scale + 2 * kMargin;

@@ -31,6 +31,7 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area);
 
 // The text in `area` of the picture: its background is the colour most of the area's rim
 // has; every pixel far from that colour is ink, whatever the two colours are.
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area);
+// Small lines are enlarged towards `letterHeight` pixels.
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight);
 
 } // namespace menumaker::detect
