@@ -6,6 +6,7 @@
 
 #include "bench_support.h"
 #include "detect/caption_finder.h"
+#include "example_screen.h"
 #include "found_check.h"
 #include "picture_files.h"
 #include "screen_series.h"
@@ -105,6 +106,25 @@ int main(int argc, char *argv[])
             }
         }
     }
+    // The example screen under examples/: every row's box, each edge within a pixel.
+    for (const char *suffix : {"bmp", "jpg", "gif"}) {
+        const QImage example(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.") +
+                             QString::fromLatin1(suffix));
+        const detect::CaptionFinder finder(screens::ToRgb8(example));
+        const detect::CaptionSearch search = finder.findCaptions(screens::SideCaptions(Side::Axis));
+        int right = 0;
+        for (std::size_t row = 0; row < search.rects.size(); ++row) {
+            const detect::PixelRect &box = screens::kExampleBoxes[row];
+            right += search.rects[row] && screens::FoundRight(
+                                              *search.rects[row],
+                                              QRect(box.left, box.top, box.width, box.height), true)
+                         ? 1
+                         : 0;
+        }
+        std::printf("example screen hangarg.%s: %d of %zu rows right\n", suffix, right,
+                    search.rects.size());
+    }
+
     double finderTotal = 0, tesseractTotal = 0;
     for (double s : tally.finderSeconds)
         finderTotal += s;

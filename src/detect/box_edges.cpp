@@ -17,32 +17,46 @@ constexpr double kShareOfStrongest = 0.5;
 constexpr double kSharpAlongSide = 0.85;
 constexpr double kNotFading = 0.8;
 
-// The box's edge among the steps from `inner` - `outward` * kInward out to `reach` beyond
-// beyond `inner`: the outermost strong one. The search starts a little inside, so that the
-// box's own step is among those compared even when specks beside the outline widen it.
-template <typename Strength>
-int OutermostStrongStep(int inner, int outward, int reach, Strength strength)
+// The steps on one side of a box, from `inner` - `outward` * kInward out to `reach` beyond
+// `inner`. The search starts a little inside, so that the box's own step is among those
+// compared even when specks beside the outline widen it.
+struct SideSteps
 {
-    const int first = inner - kInward * outward;
+    int first = 0;
+    int outward = 1;
     std::vector<StepStrength> steps;
-    double strongest = 0;
     std::size_t strongestAt = 0;
-    for (int i = 0; i <= kInward + reach; ++i) {
-        steps.push_back(strength(first + i * outward));
-        if (steps.back().mean > strongest) {
-            strongest = steps.back().mean;
-            strongestAt = steps.size() - 1;
+
+    int At(std::size_t i) const { return first + static_cast<int>(i) * outward; }
+
+    // The outermost strong step up to `last`. A blurred edge fades outward from its
+    // strongest step; a frame's outer edge is a step of its own, about as strong as the one
+    // inside it.
+    std::size_t Outermost(std::size_t last) const
+    {
+        const double strongest = steps[strongestAt].mean;
+        for (std::size_t i = std::min(last, steps.size() - 1); i > strongestAt; --i) {
+            const bool strong =
+                steps[i].mean >= kShareOfStrongest * strongest || steps[i].share >= kSharpAlongSide;
+            if (strong && steps[i].mean >= kNotFading * steps[i - 1].mean)
+                return i;
         }
+        return strongestAt;
     }
-    // A blurred edge fades outward from its strongest step; a frame's outer edge is a step
-    // of its own, about as strong as the one inside it.
-    for (std::size_t i = steps.size() - 1; i > strongestAt; --i) {
-        const bool strong =
-            steps[i].mean >= kShareOfStrongest * strongest || steps[i].share >= kSharpAlongSide;
-        if (strong && steps[i].mean >= kNotFading * steps[i - 1].mean)
-            return first + static_cast<int>(i) * outward;
+};
+
+template <typename Strength>
+SideSteps MeasureSide(int inner, int outward, int reach, Strength strength)
+{
+    SideSteps side;
+    side.first = inner - kInward * outward;
+    side.outward = outward;
+    for (int i = 0; i <= kInward + reach; ++i) {
+        side.steps.push_back(strength(side.At(side.steps.size())));
+        if (side.steps.back().mean > side.steps[side.strongestAt].mean)
+            side.strongestAt = side.steps.size() - 1;
     }
-    return first + static_cast<int>(strongestAt) * outward;
+    return side;
 }
 
 } // namespace
@@ -66,10 +80,19 @@ PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int rea
     };
     // The outline holds the pixel above or left of each step it follows. A step at y lies
     // between rows y - 1 and y: the top row is y, the bottom row y - 1.
-    const int top = OutermostStrongStep(o.top + 1, -1, reach, rowStep);
-    const int bottom = OutermostStrongStep(o.bottom() + 1, 1, reach, rowStep) - 1;
-    const int left = OutermostStrongStep(o.left + 1, -1, reach, columnStep);
-    const int right = OutermostStrongStep(o.right() + 1, 1, reach, columnStep) - 1;
+    const SideSteps sides[4] = {MeasureSide(o.top + 1, -1, reach, rowStep),
+                                MeasureSide(o.bottom() + 1, 1, reach, rowStep),
+                                MeasureSide(o.left + 1, -1, reach, columnStep),
+                                MeasureSide(o.right() + 1, 1, reach, columnStep)};
+    // A frame reaches about as far beyond the outline on every side. A step further out on
+    // one side only is something else drawn beside the box: a line, a neighbour.
+    std::size_t nearest = sides[0].steps.size();
+    for (const SideSteps &side : sides)
+        nearest = std::min(nearest, side.Outermost(side.steps.size()));
+    int edge[4];
+    for (int i = 0; i < 4; ++i)
+        edge[i] = sides[i].At(sides[i].Outermost(nearest + 1));
+    const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
     return {left, top, right - left + 1, bottom - top + 1};
 }
 

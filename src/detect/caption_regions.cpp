@@ -20,9 +20,6 @@ constexpr int kSharpChange = 40;
 constexpr int kFrameDepth = 6;
 constexpr int kPlainMargin = 2;
 constexpr int kLetterContrast = 64;
-// How far a box's edge may lie beyond its outer outline in the mask: not at all, as the
-// outline holds the pixels just outside it; a line drawn close beside is something else.
-constexpr int kNearOutline = 0;
 
 bool Inside(const PixelRect &outer, const PixelRect &inner)
 {
@@ -143,7 +140,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         }
         if (!contents)
             continue;
-        AddBoxed(regions, OuterBoxEdge(image, frame.outer, kNearOutline),
+        AddBoxed(regions, OuterBoxEdge(image, frame.outer, kFrameDepth),
                  TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image));
     }
 

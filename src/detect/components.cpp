@@ -9,6 +9,8 @@ namespace {
 constexpr int kLeastWidth = 24;
 constexpr int kLeastHeight = 12;
 constexpr int kSideDepth = 3;
+// How far the inner rim of a blurred frame's band reaches in, short of full rows.
+constexpr int kRaggedRim = 5;
 constexpr int kFrameBand = 7;
 
 } // namespace
@@ -132,8 +134,8 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
     // Inside the bands, clear of the ragged inner rim they have in JPEG pictures. A frame
     // leaves it mostly free; a blot of marks does not. What is there is text drawn close
     // enough to touch the frame.
-    const int x0 = left.inner + kSideDepth, x1 = right.inner - kSideDepth;
-    const int y0 = top.inner + kSideDepth, y1 = bottom.inner - kSideDepth;
+    const int x0 = left.inner + kRaggedRim, x1 = right.inner - kRaggedRim;
+    const int y0 = top.inner + kRaggedRim, y1 = bottom.inner - kRaggedRim;
     if (x1 - x0 < 2 || y1 - y0 < 2)
         return std::nullopt;
     int inMiddle = 0;

@@ -2,6 +2,7 @@
 // filled boxes, found to the pixel in each of its three files.
 
 #include "detect/caption_finder.h"
+#include "example_screen.h"
 #include "picture_files.h"
 #include "screen_generator.h"
 
@@ -11,12 +12,7 @@
 namespace menumaker::detect_tests {
 namespace {
 
-// The boxes make_selection_screen.cpp draws, in row order.
-const detect::PixelRect kExampleBoxes[] = {
-    {60, 120, 150, 28},  {60, 170, 150, 28},  {60, 220, 150, 28},  {60, 270, 150, 28},
-    {430, 120, 150, 28}, {430, 170, 150, 28}, {430, 220, 150, 28}, {430, 270, 150, 28},
-    {60, 400, 120, 28},  {260, 400, 120, 28}, {460, 400, 120, 28},
-};
+using screens::kExampleBoxes;
 
 class ExampleScreen : public testing::TestWithParam<const char *>
 {

@@ -40,10 +40,18 @@ private:
     std::mt19937 engine_;
 };
 
+int Luma(const QColor &c)
+{
+    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
+}
+
+// How far apart two colours look: mostly by brightness, as a designer keeps text readable
+// (and as JPEG keeps colour at half the resolution), partly by hue.
 int Distance(const QColor &a, const QColor &b)
 {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                     std::abs(a.blue() - b.blue())});
+    const int channel = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+    return std::abs(Luma(a) - Luma(b)) + channel / 4;
 }
 
 // A colour that stands out from all of `others`: the best of a few random tries.

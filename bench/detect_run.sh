@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the caption finder's benchmark (preset "bench", in build/bench) and runs it over
+# SCREENS generated screens (60) from SEED (1): the share of rows found right, the rows given a
+# wrong rectangle, and the time per screen against one bare "tesseract IMAGE - --psm 11" pass
+# over the same file, measured in the same run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+screens="${1:-60}"
+seed="${2:-1}"
+
+./scripts/install-deps.sh
+build="${BENCH_BUILD_DIR:-$(pwd)/build/bench}"
+cmake --preset bench -B "$build" >/dev/null
+cmake --build "$build" --target detect_bench
+export QT_QPA_PLATFORM=offscreen
+results="$(mktemp)"
+trap 'rm -f "$results"' EXIT
+
+"$build/bench/detect_bench" "$screens" "$seed" 2>/dev/null | tee "$results" | grep -v '^RESULT'
+grep '^RESULT' "$results" | awk -F'\t' '
+  BEGIN {
+    printf "%-55s %10s %10s %-4s %7s %6s  %s\n", "figure", "finder", "tesseract", "unit", "ratio", "goal", ""
+  }
+  {
+    ratio = ($4 > 0) ? $3 / $4 : 0
+    verdict = (ratio <= $6) ? "met" : "MISSED"
+    printf "%-55s %10.1f %10.1f %-4s %7.3f %6.2f  %s\n", $2, $3, $4, $5, ratio, $6, verdict
+  }'
