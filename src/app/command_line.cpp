@@ -2,6 +2,7 @@
 
 #include "app/dump_command.h"
 #include "app/exit_status.h"
+#include "app/find_captions_command.h"
 #include "app/make_command.h"
 #include "app/side_argument.h"
 #include "app/working_directory.h"
@@ -91,6 +92,30 @@ CommandLine::CommandLine()
             return Refuse(err, "--make takes the side " + Utf8(SideArgumentChoices()) + ", not \"" +
                                    Utf8(parser.value(make)) + "\".");
         return MakeMenuFileOfSide(*side, QDir::current().filesystemAbsolutePath(), err);
+    });
+
+    const QCommandLineOption side(
+        QStringLiteral("side"),
+        QStringLiteral("The side (%1) whose captions --find-captions looks for.")
+            .arg(SideArgumentChoices()),
+        QStringLiteral("SIDE"));
+    parser_.addOption(side);
+    const QCommandLineOption findCaptions(
+        QStringLiteral("find-captions"),
+        QStringLiteral("Looks for the default captions of --side SIDE on the picture IMAGE "
+                       "and prints a line for each row with the row number, the caption and "
+                       "L, T, W and H, separated by tabs; a caption not found has empty "
+                       "numbers. Exit status 0 when all were found, 1 when some were not."),
+        QStringLiteral("IMAGE"));
+    addMode(findCaptions, [findCaptions, side](const QCommandLineParser &parser, std::ostream &out,
+                                               std::ostream &err) {
+        if (!parser.isSet(side))
+            return Refuse(err, "--find-captions needs --side " + Utf8(SideArgumentChoices()) + ".");
+        const std::optional<Side> chosen = SideFromArgument(parser.value(side));
+        if (!chosen)
+            return Refuse(err, "--side takes " + Utf8(SideArgumentChoices()) + ", not \"" +
+                                   Utf8(parser.value(side)) + "\".");
+        return FindCaptionsOnPicture(parser.value(findCaptions), *chosen, out, err);
     });
 }
 
