@@ -94,25 +94,28 @@ private slots:
         QTest::addColumn<Qt::MouseButton>("button");
         // Null when the row keeps its texts.
         QTest::addColumn<QRect>("measured");
+        // How far the rectangle may reach beyond it: plain text gets a little room around
+        // its letters.
+        QTest::addColumn<int>("slack");
 
         const QPoint box3 = ExampleCaptionBox(3).center();
         QTest::newRow("box, on its text")
-            << false << box3 << box3 << Qt::LeftButton << ExampleCaptionBox(3);
+            << false << box3 << box3 << Qt::LeftButton << ExampleCaptionBox(3) << 0;
         QTest::newRow("box, inside its frame beside the text")
             << false << QPoint(433, 185) << QPoint(433, 185) << Qt::LeftButton
-            << ExampleCaptionBox(5);
+            << ExampleCaptionBox(5) << 0;
         QTest::newRow("box, moved two units")
-            << false << box3 << box3 + QPoint(2, -2) << Qt::LeftButton << ExampleCaptionBox(3);
+            << false << box3 << box3 + QPoint(2, -2) << Qt::LeftButton << ExampleCaptionBox(3) << 0;
         QTest::newRow("plain text") << true << QPoint(320, 220) << QPoint(320, 220)
-                                    << Qt::LeftButton << InkBounds(PlainTextScreen());
+                                    << Qt::LeftButton << InkBounds(PlainTextScreen()) << 3;
         QTest::newRow("empty background")
-            << false << QPoint(320, 110) << QPoint(320, 110) << Qt::LeftButton << QRect();
+            << false << QPoint(320, 110) << QPoint(320, 110) << Qt::LeftButton << QRect() << 0;
         QTest::newRow("empty background, moved two units")
-            << false << QPoint(320, 110) << QPoint(318, 112) << Qt::LeftButton << QRect();
+            << false << QPoint(320, 110) << QPoint(318, 112) << Qt::LeftButton << QRect() << 0;
         QTest::newRow("plain picture, beside the text")
-            << true << QPoint(100, 300) << QPoint(100, 300) << Qt::LeftButton << QRect();
+            << true << QPoint(100, 300) << QPoint(100, 300) << Qt::LeftButton << QRect() << 0;
         QTest::newRow("middle button on a box")
-            << false << box3 << box3 << Qt::MiddleButton << QRect();
+            << false << box3 << box3 << Qt::MiddleButton << QRect() << 0;
     }
     void clickMeasuresCaptionUnderIt()
     {
@@ -121,6 +124,7 @@ private slots:
         QFETCH(QPoint, release);
         QFETCH(Qt::MouseButton, button);
         QFETCH(QRect, measured);
+        QFETCH(int, slack);
         QTemporaryDir dir;
         if (plainText) {
             const QString path = dir.filePath(QStringLiteral("plain.png"));
@@ -138,9 +142,12 @@ private slots:
             QCOMPARE(texts(1), earlier);
             return;
         }
-        QCOMPARE(texts(1), SignTexts(measured));
+        const QRect found = RectOfTexts(texts(1));
+        QCOMPARE(texts(1), SignTexts(found));
+        QVERIFY(found.contains(measured));
+        QVERIFY2(NearlyEqual(found, measured, slack), qPrintable(texts(1).join(',')));
         QVERIFY(locator_->marker(1)->isVisible());
-        QCOMPARE(locator_->marker(1)->geometry(), measured);
+        QCOMPARE(locator_->marker(1)->geometry(), found);
         // One step undoes it.
         QVERIFY(history_->undo());
         QCOMPARE(texts(1), earlier);
