@@ -27,17 +27,20 @@ void CaptionSearch::replaceWatcher()
 void CaptionSearch::setImage(const QImage &image)
 {
     drop();
-    if (image.isNull())
-        finder_.reset();
-    else
-        finder_ = std::make_shared<const detect::CaptionFinder>(ToRgb8Image(image));
+    if (image.isNull()) {
+        finder_ = {};
+        return;
+    }
+    finder_ = QtConcurrent::run(
+        [image] { return std::make_shared<const detect::CaptionFinder>(ToRgb8Image(image)); });
 }
 
 std::optional<ScreenRect> CaptionSearch::regionAt(QPoint point) const
 {
-    if (!finder_)
+    if (!hasPicture())
         return std::nullopt;
-    const std::optional<detect::PixelRect> region = finder_->regionAt(point.x(), point.y());
+    const std::optional<detect::PixelRect> region =
+        finder_.result()->regionAt(point.x(), point.y());
     if (!region)
         return std::nullopt;
     return OnScreen(*region);
@@ -45,10 +48,10 @@ std::optional<ScreenRect> CaptionSearch::regionAt(QPoint point) const
 
 bool CaptionSearch::start(std::vector<std::string> captions)
 {
-    if (!finder_ || isRunning())
+    if (!hasPicture() || isRunning())
         return false;
     watcher_->setFuture(QtConcurrent::run([finder = finder_, captions = std::move(captions)] {
-        return finder->findCaptions(captions);
+        return finder.result()->findCaptions(captions);
     }));
     running_ = true;
     emit runningChanged(true);

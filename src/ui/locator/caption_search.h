@@ -2,6 +2,7 @@
 
 #include "model/screen.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -29,8 +30,10 @@ struct FoundCaptions
 };
 
 // The caption finder over the picture shown: the region under a click at once, and the
-// search for every caption on a thread of its own. The finder keeps its own copy of the
-// picture, so a search may outlive this object; its result then goes nowhere.
+// search for every caption on a thread of its own. The finder looks at a new picture on a
+// thread too, so showing it waits for nothing; a click that comes before it is done waits
+// for it. The finder keeps its own copy of the picture, so a search may outlive this object;
+// its result then goes nowhere.
 class CaptionSearch : public QObject
 {
     Q_OBJECT
@@ -39,10 +42,10 @@ public:
     explicit CaptionSearch(QObject *parent = nullptr);
     ~CaptionSearch() override;
 
-    // Looks at the picture's boxes and lines of text; a null image leaves nothing to find
-    // on. A search under way is dropped.
+    // Starts looking at the picture's boxes and lines of text; a null image leaves nothing
+    // to find on. A search under way is dropped.
     void setImage(const QImage &image);
-    bool hasPicture() const { return finder_ != nullptr; }
+    bool hasPicture() const { return finder_.isValid(); }
 
     // The box or line of text under `point`, on the screen.
     std::optional<ScreenRect> regionAt(QPoint point) const;
@@ -61,7 +64,7 @@ private:
     void takeResult();
     void replaceWatcher();
 
-    std::shared_ptr<const detect::CaptionFinder> finder_;
+    QFuture<std::shared_ptr<const detect::CaptionFinder>> finder_;
     QFutureWatcher<detect::CaptionSearch> *watcher_ = nullptr;
     bool running_ = false;
 };
