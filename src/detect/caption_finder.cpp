@@ -19,7 +19,38 @@ bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
     return region.text.width > region.text.height * letters;
 }
 
+// Letters this tall (in pixels, after enlarging) read best; a line that reads like no
+// caption is read once more at another size, which often mends a slip.
+constexpr int kReadingHeights[] = {48, 32};
+
+double NearestCaption(const std::string &reading, const std::vector<std::string> &captions)
+{
+    double nearest = 1e9;
+    const std::string comparable = Comparable(reading);
+    for (const std::string &caption : captions)
+        nearest = std::min(nearest, ReadingDistance(comparable, Comparable(caption)));
+    return nearest;
+}
+
 } // namespace
+
+std::string CaptionFinder::ReadBest(LineReader &reader, const PixelRect &area,
+                                    const std::vector<std::string> &captions) const
+{
+    std::string best;
+    double bestDistance = 1e9;
+    for (int height : kReadingHeights) {
+        std::string reading = reader.Read(ReadableLine(image_, area, height));
+        const double distance = NearestCaption(reading, captions);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = std::move(reading);
+        }
+        if (bestDistance == 0)
+            break;
+    }
+    return best;
+}
 
 CaptionFinder::CaptionFinder(Rgb8Image image)
     : image_(std::move(image)), regions_(FindCaptionRegions(image_))
@@ -64,7 +95,7 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
     for (const CaptionRegion &region : regions_) {
         if (TooLongFor(region, longest))
             continue;
-        readings.push_back(reader->Read(ReadableLine(image_, region.text)));
+        readings.push_back(ReadBest(*reader, region.text, captions));
         read.push_back(&region);
     }
     const std::vector<std::optional<int>> match = MatchCaptions(readings, captions);

@@ -9,6 +9,8 @@
 
 namespace menumaker::detect {
 
+class LineReader;
+
 // What a search for captions gives: for each caption its rectangle or nothing, or why no
 // search could be made.
 struct CaptionSearch
@@ -35,6 +37,9 @@ public:
     CaptionSearch findCaptions(const std::vector<std::string> &captions) const;
 
 private:
+    std::string ReadBest(LineReader &reader, const PixelRect &area,
+                         const std::vector<std::string> &captions) const;
+
     Rgb8Image image_;
     std::vector<CaptionRegion> regions_;
 };

@@ -83,6 +83,13 @@ std::vector<Outline> GroupOutlines(std::vector<PixelRect> outlines)
     return frames;
 }
 
+// Caption boxes are wide and hold a line of letters with room around it; letters side by
+// side whose ink happens to touch all four sides of its box are neither.
+bool CaptionBoxShaped(const PixelRect &box)
+{
+    return box.height >= 14 && box.width >= 2 * box.height;
+}
+
 // Where to read a box's text: around its letters, but clear of its frame.
 PixelRect TextArea(const PixelRect &letters, const PixelRect &clear, const Rgb8Image &image)
 {
@@ -164,8 +171,18 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         }
         // The letters' own pixels, and the faint rim smoothing gives them.
         const PixelRect around = Grown(line, 3, image.width, image.height);
-        const PixelRect ink = InkBox(image, around).value_or(line);
-        regions.push_back({Grown(ink, kPlainMargin, image.width, image.height), around, false});
+        const std::optional<InkBounds> ink = InkBox(image, around);
+        if (ink && ink->framed && CaptionBoxShaped(ink->box)) {
+            // A box whose outline the mask broke up: its frame is the ink's edge.
+            const PixelRect &box = ink->box;
+            AddBoxed(regions,
+                     OuterBoxEdge(image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
+                                  kFrameDepth),
+                     TextArea(line, Grown(box, -kFrameDepth, image.width, image.height), image));
+            continue;
+        }
+        const PixelRect letters = ink ? ink->box : line;
+        regions.push_back({Grown(letters, kPlainMargin, image.width, image.height), around, false});
     }
     return regions;
 }

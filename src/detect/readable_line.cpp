@@ -8,8 +8,6 @@
 namespace menumaker::detect {
 namespace {
 
-// Letters this tall (in pixels, after enlarging) read best.
-constexpr int kReadingHeight = 48;
 constexpr int kMaxEnlarging = 4;
 constexpr int kMargin = 12;
 // Below this distance from the background a pixel is background even in a faint picture.
@@ -112,13 +110,16 @@ int InkContrast(const Rgb8Image &image, const PixelRect &area)
     return *std::max_element(ink.distance.begin(), ink.distance.end());
 }
 
-std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area)
+std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
 {
     const InkDistances ink = MeasureInk(image, area);
+    const auto isInk = [&](int x, int y) {
+        return ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold;
+    };
     int left = area.width, top = area.height, right = -1, bottom = -1;
     for (int y = 0; y < area.height; ++y)
         for (int x = 0; x < area.width; ++x)
-            if (ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold) {
+            if (isInk(x, y)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -126,16 +127,32 @@ std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area)
             }
     if (right < 0)
         return std::nullopt;
-    return PixelRect{area.left + left, area.top + top, right - left + 1, bottom - top + 1};
+    InkBounds bounds;
+    bounds.box = {area.left + left, area.top + top, right - left + 1, bottom - top + 1};
+    // Letters leave gaps along every edge of their box; a frame runs along all four.
+    const auto fullRow = [&](int y) {
+        int count = 0;
+        for (int x = left; x <= right; ++x)
+            count += isInk(x, y) ? 1 : 0;
+        return count * 10 >= (right - left + 1) * 9;
+    };
+    const auto fullColumn = [&](int x) {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            count += isInk(x, y) ? 1 : 0;
+        return count * 10 >= (bottom - top + 1) * 9;
+    };
+    bounds.framed = fullRow(top) && fullRow(bottom) && fullColumn(left) && fullColumn(right);
+    return bounds;
 }
 
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area)
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight)
 {
     const InkDistances ink = MeasureInk(image, area);
     const std::vector<int> &distance = ink.distance;
     const int threshold = ink.threshold;
 
-    const int scale = std::clamp(kReadingHeight / std::max(area.height, 1), 1, kMaxEnlarging);
+    const int scale = std::clamp(letterHeight / std::max(area.height, 1), 1, kMaxEnlarging);
     GreyImage line;
     line.width = area.width * scale + 2 * kMargin;
     line.height = area.height * scale + 2 * kMargin;

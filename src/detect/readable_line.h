@@ -20,11 +20,18 @@ struct GreyImage
 // How far the pixel furthest from the colour most of the area's rim has lies from it.
 int InkContrast(const Rgb8Image &image, const PixelRect &area);
 
-// The box of the ink in `area`: the pixels far from the colour most of the area's rim has.
-std::optional<PixelRect> InkBox(const Rgb8Image &image, const PixelRect &area);
+// The box of the ink in `area`: the pixels far from the colour most of the area's rim has;
+// and whether the ink runs along all four sides of it, as a frame's does.
+struct InkBounds
+{
+    PixelRect box;
+    bool framed = false;
+};
+std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area);
 
 // The text in `area` of the picture: its background is the colour most of the area's rim
 // has; every pixel far from that colour is ink, whatever the two colours are.
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area);
+// Small lines are enlarged towards `letterHeight` pixels.
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight);
 
 } // namespace menumaker::detect

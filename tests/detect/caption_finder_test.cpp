@@ -39,7 +39,7 @@ const ScreenCase kScreens[] = {
      PictureFormat::Jpeg, 22},
     {"BritainPlainSolidGif", Side::Britain, CaptionStyle::Plain, Backdrop::Solid,
      PictureFormat::Gif, 23},
-    {"UsaPlainNoisyBmp", Side::Usa, CaptionStyle::Plain, Backdrop::Noisy, PictureFormat::Bmp, 31},
+    {"UsaPlainNoisyBmp", Side::Usa, CaptionStyle::Plain, Backdrop::Noisy, PictureFormat::Bmp, 34},
     {"UsaFramedBlotchyJpeg", Side::Usa, CaptionStyle::Framed, Backdrop::Blotchy,
      PictureFormat::Jpeg, 32},
     {"UsaFramedFilledGradientGif", Side::Usa, CaptionStyle::FramedFilled, Backdrop::Gradient,

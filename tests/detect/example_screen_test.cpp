@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace menumaker::detect_tests {
 namespace {
@@ -54,6 +55,24 @@ TEST_P(ExampleScreen, RegionUnderAPoint)
     EXPECT_TRUE(title->contains(320, 64));
     EXPECT_LT(title->height, 40);
     EXPECT_FALSE(finder.regionAt(320, 200));
+}
+
+// Searches from several threads at once, as the windows run them off the user-interface
+// thread, give what one search alone gives.
+TEST_P(ExampleScreen, SearchesAtOnceAgree)
+{
+    const detect::CaptionFinder finder = Finder();
+    const std::vector<std::string> captions = screens::SideCaptions(Side::Axis);
+    const detect::CaptionSearch alone = finder.findCaptions(captions);
+    std::vector<detect::CaptionSearch> together(3);
+    std::vector<std::thread> threads;
+    for (detect::CaptionSearch &search : together)
+        threads.emplace_back(
+            [&finder, &captions, &search] { search = finder.findCaptions(captions); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const detect::CaptionSearch &search : together)
+        EXPECT_EQ(search.rects, alone.rects);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ExampleScreen, testing::Values("bmp", "jpg", "gif"),

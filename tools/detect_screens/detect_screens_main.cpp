@@ -65,7 +65,8 @@ int Find(const char *path, Side side)
         for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture))
             out << (region.boxed ? "box " : "text ") << RectText(region.rect) << " reads in "
                 << RectText(region.text) << ": "
-                << QString::fromStdString(reader->Read(detect::ReadableLine(picture, region.text)))
+                << QString::fromStdString(
+                       reader->Read(detect::ReadableLine(picture, region.text, 48)))
                        .trimmed()
                 << "\n";
     }

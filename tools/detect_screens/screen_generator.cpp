@@ -252,12 +252,13 @@ Screen DrawScreen(const ScreenOptions &options)
     int widest = 0;
     for (const std::string &caption : screen.captions)
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(caption)));
-    const int boxWidth = widest + 2 * look.padX;
+    // Three boxes side by side along the bottom, with room between them.
+    const int bottomStep = (kWidth - 40) / 3;
+    const int boxWidth = std::min(widest + 2 * look.padX, std::max(widest + 8, bottomStep - 24));
     const int rowStep = metrics.height() + 2 * look.padY + dice.between(10, 24);
     const int firstRow = dice.between(100, 130);
     const int columns[2] = {dice.between(20, 70), dice.between(330, 620 - boxWidth)};
     const int bottomRow = dice.between(392, 470 - metrics.height() - 2 * look.padY);
-    const int bottomStep = (kWidth - 40) / 3;
 
     for (std::size_t row = 0; row < screen.captions.size(); ++row) {
         const int r = static_cast<int>(row);
