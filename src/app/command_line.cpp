@@ -22,6 +22,14 @@ std::string Utf8(const QString &text)
     return text.toStdString();
 }
 
+// --side says whose captions --find-captions looks for, and nothing to any other mode.
+bool SideWithout(const QCommandLineParser &parser, const QString &mode)
+{
+    return parser.isSet(QStringLiteral("side")) && mode != QLatin1String("find-captions");
+}
+
+constexpr char kStraySide[] = "--side goes with --find-captions only.";
+
 std::filesystem::path PathOf(const QString &argument)
 {
     return QFileInfo(argument).filesystemFilePath();
@@ -163,6 +171,8 @@ int CommandLine::runMode(const QStringList &arguments, std::ostream &out, std::o
             names << QStringLiteral("--") + mode->option.names().constLast();
         return Refuse(err, "Give only one of " + Utf8(names.join(QStringLiteral(", "))) + ".");
     }
+    if (SideWithout(parser_, asked.front()->option.names().constLast()))
+        return Refuse(err, kStraySide);
     if (!parser_.positionalArguments().isEmpty())
         return Refuse(err, "--" + Utf8(asked.front()->option.names().constLast()) +
                                " takes no folder argument; \"" +
@@ -175,6 +185,8 @@ std::optional<int> CommandLine::prepareWindows(const QStringList &arguments, std
 {
     if (const std::optional<int> refused = parse(arguments, err))
         return refused;
+    if (SideWithout(parser_, {}))
+        return Refuse(err, kStraySide);
     const QStringList folders = parser_.positionalArguments();
     if (folders.size() > 1)
         return Refuse(err, "One folder at most: \"" + Utf8(folders.at(1)) + "\" is one too many.");

@@ -223,6 +223,9 @@ void CommandLineTest::modes_data()
         << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
         << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: Unable to read "
                       "image data.\n");
+    QTest::newRow("a side beside another mode")
+        << "hangarg.mnu" << axis << QStringList{"--dump", "hangarg.mnu", "--side", "axis"} << 2
+        << QByteArray() << QByteArray("menumaker: --side goes with --find-captions only.\n");
     QTest::newRow("find captions without a picture")
         << QString() << QByteArray() << QStringList{"--side", "axis", "--find-captions"} << 2
         << QByteArray()
@@ -434,6 +437,9 @@ void CommandLineTest::refusesAFolderToWorkIn_data()
     QTest::newRow("two folders") << QStringList{".", "."}
                                  << QByteArray("menumaker: One folder at most: \".\" is one too "
                                                "many.\n");
+    QTest::newRow("a side without --find-captions")
+        << QStringList{"--side", "usa"}
+        << QByteArray("menumaker: --side goes with --find-captions only.\n");
     QTest::newRow("unknown option")
         << QStringList{"--undo"}
         << QByteArray("menumaker: Unknown option 'undo'; menumaker --help lists the options.\n");
