@@ -59,6 +59,8 @@ fi
 
 echo "choosing an image ..." >&2
 "$bench/choose_image_bench" >>"$results"
+echo "click to measure ..." >&2
+"$bench/click_measure_bench" >>"$results"
 echo "the file list ..." >&2
 "$bench/file_list_bench" >>"$results"
 

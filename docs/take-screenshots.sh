@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/editor.png and docs/locator.png of the real program on a virtual X display: the
-# example Axis screen, every caption measured; then docs/editor-9pt.png and
+# example Axis screen, every caption measured; docs/locator-find-all.png, the same screen
+# measured by Edit > Find Captions alone; then docs/editor-9pt.png and
 # docs/editor-13pt.png, the editor at those desktop font sizes, driven by keys alone. Needs
 # what `scripts/install-deps.sh --with-x` installs; the program must be built (PROGRAM,
 # default build/release/src/app/menumaker).
@@ -61,6 +62,29 @@ import -window "$editor" "$here/editor.png"
 import -window "$locator" "$here/locator.png"
 echo "Wrote $here/editor.png and $here/locator.png"
 click "$editor" 64 357 # "Make  .mnu file": hangarg.txt for the pictures below
+kill $app
+wait $app 2>/dev/null || true
+
+# Find all: a fresh start, Axis, the bitmap, then Ctrl+F (Edit > Find Captions) shows the
+# locator with every caption found.
+(cd "$work" && exec "$program") &
+app=$!
+editor="$(xdotool search --sync --name '^Aircraft Selection Screen Menu Maker$' | head -1)"
+xdotool windowmove "$editor" 730 20
+sleep 0.5
+click_editor 16 64  # Axis
+click_editor 230 10 # .BMP
+click_editor 306 14 # hangarg.bmp
+xdotool windowfocus --sync "$editor"
+xdotool key ctrl+f
+locator="$(xdotool search --sync --name '^Rectangle locator$' | head -1)"
+xdotool windowmove "$locator" 10 20
+# Tesseract reads the boxes on a thread of its own; the hint line says when it is done.
+sleep "${FIND_ALL_SECONDS:-8}"
+xdotool mousemove 1100 600
+sleep 0.3
+import -window "$locator" "$here/locator-find-all.png"
+echo "Wrote $here/locator-find-all.png"
 kill $app
 wait $app 2>/dev/null || true
 

@@ -2,6 +2,7 @@
 
 #include "app/dump_command.h"
 #include "app/exit_status.h"
+#include "app/find_captions_command.h"
 #include "app/make_command.h"
 #include "app/side_argument.h"
 #include "app/working_directory.h"
@@ -20,6 +21,14 @@ std::string Utf8(const QString &text)
 {
     return text.toStdString();
 }
+
+// --side says whose captions --find-captions looks for, and nothing to any other mode.
+bool SideWithout(const QCommandLineParser &parser, const QString &mode)
+{
+    return parser.isSet(QStringLiteral("side")) && mode != QLatin1String("find-captions");
+}
+
+constexpr char kStraySide[] = "--side goes with --find-captions only.";
 
 std::filesystem::path PathOf(const QString &argument)
 {
@@ -92,6 +101,30 @@ CommandLine::CommandLine()
                                    Utf8(parser.value(make)) + "\".");
         return MakeMenuFileOfSide(*side, QDir::current().filesystemAbsolutePath(), err);
     });
+
+    const QCommandLineOption side(
+        QStringLiteral("side"),
+        QStringLiteral("The side (%1) whose captions --find-captions looks for.")
+            .arg(SideArgumentChoices()),
+        QStringLiteral("SIDE"));
+    parser_.addOption(side);
+    const QCommandLineOption findCaptions(
+        QStringLiteral("find-captions"),
+        QStringLiteral("Looks for the default captions of --side SIDE on the picture IMAGE "
+                       "and prints a line for each row with the row number, the caption and "
+                       "L, T, W and H, separated by tabs; a caption not found has empty "
+                       "numbers. Exit status 0 when all were found, 1 when some were not."),
+        QStringLiteral("IMAGE"));
+    addMode(findCaptions, [findCaptions, side](const QCommandLineParser &parser, std::ostream &out,
+                                               std::ostream &err) {
+        if (!parser.isSet(side))
+            return Refuse(err, "--find-captions needs --side " + Utf8(SideArgumentChoices()) + ".");
+        const std::optional<Side> chosen = SideFromArgument(parser.value(side));
+        if (!chosen)
+            return Refuse(err, "--side takes " + Utf8(SideArgumentChoices()) + ", not \"" +
+                                   Utf8(parser.value(side)) + "\".");
+        return FindCaptionsOnPicture(parser.value(findCaptions), *chosen, out, err);
+    });
 }
 
 void CommandLine::addMode(QCommandLineOption option, Run run)
@@ -138,6 +171,8 @@ int CommandLine::runMode(const QStringList &arguments, std::ostream &out, std::o
             names << QStringLiteral("--") + mode->option.names().constLast();
         return Refuse(err, "Give only one of " + Utf8(names.join(QStringLiteral(", "))) + ".");
     }
+    if (SideWithout(parser_, asked.front()->option.names().constLast()))
+        return Refuse(err, kStraySide);
     if (!parser_.positionalArguments().isEmpty())
         return Refuse(err, "--" + Utf8(asked.front()->option.names().constLast()) +
                                " takes no folder argument; \"" +
@@ -150,6 +185,8 @@ std::optional<int> CommandLine::prepareWindows(const QStringList &arguments, std
 {
     if (const std::optional<int> refused = parse(arguments, err))
         return refused;
+    if (SideWithout(parser_, {}))
+        return Refuse(err, kStraySide);
     const QStringList folders = parser_.positionalArguments();
     if (folders.size() > 1)
         return Refuse(err, "One folder at most: \"" + Utf8(folders.at(1)) + "\" is one too many.");

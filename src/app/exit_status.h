@@ -6,6 +6,8 @@
 namespace menumaker::app {
 
 inline constexpr int kExitSuccess = 0;
+// The mode ran, but not everything it looked for was there.
+inline constexpr int kExitSomeNotFound = 1;
 // A file or an argument refused: the program said why on one line.
 inline constexpr int kExitRefused = 2;
 

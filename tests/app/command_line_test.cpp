@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <sstream>
 
 using namespace menumaker;
@@ -42,6 +44,12 @@ Run RunProgram(const QString &directory, const QStringList &arguments, const QSt
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+QByteArray ExampleScreen()
+{
+    QFile file(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray Bytes(const Result<std::string> &built)
@@ -121,6 +129,8 @@ private slots:
     void helpListsTheOptionsAndTheFolder();
     void make_data();
     void make();
+    void findCaptions_data();
+    void findCaptions();
     void refusesAFolderToWorkIn_data();
     void refusesAFolderToWorkIn();
     void entersTheFolderToWorkIn();
@@ -195,6 +205,32 @@ void CommandLineTest::modes_data()
     QTest::newRow("a folder beside a mode")
         << "hangarg.mnu" << axis << QStringList{"--dump", "hangarg.mnu", "."} << 2 << QByteArray()
         << QByteArray("menumaker: --dump takes no folder argument; \".\" is one too many.\n");
+    QTest::newRow("find captions without a side")
+        << "hangarg.bmp" << ExampleScreen() << QStringList{"--find-captions", "hangarg.bmp"} << 2
+        << QByteArray()
+        << QByteArray("menumaker: --find-captions needs --side usa, britain or axis.\n");
+    QTest::newRow("find captions of an unknown side")
+        << "hangarg.bmp" << ExampleScreen()
+        << QStringList{"--find-captions", "hangarg.bmp", "--side", "germany"} << 2 << QByteArray()
+        << QByteArray("menumaker: --side takes usa, britain or axis, not \"germany\".\n");
+    QTest::newRow("find captions on a missing picture")
+        << QString() << QByteArray()
+        << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
+        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: File not "
+                      "found.\n");
+    QTest::newRow("find captions on a file that is no picture")
+        << "hangarg.bmp" << QByteArray("BM, but no more")
+        << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
+        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: Unable to read "
+                      "image data.\n");
+    QTest::newRow("a side beside another mode")
+        << "hangarg.mnu" << axis << QStringList{"--dump", "hangarg.mnu", "--side", "axis"} << 2
+        << QByteArray() << QByteArray("menumaker: --side goes with --find-captions only.\n");
+    QTest::newRow("find captions without a picture")
+        << QString() << QByteArray() << QStringList{"--side", "axis", "--find-captions"} << 2
+        << QByteArray()
+        << QByteArray("menumaker: Missing value after '--find-captions'; menumaker --help "
+                      "lists the options.\n");
     QTest::newRow("make an unknown side")
         << QString() << QByteArray() << QStringList{"--make", "germany"} << 2 << QByteArray()
         << QByteArray("menumaker: --make takes the side usa, britain or axis, not "
@@ -223,9 +259,93 @@ void CommandLineTest::helpListsTheOptionsAndTheFolder()
     const Run run = RunProgram(directory.path(), {QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
-    for (const char *shown : {"-h, --help", "-v, --version", "--dump <FILE>", "--make <SIDE>",
-                              "usa, britain or axis", "[options] [DIR]"})
+    for (const char *shown :
+         {"-h, --help", "-v, --version", "--dump <FILE>", "--make <SIDE>",
+          "--find-captions <IMAGE>", "--side <SIDE>", "usa, britain or axis", "[options] [DIR]"})
         QVERIFY2(run.out.contains(shown), shown);
+}
+
+namespace {
+
+// One line of --find-captions: the row number, the caption, and L, T, W and H or nothing.
+struct FoundLine
+{
+    int row;
+    QByteArray caption;
+    QRect rect;
+};
+using FoundLines = QList<FoundLine>;
+
+// The boxes of the example screen, rows 0 to 10.
+QRect ExampleBox(int row)
+{
+    if (row < 8)
+        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
+    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+}
+
+// Whether `line` says `expected`, each number within two units.
+bool Says(const QByteArray &line, const FoundLine &expected)
+{
+    const QList<QByteArray> fields = line.split('\t');
+    if (fields.size() != 6 || fields[0].toInt() != expected.row + 1 ||
+        fields[1] != expected.caption)
+        return false;
+    if (expected.rect.isNull())
+        return fields[2].isEmpty() && fields[3].isEmpty() && fields[4].isEmpty() &&
+               fields[5].isEmpty();
+    const int values[] = {expected.rect.left(), expected.rect.top(), expected.rect.width(),
+                          expected.rect.height()};
+    for (int i = 0; i < 4; ++i)
+        if (fields[2 + i].isEmpty() || std::abs(fields[2 + i].toInt() - values[i]) > 2)
+            return false;
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FoundLines)
+
+void CommandLineTest::findCaptions_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<FoundLines>("lines");
+
+    FoundLines axis;
+    const char *axisCaptions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
+                                  "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
+    for (int row = 0; row < 11; ++row)
+        axis.append({row, axisCaptions[row], ExampleBox(row)});
+    QTest::newRow("every row found") << "AXIS" << 0 << axis;
+
+    FoundLines britain;
+    const char *britainCaptions[] = {"Typhoon",   "Spitfire IX", "Spitfire 1A",
+                                     "Hurricane", "Tempest",     "Spitfire XIV"};
+    for (int row = 0; row < 6; ++row)
+        britain.append({row, britainCaptions[row], QRect()});
+    britain.append({8, "Germany", QRect()});
+    britain.append({9, "USA", ExampleBox(9)});
+    britain.append({10, "EXIT", ExampleBox(10)});
+    QTest::newRow("some rows not found") << "britain" << 1 << britain;
+}
+
+void CommandLineTest::findCaptions()
+{
+    QFETCH(QString, side);
+    QFETCH(FoundLines, lines);
+    QTemporaryDir directory;
+    QVERIFY(QFile::copy(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"),
+                        directory.filePath("screen.bmp")));
+
+    const Run run = RunProgram(directory.path(), {"--find-captions", "screen.bmp", "--side", side});
+    QTEST(run.exitCode, "exitCode");
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY(run.out.endsWith('\n'));
+    const QList<QByteArray> printed = run.out.chopped(1).split('\n');
+    QCOMPARE(printed.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(Says(printed[i], lines[i]), printed[i].constData());
 }
 
 void CommandLineTest::make_data()
@@ -317,6 +437,9 @@ void CommandLineTest::refusesAFolderToWorkIn_data()
     QTest::newRow("two folders") << QStringList{".", "."}
                                  << QByteArray("menumaker: One folder at most: \".\" is one too "
                                                "many.\n");
+    QTest::newRow("a side without --find-captions")
+        << QStringList{"--side", "usa"}
+        << QByteArray("menumaker: --side goes with --find-captions only.\n");
     QTest::newRow("unknown option")
         << QStringList{"--undo"}
         << QByteArray("menumaker: Unknown option 'undo'; menumaker --help lists the options.\n");

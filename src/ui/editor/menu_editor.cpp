@@ -381,6 +381,8 @@ RectangleLocator &MenuEditor::ensureLocator()
         locator_->setBringEditorToFront([this] { bringToFront(); });
         locator_->setAcceptDrops(true);
         locator_->installEventFilter(this);
+        connect(locator_.get(), &RectangleLocator::findingCaptionsChanged, this,
+                &MenuEditor::showFindingCaptions);
     }
     return *locator_;
 }

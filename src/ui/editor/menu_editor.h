@@ -103,6 +103,9 @@ private:
     void askBeforeExit();
     void endProgram();
     void takeDrag(QDropEvent *event);
+    // Measures every active row on the picture at once, in the locator.
+    void findCaptions();
+    void showFindingCaptions(bool finding);
     void showKeys();
     void showAbout();
     void bringToFront();
@@ -143,6 +146,7 @@ private:
     QAction *loadAction_ = nullptr;
     QAction *undoAction_ = nullptr;
     QAction *redoAction_ = nullptr;
+    QAction *findCaptionsAction_ = nullptr;
     QPointer<QMessageBox> exitQuestion_;
 
     std::unique_ptr<RectangleLocator> locator_;

@@ -41,6 +41,10 @@ void MenuEditor::createMenus()
     redoAction_ = edit->addAction(tr("&Redo"), this, [this] { step(&EditHistory::redo); });
     redoAction_->setObjectName("RedoAction");
     redoAction_->setShortcuts(RedoKeys());
+    edit->addSeparator();
+    findCaptionsAction_ = edit->addAction(tr("&Find Captions"), this, &MenuEditor::findCaptions);
+    findCaptionsAction_->setObjectName("FindCaptionsAction");
+    findCaptionsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
     QMenu *help = menuBar_->addMenu(tr("&Help"));
     QAction *keys = help->addAction(tr("&Keys"), this, &MenuEditor::showKeys);
@@ -62,6 +66,28 @@ void MenuEditor::updateActions()
     loadAction_->setEnabled(sideChosen);
     undoAction_->setEnabled(history_.canUndo());
     redoAction_->setEnabled(history_.canRedo());
+    findCaptionsAction_->setEnabled(model_.pictureChosen() &&
+                                    !(locator_ && locator_->isFindingCaptions()));
+}
+
+void MenuEditor::findCaptions()
+{
+    if (!model_.pictureChosen())
+        return;
+    // The markers of the rows found show on the picture.
+    RectangleLocator &locator = ensureLocator();
+    locator.show();
+    locator.raise();
+    locator.findCaptions();
+}
+
+void MenuEditor::showFindingCaptions(bool finding)
+{
+    if (finding)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    updateActions();
 }
 
 } // namespace menumaker::ui

@@ -12,10 +12,12 @@ namespace menumaker::ui {
 // What a key, or a use of the mouse, does in the locator.
 enum class LocatorAction
 {
-    Measure,    // drag over the picture
-    HideMarker, // click on a marker
-    Move,       // the current row's rectangle by `step`
-    Resize,     // the current row's rectangle by `step`
+    Measure,        // drag over the picture
+    MeasureCaption, // click on a caption
+    FindAll,        // every active row's caption found on the picture at once
+    HideMarker,     // click on a marker
+    Move,           // the current row's rectangle by `step`
+    Resize,         // the current row's rectangle by `step`
     NextRow,
     PreviousRow,
     CancelOrBack, // cancels the drag under way; without one, back to the editor

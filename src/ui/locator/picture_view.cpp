@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace menumaker::ui {
@@ -34,6 +35,15 @@ QAccessibleInterface *CreatePictureAccessible(const QString &, QObject *object)
     if (auto *view = qobject_cast<PictureView *>(object))
         return new PictureAccessible(view);
     return nullptr;
+}
+
+// A release this close to its press, in units each way, ends a click rather than a drag.
+constexpr int kClickReach = 2;
+
+bool IsClick(QPoint press, QPoint release)
+{
+    const QPoint distance = release - press;
+    return std::abs(distance.x()) <= kClickReach && std::abs(distance.y()) <= kClickReach;
 }
 
 QPoint HeldToPicture(QPoint position)
@@ -138,9 +148,16 @@ void PictureView::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (std::exchange(cancelled_, false))
         return;
-    dragging_ = false;
+    const bool pressed = std::exchange(dragging_, false);
     feedback_.hide();
-    emit measured(MeasuredRect(dragCorner_, FloorPoint(event->position())));
+    const QPoint release = FloorPoint(event->position());
+    // A rectangle this small is never what a drag meant.
+    if (IsClick(dragCorner_, release)) {
+        if (pressed && event->button() == Qt::LeftButton)
+            emit clicked(dragCorner_);
+        return;
+    }
+    emit measured(MeasuredRect(dragCorner_, release));
 }
 
 } // namespace menumaker::ui

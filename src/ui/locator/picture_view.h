@@ -12,7 +12,8 @@ namespace menumaker::ui {
 // Picture1: the 640 x 480 host screen, one unit to a logical pixel, with the chosen image
 // drawn unscaled from the top-left corner. A press of the left or middle button keeps its
 // corner; the release measures the rectangle between the two corners, unless the drag was
-// cancelled in between. It takes the keyboard focus, and tells where the cursor is while it
+// cancelled in between or the release came within two units of the press: that is a click,
+// not a drag. It takes the keyboard focus, and tells where the cursor is while it
 // moves over the picture.
 class PictureView : public QWidget
 {
@@ -47,6 +48,8 @@ signals:
     void statusChanged(const QString &status);
     // A release of the left or middle button: the rectangle it closes, held inside the screen.
     void measured(const QRect &rect);
+    // A press and release of the left button within two units of each other: where it pressed.
+    void clicked(QPoint position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

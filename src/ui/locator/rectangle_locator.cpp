@@ -1,6 +1,7 @@
 #include "ui/locator/rectangle_locator.h"
 
 #include "model/editor_model.h"
+#include "ui/locator/caption_search.h"
 #include "ui/locator/focus_frame.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/marker_label.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,11 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
 
     connect(view_, &PictureView::rightPressed, this, &RectangleLocator::bringEditorToFront);
     connect(view_, &PictureView::measured, this, &RectangleLocator::measure);
+    connect(view_, &PictureView::clicked, this, &RectangleLocator::measureCaptionAt);
+    captionSearch_ = new CaptionSearch(this);
+    connect(captionSearch_, &CaptionSearch::runningChanged, this,
+            &RectangleLocator::showFindingCaptions);
+    connect(captionSearch_, &CaptionSearch::finished, this, &RectangleLocator::takeFoundCaptions);
     connect(view_, &PictureView::hovered, this,
             [this](QPoint position) { positionLabel_->setText(PositionText(position)); });
     connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
@@ -154,6 +161,7 @@ ImageResult RectangleLocator::showImageFile(const QString &path)
     ImageResult loaded = LoadImageFile(path);
     const QString name = QFileInfo(path).fileName();
     view_->setImage(loaded.image());
+    captionSearch_->setImage(loaded.image());
     if (loaded.ok())
         setFileName(name);
     else
@@ -194,6 +202,86 @@ void RectangleLocator::measure(const QRect &rect)
     // A drag is a step of its own, whatever the keys did before it.
     history_.endRun();
     placeCurrentRow(rect);
+}
+
+void RectangleLocator::measureCaptionAt(QPoint position)
+{
+    const std::optional<ScreenRect> caption = captionSearch_->regionAt(position);
+    if (!caption)
+        return;
+    history_.endRun();
+    placeCurrentRow(QRect(caption->left, caption->top, caption->width, caption->height));
+}
+
+bool RectangleLocator::findCaptions()
+{
+    if (captionSearch_->isRunning() || !captionSearch_->hasPicture())
+        return false;
+    std::vector<std::string> captions;
+    searchedRows_.clear();
+    for (int row = 0; row < EditorModel::kRowCount; ++row) {
+        if (!model_.row(row).active)
+            continue;
+        searchedRows_.push_back(row);
+        captions.push_back(model_.rowText(row, RowField::Caption));
+    }
+    searchedSide_ = model_.side();
+    return captionSearch_->start(std::move(captions));
+}
+
+bool RectangleLocator::isFindingCaptions() const
+{
+    return captionSearch_->isRunning();
+}
+
+void RectangleLocator::showFindingCaptions(bool finding)
+{
+    keyHint_->setText(finding ? tr("Finding captions…") : LocatorKeyHintText());
+    if (finding) {
+        setCursor(Qt::WaitCursor);
+        view_->setCursor(Qt::WaitCursor);
+    } else {
+        unsetCursor();
+        view_->setCursor(Qt::CrossCursor);
+    }
+    emit findingCaptionsChanged(finding);
+}
+
+void RectangleLocator::takeFoundCaptions(const FoundCaptions &found)
+{
+    QStringList missing;
+    std::vector<std::pair<int, ScreenRect>> measured;
+    for (std::size_t i = 0; i < searchedRows_.size(); ++i) {
+        const int row = searchedRows_[i];
+        if (i < found.rects.size() && found.rects[i])
+            measured.emplace_back(row, *found.rects[i]);
+        else
+            missing << tr("Row %1: %2")
+                           .arg(row + 1)
+                           .arg(QString::fromStdString(model_.rowText(row, RowField::Caption)));
+    }
+    if (found.problem.isEmpty() && !measured.empty()) {
+        // The search is a step of its own, whatever the keys did before it.
+        history_.endRun();
+        model_.setRowRects(measured);
+    }
+    if (!found.problem.isEmpty())
+        showFindMessage(tr("No caption could be looked for: %1").arg(found.problem));
+    else if (!missing.isEmpty())
+        showFindMessage(tr("These captions were not found on the picture; their rows keep "
+                           "their rectangles:\n%1")
+                            .arg(missing.join(QLatin1Char('\n'))));
+}
+
+void RectangleLocator::showFindMessage(const QString &text)
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Information, tr("Find Captions"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("FindCaptionsMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The windows stay usable while it is open.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void RectangleLocator::placeCurrentRow(const QRect &rect)
@@ -250,7 +338,12 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
         view_->cancelDrag();
         history_.redo();
         break;
+    case LocatorAction::FindAll:
+        view_->cancelDrag();
+        findCaptions();
+        break;
     case LocatorAction::Measure:
+    case LocatorAction::MeasureCaption:
     case LocatorAction::HideMarker:
     case LocatorAction::BackToEditor:
         break;
@@ -302,6 +395,9 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
             placeMarker(row);
         break;
     case ModelChange::Kind::Everything:
+        // Captions found for one side are no rectangles for another.
+        if (model_.side() != searchedSide_)
+            captionSearch_->drop();
         followTable();
         break;
     case ModelChange::Kind::PictureName:

@@ -13,13 +13,16 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 
 namespace menumaker::ui {
 
+class CaptionSearch;
 class FocusFrame;
 class MarkerLabel;
+struct FoundCaptions;
 
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
 // over it into the current row's L, T, W and H, with a marker box over the dragged area.
@@ -54,6 +57,16 @@ public:
     // Titles the window with the row's caption and what to do.
     void showRowInTitle(int row);
 
+    // Looks for the caption of every active row on the picture, on a thread of its own, and
+    // measures the rows found, as one step; one message names the rows not found. False,
+    // and nothing starts, without a picture or while a search is under way. Its result is
+    // dropped when the picture or the side changes before it ends.
+    bool findCaptions();
+    bool isFindingCaptions() const;
+
+signals:
+    void findingCaptionsChanged(bool finding);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -64,6 +77,11 @@ protected:
 private:
     void perform(const LocatorKeyMatch &key);
     void measure(const QRect &rect);
+    // The current row takes the rectangle of the caption under `position`, if there is one.
+    void measureCaptionAt(QPoint position);
+    void showFindingCaptions(bool finding);
+    void takeFoundCaptions(const FoundCaptions &found);
+    void showFindMessage(const QString &text);
     void placeCurrentRow(const QRect &rect);
     void bringEditorToFront();
     void selectNeighbourRow(int step);
@@ -93,6 +111,10 @@ private:
     std::function<void()> bringEditorToFront_;
     EditorModel::Registration registration_;
     std::optional<QRect> lastPlaced_;
+    CaptionSearch *captionSearch_ = nullptr;
+    // The side and rows the search under way looks for.
+    std::optional<Side> searchedSide_;
+    std::vector<int> searchedRows_;
 };
 
 } // namespace menumaker::ui

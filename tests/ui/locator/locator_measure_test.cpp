@@ -34,8 +34,6 @@ private slots:
             << 5 << QPoint(10, 400) << QPoint(300, 20) << QRect(10, 20, 290, 380);
         QTest::newRow("down and left")
             << 7 << QPoint(600, 5) << QPoint(0, 479) << QRect(0, 5, 600, 474);
-        QTest::newRow("no movement")
-            << 1 << QPoint(42, 43) << QPoint(42, 43) << QRect(42, 43, 0, 0);
         QTest::newRow("other side row")
             << 8 << QPoint(500, 400) << QPoint(560, 420) << QRect(500, 400, 60, 20);
         QTest::newRow("exit row") << 10 << QPoint(300, 440) << QPoint(340, 470)

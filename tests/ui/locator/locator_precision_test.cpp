@@ -272,8 +272,9 @@ private slots:
         if (overMarker) {
             QVERIFY(locator_->marker(0)->isHidden());
         } else {
+            // A click on empty background measures nothing.
             QCOMPARE(locator_->dragCorner(), where);
-            QCOMPARE(texts(1), SignTexts(QRect(where, QSize(0, 0))));
+            QCOMPARE(texts(1), RowTexts({"", "", "", ""}));
         }
 
         auto *hint = locator_->findChild<QLabel *>("KeyHint");

@@ -1,0 +1,59 @@
+#include "app/find_captions_command.h"
+
+#include "app/exit_status.h"
+#include "detect/caption_finder.h"
+#include "model/editor_model.h"
+#include "ui/finder_image/finder_image.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace menumaker::app {
+
+int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out, std::ostream &err)
+{
+    QImageReader reader(imagePath);
+    // Whatever the name says, the content tells the format.
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return Refuse(err, "\"" + imagePath.toStdString() + "\" cannot be read as a picture: " +
+                               reader.errorString().toStdString() + ".");
+
+    EditorModel model;
+    model.SelectSide(side);
+    std::vector<int> rows;
+    std::vector<std::string> captions;
+    for (int row = 0; row < EditorModel::kRowCount; ++row) {
+        if (!model.row(row).active)
+            continue;
+        rows.push_back(row);
+        captions.push_back(model.rowText(row, RowField::Caption));
+    }
+
+    const detect::CaptionSearch search =
+        detect::CaptionFinder(ui::ToRgb8Image(image)).findCaptions(captions);
+    if (search.problem)
+        return Refuse(err, "No caption could be looked for: " + *search.problem);
+
+    bool allFound = true;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out << rows[i] + 1 << '\t' << captions[i];
+        const std::optional<ScreenRect> rect = i < search.rects.size() && search.rects[i]
+                                                   ? ui::OnScreen(*search.rects[i])
+                                                   : std::nullopt;
+        if (rect)
+            out << '\t' << rect->left << '\t' << rect->top << '\t' << rect->width << '\t'
+                << rect->height << '\n';
+        else
+            out << "\t\t\t\t\n";
+        allFound = allFound && rect.has_value();
+    }
+    out.flush();
+    return allFound ? kExitSuccess : kExitSomeNotFound;
+}
+
+} // namespace menumaker::app
