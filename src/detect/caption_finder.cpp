@@ -60,7 +60,7 @@ std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
 {
     for (const CaptionRegion &region : regions_)
         if (region.boxed && region.rect.contains(x, y))
-            return region.rect;
+            return region.certain ? std::optional(region.rect) : std::nullopt;
     for (const CaptionRegion &region : regions_)
         if (!region.boxed &&
             Grown(region.rect, kPointSlack, image_.width, image_.height).contains(x, y))
@@ -100,7 +100,7 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
     }
     const std::vector<std::optional<int>> match = MatchCaptions(readings, captions);
     for (std::size_t c = 0; c < captions.size(); ++c)
-        if (match[c])
+        if (match[c] && read[static_cast<std::size_t>(*match[c])]->certain)
             search.rects[c] = read[static_cast<std::size_t>(*match[c])]->rect;
     return search;
 }
