@@ -25,6 +25,9 @@ constexpr double kPartOfEdge = 0.5;
 constexpr int kFaintestStep = 12;
 // How close outside the edge a line leaves it in doubt.
 constexpr int kNearLine = 4;
+// Past a corner, blurring and a neighbour close by leave these pixels out of the check.
+constexpr int kCornerClear = 3;
+constexpr int kPastCorner = 3;
 
 // The steps on one side of a box, from `inner` - `outward` * kInward out to `reach` beyond
 // `inner`. The search starts a little inside, so that the box's own step is among those
@@ -119,7 +122,7 @@ struct EdgeSide
 class EdgeCheck
 {
 public:
-    EdgeCheck(const Rgb8Image &image, const PixelRect &box) : image_(image)
+    EdgeCheck(const Rgb8Image &image, const PixelRect &box) : image_(image), box_(box)
     {
         const int inset = std::min(4, std::min(box.width, box.height) / 4);
         x0_ = box.left + inset;
@@ -136,6 +139,26 @@ public:
             return {};
         return side.rows ? RowStep(image_, at, x0_, x1_, threshold)
                          : ColumnStep(image_, at, y0_, y1_, threshold);
+    }
+
+    // Whether the edge's step runs on past the box's corners, a little clear of them: a line
+    // the box touches, not its own edge.
+    bool RunsPastCorners(const EdgeSide &side, int threshold) const
+    {
+        const int low = side.rows ? box_.left : box_.top;
+        const int high = side.rows ? box_.right() : box_.bottom();
+        const int limit = side.rows ? image_.width : image_.height;
+        const auto steps = [&](int from, int to) {
+            if (from < 1 || to >= limit - 1 || side.edge <= 0 ||
+                side.edge >= (side.rows ? image_.height : image_.width))
+                return false;
+            const StepStrength strength = side.rows
+                                              ? RowStep(image_, side.edge, from, to, threshold)
+                                              : ColumnStep(image_, side.edge, from, to, threshold);
+            return strength.share >= kStepsAlong;
+        };
+        return steps(low - kPastCorner - kCornerClear + 1, low - kCornerClear) ||
+               steps(high + kCornerClear, high + kCornerClear + kPastCorner - 1);
     }
 
     // The mean steps inside the edge, from the edge itself (0) to `deepest` pixels in.
@@ -162,6 +185,7 @@ public:
 
 private:
     const Rgb8Image &image_;
+    PixelRect box_;
     int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
 };
 
@@ -215,7 +239,8 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const PixelRect
     std::vector<double> profile[4];
     for (int i = 0; i < 4; ++i) {
         profile[i] = check.Profile(sides[i], deepest);
-        if (check.LineClose(sides[i], thresholdAt(check, sides[i]), 1))
+        const int threshold = thresholdAt(check, sides[i]);
+        if (check.LineClose(sides[i], threshold, 1) || check.RunsPastCorners(sides[i], threshold))
             return std::nullopt;
     }
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's

@@ -284,7 +284,7 @@ Screen DrawScreen(const ScreenOptions &options)
         if (!copy)
             screen.truth[row] = truth;
         if (options.oddity == Oddity::LineUnderFirstBox && row == 0) {
-            const int gap = dice.between(1, 4);
+            const int gap = dice.between(0, 4);
             painter.setPen(QPen(look.frame, 1));
             painter.drawLine(0, truth.bottom() + 1 + gap, kWidth, truth.bottom() + 1 + gap);
         }
