@@ -3,6 +3,8 @@
 #include "detect/colour_steps.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace menumaker::detect {
@@ -16,6 +18,16 @@ constexpr int kInward = 2;
 constexpr double kShareOfStrongest = 0.5;
 constexpr double kSharpAlongSide = 0.85;
 constexpr double kNotFading = 0.8;
+// Checking an edge: a step counts when nearly this share of the side steps by more than a
+// part of the edge's own step, and never by less than the faintest edge worth a frame.
+constexpr double kStepsAlong = 0.6;
+constexpr double kPartOfEdge = 0.5;
+constexpr int kFaintestStep = 12;
+// How close outside the edge a line leaves it in doubt.
+constexpr int kNearLine = 4;
+// Past a corner, blurring and a neighbour close by leave these pixels out of the check.
+constexpr int kCornerClear = 3;
+constexpr int kPastCorner = 3;
 
 // The steps on one side of a box, from `inner` - `outward` * kInward out to `reach` beyond
 // `inner`. The search starts a little inside, so that the box's own step is among those
@@ -94,6 +106,149 @@ PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int rea
         edge[i] = sides[i].At(sides[i].Outermost(nearest + 1));
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
     return {left, top, right - left + 1, bottom - top + 1};
+}
+
+namespace {
+
+// One side of a found edge: the step at `edge` lies between pixel rows or columns
+// `edge` - 1 and `edge`; `outward` points away from the box.
+struct EdgeSide
+{
+    int edge = 0;
+    int outward = 1;
+    bool rows = true;
+};
+
+class EdgeCheck
+{
+public:
+    EdgeCheck(const Rgb8Image &image, const PixelRect &box) : image_(image), box_(box)
+    {
+        const int inset = std::min(4, std::min(box.width, box.height) / 4);
+        x0_ = box.left + inset;
+        x1_ = box.right() - inset;
+        y0_ = box.top + inset;
+        y1_ = box.bottom() - inset;
+    }
+
+    StepStrength At(const EdgeSide &side, int offset, int threshold) const
+    {
+        const int at = side.edge + offset * side.outward;
+        const int limit = side.rows ? image_.height : image_.width;
+        if (at <= 0 || at >= limit)
+            return {};
+        return side.rows ? RowStep(image_, at, x0_, x1_, threshold)
+                         : ColumnStep(image_, at, y0_, y1_, threshold);
+    }
+
+    // Whether the edge's step runs on past the box's corners, a little clear of them: a line
+    // the box touches, not its own edge.
+    bool RunsPastCorners(const EdgeSide &side, int threshold) const
+    {
+        const int low = side.rows ? box_.left : box_.top;
+        const int high = side.rows ? box_.right() : box_.bottom();
+        const int limit = side.rows ? image_.width : image_.height;
+        const auto steps = [&](int from, int to) {
+            if (from < 1 || to >= limit - 1 || side.edge <= 0 ||
+                side.edge >= (side.rows ? image_.height : image_.width))
+                return false;
+            const StepStrength strength = side.rows
+                                              ? RowStep(image_, side.edge, from, to, threshold)
+                                              : ColumnStep(image_, side.edge, from, to, threshold);
+            return strength.share >= kStepsAlong;
+        };
+        return steps(low - kPastCorner - kCornerClear + 1, low - kCornerClear) ||
+               steps(high + kCornerClear, high + kCornerClear + kPastCorner - 1);
+    }
+
+    // The mean steps inside the edge, from the edge itself (0) to `deepest` pixels in.
+    std::vector<double> Profile(const EdgeSide &side, int deepest) const
+    {
+        std::vector<double> profile;
+        for (int d = 0; d <= deepest; ++d)
+            profile.push_back(At(side, -d, kStepThreshold).mean);
+        return profile;
+    }
+
+    bool StepsAt(const EdgeSide &side, int offset, int threshold) const
+    {
+        return At(side, offset, threshold).share >= kStepsAlong;
+    }
+
+    bool LineClose(const EdgeSide &side, int threshold, int from) const
+    {
+        for (int d = from; d <= kNearLine; ++d)
+            if (At(side, d, threshold).share >= kStepsAlong)
+                return true;
+        return false;
+    }
+
+private:
+    const Rgb8Image &image_;
+    PixelRect box_;
+    int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
+};
+
+// Whether each strong step inside the edge of `one` side has its like inside the `other`:
+// steps within a pixel of the same depth, at least half as strong together (JPEG spreads a
+// step over a pixel or two, unlike on each side).
+bool Alike(const std::vector<double> &one, const std::vector<double> &other)
+{
+    const int deepest = static_cast<int>(one.size()) - 1;
+    for (int d = 1; d <= deepest; ++d) {
+        if (one[d] < kPartOfEdge * one[0] || one[d] < kFaintestStep)
+            continue;
+        double near = 0;
+        for (int e = std::max(1, d - 1); e <= std::min(deepest, d + 1); ++e)
+            near += other[e];
+        if (near < kPartOfEdge * one[d])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const PixelRect &found,
+                                         int deepest)
+{
+    PixelRect box = found;
+    if (box.width < 4 || box.height < 4)
+        return std::nullopt;
+    const auto sidesOf = [](const PixelRect &b) {
+        return std::array<EdgeSide, 4>{EdgeSide{b.top, -1, true}, EdgeSide{b.bottom() + 1, 1, true},
+                                       EdgeSide{b.left, -1, false},
+                                       EdgeSide{b.right() + 1, 1, false}};
+    };
+    const auto thresholdAt = [&](const EdgeCheck &check, const EdgeSide &side) {
+        return std::max(kFaintestStep,
+                        static_cast<int>(kPartOfEdge * check.At(side, 0, kStepThreshold).mean));
+    };
+    {
+        // A step just outside the edge on every side: the frame's own outer edge, one pixel
+        // further out than the outline led to.
+        const EdgeCheck check(image, box);
+        bool allOutside = true;
+        for (const EdgeSide &side : sidesOf(box))
+            allOutside = allOutside && check.StepsAt(side, 1, thresholdAt(check, side));
+        if (allOutside)
+            box = Grown(box, 1, image.width, image.height);
+    }
+    const EdgeCheck check(image, box);
+    const std::array<EdgeSide, 4> sides = sidesOf(box);
+    std::vector<double> profile[4];
+    for (int i = 0; i < 4; ++i) {
+        profile[i] = check.Profile(sides[i], deepest);
+        const int threshold = thresholdAt(check, sides[i]);
+        if (check.LineClose(sides[i], threshold, 1) || check.RunsPastCorners(sides[i], threshold))
+            return std::nullopt;
+    }
+    // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
+    // inner edge, or a line's) has its like inside the other, give or take a pixel.
+    if (Alike(profile[0], profile[1]) && Alike(profile[1], profile[0]) &&
+        Alike(profile[2], profile[3]) && Alike(profile[3], profile[2]))
+        return box;
+    return std::nullopt;
 }
 
 } // namespace menumaker::detect

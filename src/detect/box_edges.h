@@ -2,6 +2,8 @@
 
 #include "detect/image_types.h"
 
+#include <optional>
+
 namespace menumaker::detect {
 
 // The outer edge of a box, exact to the pixel, from an outline of it in the sharp-change
@@ -10,5 +12,13 @@ namespace menumaker::detect {
 // pictures, where the mask breaks up. An outline of the frame's outer edge needs little
 // reach; one of its inner edge needs a frame's depth.
 PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach);
+
+// Whether a box's outer edge is beyond doubt: the frame inside it is about equally deep on
+// all four sides (up to `deepest`, or absent on all four, for a filled box), and no line
+// runs close outside it. A line drawn near a box, or a frame that blurring thinned on some
+// sides, leaves the edge in doubt.
+// A frame's step one pixel outside the box on every side moves the edge out to it. Gives the
+// edge, or nothing where it is in doubt.
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const PixelRect &box, int deepest);
 
 } // namespace menumaker::detect

@@ -60,9 +60,9 @@ std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
 {
     for (const CaptionRegion &region : regions_)
         if (region.boxed && region.rect.contains(x, y))
-            return region.rect;
+            return region.certain ? std::optional(region.rect) : std::nullopt;
     for (const CaptionRegion &region : regions_)
-        if (!region.boxed &&
+        if (!region.boxed && region.certain &&
             Grown(region.rect, kPointSlack, image_.width, image_.height).contains(x, y))
             return region.rect;
     return std::nullopt;
@@ -99,9 +99,21 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
         read.push_back(&region);
     }
     const std::vector<std::optional<int>> match = MatchCaptions(readings, captions);
-    for (std::size_t c = 0; c < captions.size(); ++c)
-        if (match[c])
-            search.rects[c] = read[static_cast<std::size_t>(*match[c])]->rect;
+    // A screen draws its captions alike. Text read outside any box on a screen whose
+    // captions are mostly boxed may lie in a box whose faint frame went unseen, and a box
+    // around a caption on a screen of plain text may be no caption's: both are in doubt.
+    int boxed = 0, plain = 0;
+    for (const std::optional<int> &m : match)
+        if (m)
+            ++(read[static_cast<std::size_t>(*m)]->boxed ? boxed : plain);
+    for (std::size_t c = 0; c < captions.size(); ++c) {
+        if (!match[c])
+            continue;
+        const CaptionRegion &region = *read[static_cast<std::size_t>(*match[c])];
+        const bool likeMost = region.boxed ? boxed > plain : plain > boxed;
+        if (region.certain && likeMost)
+            search.rects[c] = region.rect;
+    }
     return search;
 }
 

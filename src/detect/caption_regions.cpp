@@ -16,6 +16,7 @@ namespace {
 // Neighbouring pixels further apart than this in colour mark an edge of text or of a box, on
 // a clean picture.
 constexpr int kSharpChange = 40;
+constexpr int kFaintFrame = 16;
 // Concentric outlines this close belong to one frame (its outer and inner edge).
 constexpr int kFrameDepth = 6;
 constexpr int kPlainMargin = 2;
@@ -102,15 +103,21 @@ PixelRect TextArea(const PixelRect &letters, const PixelRect &clear, const Rgb8I
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// Adds a box, or more text to a box found already.
-void AddBoxed(std::vector<CaptionRegion> &regions, const PixelRect &box, const PixelRect &text)
+// Adds the box around an outline, or more text to a box found already.
+void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &outline,
+              const PixelRect &text)
 {
+    const PixelRect found = OuterBoxEdge(image, outline, kFrameDepth);
+    const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, kFrameDepth);
+    const PixelRect box = checked ? *checked : found;
+    const bool certain = checked.has_value();
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
             region.text = Union(region.text, text);
+            region.certain = region.certain && certain;
             return;
         }
-    regions.push_back({box, text, true});
+    regions.push_back({box, text, true, certain});
 }
 
 } // namespace
@@ -118,7 +125,10 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const PixelRect &box, const P
 std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
 {
     // Edges must stand well above the backdrop's own grain.
-    const int threshold = std::max(kSharpChange, 2 * NoiseLevel(image) + 8);
+    const int noise = NoiseLevel(image);
+    const int threshold = std::max(kSharpChange, 2 * noise + 8);
+    // A frame drawn close to the backdrop's colour steps less, but still above the grain.
+    const int faintThreshold = std::max(kFaintFrame, 2 * noise + 8);
     const Components components =
         ConnectedComponents(SharpChangeMask(image, threshold), image.width, image.height);
     std::vector<PixelRect> outlines;
@@ -147,7 +157,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         }
         if (!contents)
             continue;
-        AddBoxed(regions, OuterBoxEdge(image, frame.outer, kFrameDepth),
+        AddBoxed(regions, image, frame.outer,
                  TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image));
     }
 
@@ -161,11 +171,14 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
     for (const PixelRect &line : GroupIntoLines(loose)) {
         if (line.height < 6 || line.height > 100 || line.width < 8)
             continue;
-        if (const std::optional<PixelRect> inside = BoxAroundLine(image, line, threshold)) {
+        std::optional<PixelRect> inside = BoxAroundLine(image, line, threshold);
+        if (!inside && faintThreshold < threshold)
+            inside = BoxAroundLine(image, line, faintThreshold);
+        if (inside) {
             // As an outline would hold it: the pixel above and left of each of its steps.
             const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
                                     inside->height + 1};
-            AddBoxed(regions, OuterBoxEdge(image, outline, kFrameDepth),
+            AddBoxed(regions, image, outline,
                      TextArea(line, Grown(*inside, -1, image.width, image.height), image));
             continue;
         }
@@ -175,9 +188,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         if (ink && ink->framed && CaptionBoxShaped(ink->box)) {
             // A box whose outline the mask broke up: its frame is the ink's edge.
             const PixelRect &box = ink->box;
-            AddBoxed(regions,
-                     OuterBoxEdge(image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
-                                  kFrameDepth),
+            AddBoxed(regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
                      TextArea(line, Grown(box, -kFrameDepth, image.width, image.height), image));
             continue;
         }

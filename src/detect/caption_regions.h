@@ -14,6 +14,8 @@ struct CaptionRegion
     // Where its text lies, clear of any frame: what is read.
     PixelRect text;
     bool boxed = false;
+    // Whether the box's edge is beyond doubt; a caption read in a box in doubt is not found.
+    bool certain = true;
 };
 
 // Every box with something inside it and every line of text outside the boxes.

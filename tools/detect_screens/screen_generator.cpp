@@ -245,7 +245,14 @@ Screen DrawScreen(const ScreenOptions &options)
             : QString::fromLatin1(kTitles[dice.between(0, std::size(kTitles) - 1)]);
     painter.drawText(QRect(0, dice.between(36, 44), kWidth, 44), Qt::AlignCenter, title);
 
-    const Look look = ChooseLook(dice, options.style, base);
+    Look look = ChooseLook(dice, options.style, base);
+    if (options.oddity == Oddity::FaintThinFrames) {
+        look.frameWidth = 1;
+        const int shift = base.lightness() < 128 ? 45 : -45;
+        look.frame = QColor(std::clamp(base.red() + shift, 0, 255),
+                            std::clamp(base.green() + shift, 0, 255),
+                            std::clamp(base.blue() + shift, 0, 255));
+    }
     const QFontMetrics metrics(look.font);
     const int aircraft = ProfileOf(options.side).aircraftRows;
     const int perColumn = aircraft / 2;
@@ -276,6 +283,11 @@ Screen DrawScreen(const ScreenOptions &options)
             PaintCaption(painter, look, QString::fromStdString(text), topLeft, boxWidth);
         if (!copy)
             screen.truth[row] = truth;
+        if (options.oddity == Oddity::LineUnderFirstBox && row == 0) {
+            const int gap = dice.between(0, 4);
+            painter.setPen(QPen(look.frame, 1));
+            painter.drawLine(0, truth.bottom() + 1 + gap, kWidth, truth.bottom() + 1 + gap);
+        }
     }
     return screen;
 }

@@ -34,9 +34,12 @@ enum class Backdrop
 enum class Oddity
 {
     None,
-    MissingCaption,   // the first caption is not drawn
-    SameCaptionTwice, // the second caption is drawn with the first one's text
-    DecoyTitle,       // the title reads like the first caption
+    MissingCaption,    // the first caption is not drawn
+    SameCaptionTwice,  // the second caption is drawn with the first one's text
+    DecoyTitle,        // the title reads like the first caption
+    LineUnderFirstBox, // a line runs under the first caption's box, touching it or close, the width
+                       // of the screen
+    FaintThinFrames,   // frames one pixel wide, in a colour close to the backdrop's
 };
 
 struct ScreenOptions

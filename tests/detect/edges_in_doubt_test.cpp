@@ -1,0 +1,69 @@
+// Where a box's outer edge is in doubt, beside a line drawn close to it or behind a faint
+// frame that JPEG blurs, the finder gives the box's row its true rectangle or none, never
+// another; boxes clear of the doubt are still found.
+
+#include "screen_helpers.h"
+
+namespace menumaker::detect_tests {
+namespace {
+
+using screens::Oddity;
+
+struct EdgeCase
+{
+    const char *name;
+    Side side;
+    screens::CaptionStyle style;
+    Oddity oddity;
+    screens::PictureFormat format;
+    std::uint32_t seed;
+    // Whether the bottom row of boxes (the other sides and EXIT) is clear of the doubt and
+    // must be found.
+    bool bottomRowClear;
+};
+
+// Tests are named by their case, the same on every run.
+void PrintTo(const EdgeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const EdgeCase kEdges[] = {
+    // The line lies under the first box of each column; the bottom row is clear of it.
+    {"LineUnderBoxFramedJpeg", Side::Axis, screens::CaptionStyle::Framed, Oddity::LineUnderFirstBox,
+     screens::PictureFormat::Jpeg, 51, true},
+    {"LineUnderBoxFilledBmp", Side::Usa, screens::CaptionStyle::Filled, Oddity::LineUnderFirstBox,
+     screens::PictureFormat::Bmp, 52, true},
+    {"LineUnderBoxFramedFilledGif", Side::Britain, screens::CaptionStyle::FramedFilled,
+     Oddity::LineUnderFirstBox, screens::PictureFormat::Gif, 53, true},
+    // Every frame is faint and thin; any row may be left in doubt.
+    {"FaintThinFramesJpeg", Side::Britain, screens::CaptionStyle::Framed, Oddity::FaintThinFrames,
+     screens::PictureFormat::Jpeg, 54, false},
+    {"FaintThinFramesFilledJpeg", Side::Usa, screens::CaptionStyle::FramedFilled,
+     Oddity::FaintThinFrames, screens::PictureFormat::Jpeg, 55, false},
+};
+
+class EdgesInDoubt : public testing::TestWithParam<EdgeCase>
+{};
+
+TEST_P(EdgesInDoubt, GiveTheTrueRectangleOrNone)
+{
+    const EdgeCase &c = GetParam();
+    const screens::Screen screen =
+        screens::DrawScreen({c.side, c.style, screens::Backdrop::Solid, c.oddity, c.seed});
+    const detect::CaptionSearch search = FindOn(screen, c.format, screen.captions);
+    ExpectNoneWrong(screen, search);
+    if (!c.bottomRowClear)
+        return;
+    for (std::size_t row = screen.captions.size() - 3; row < screen.captions.size(); ++row)
+        EXPECT_TRUE(search.rects[row]) << "row " << row << " \"" << screen.captions[row]
+                                       << "\" not found; drawn at " << RectText(*screen.truth[row]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EdgesInDoubt, testing::ValuesIn(kEdges),
+                         [](const testing::TestParamInfo<EdgeCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace menumaker::detect_tests
