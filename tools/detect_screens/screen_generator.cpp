@@ -249,9 +249,9 @@ Screen DrawScreen(const ScreenOptions &options)
     if (options.oddity == Oddity::FaintThinFrames) {
         look.frameWidth = 1;
         const int shift = base.lightness() < 128 ? 45 : -45;
-        look.frame = QColor(std::clamp(base.red() + shift, 0, 255),
-                            std::clamp(base.green() + shift, 0, 255),
-                            std::clamp(base.blue() + shift, 0, 255));
+        look.frame =
+            QColor(std::clamp(base.red() + shift, 0, 255), std::clamp(base.green() + shift, 0, 255),
+                   std::clamp(base.blue() + shift, 0, 255));
     }
     const QFontMetrics metrics(look.font);
     const int aircraft = ProfileOf(options.side).aircraftRows;
