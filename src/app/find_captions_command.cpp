@@ -4,9 +4,9 @@
 #include "detect/caption_finder.h"
 #include "model/editor_model.h"
 #include "ui/finder_image/finder_image.h"
+#include "ui/image_file/image_loader.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,13 +15,13 @@ namespace menumaker::app {
 
 int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out, std::ostream &err)
 {
-    QImageReader reader(imagePath);
-    // Whatever the name says, the content tells the format.
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
+    // The same checks as the locator's: no pipe or device is waited on, and no file that would
+    // take very long to decode is decoded.
+    const ui::ImageResult loaded = ui::LoadImageFile(imagePath);
+    if (!loaded.ok())
         return Refuse(err, "\"" + imagePath.toStdString() + "\" cannot be read as a picture: " +
-                               reader.errorString().toStdString() + ".");
+                               loaded.reason().toStdString() + ".");
+    const QImage image = loaded.image();
 
     EditorModel model;
     model.SelectSide(side);

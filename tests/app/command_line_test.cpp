@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace menumaker;
 
@@ -126,6 +127,8 @@ class CommandLineTest : public QObject
 private slots:
     void modes_data();
     void modes();
+    void refusesWhatIsNoFileAtOnce_data();
+    void refusesWhatIsNoFileAtOnce();
     void helpListsTheOptionsAndTheFolder();
     void make_data();
     void make();
@@ -216,13 +219,13 @@ void CommandLineTest::modes_data()
     QTest::newRow("find captions on a missing picture")
         << QString() << QByteArray()
         << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
-        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: File not "
-                      "found.\n");
+        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: The file cannot "
+                      "be read: No such file or directory.\n");
     QTest::newRow("find captions on a file that is no picture")
         << "hangarg.bmp" << QByteArray("BM, but no more")
         << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
-        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: Unable to read "
-                      "image data.\n");
+        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: The BMP file is "
+                      "cut short: it ends inside its header.\n");
     QTest::newRow("a side beside another mode")
         << "hangarg.mnu" << axis << QStringList{"--dump", "hangarg.mnu", "--side", "axis"} << 2
         << QByteArray() << QByteArray("menumaker: --side goes with --find-captions only.\n");
@@ -251,6 +254,34 @@ void CommandLineTest::modes()
     QTEST(run.exitCode, "exitCode");
     QTEST(run.out, "out");
     QTEST(run.err, "err");
+}
+
+void CommandLineTest::refusesWhatIsNoFileAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    const QString pipe = QStringLiteral("pipe");
+    QTest::newRow("a pipe to dump") << QStringList{"--dump", pipe} << "pipe";
+    QTest::newRow("a pipe to find captions on")
+        << QStringList{"--find-captions", pipe, "--side", "usa"} << "not an ordinary file";
+    QTest::newRow("a device to dump") << QStringList{"--dump", "/dev/zero"} << "device";
+    QTest::newRow("a device to find captions on")
+        << QStringList{"--find-captions", "/dev/zero", "--side", "usa"} << "not an ordinary file";
+}
+
+// A pipe nobody writes to, or a device that never ends, would hold the program for ever.
+void CommandLineTest::refusesWhatIsNoFileAtOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QVERIFY(::mkfifo(QFile::encodeName(directory.filePath("pipe")).constData(), 0600) == 0);
+
+    const Run run = RunProgram(directory.path(), arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
 }
 
 void CommandLineTest::helpListsTheOptionsAndTheFolder()

@@ -2,7 +2,7 @@
 
 #include "model/edit_history.h"
 #include "model/editor_model.h"
-#include "ui/locator/image_loader.h"
+#include "ui/image_file/image_loader.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/picture_view.h"
 

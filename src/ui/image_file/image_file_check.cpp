@@ -1,4 +1,4 @@
-#include "ui/locator/image_file_check.h"
+#include "ui/image_file/image_file_check.h"
 
 #include <QCoreApplication>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "ui/locator/image_loader.h"
+#include "ui/image_file/image_loader.h"
 
-#include "ui/locator/image_file_check.h"
+#include "ui/image_file/image_file_check.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
