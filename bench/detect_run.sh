@@ -16,7 +16,16 @@ export QT_QPA_PLATFORM=offscreen
 results="$(mktemp)"
 trap 'rm -f "$results"' EXIT
 
-"$build/bench/detect_bench" "$screens" "$seed" 2>/dev/null | tee "$results" | grep -v '^RESULT'
+# Rows missed or given a wrong rectangle are listed on standard error, among Tesseract's own
+# remarks; they are kept in a log beside the build, and the wrong ones shown.
+log="$build/detect_bench.log"
+if ! "$build/bench/detect_bench" "$screens" "$seed" 2>"$log" | tee "$results" | grep -v '^RESULT'; then
+  echo "detect_bench failed; the end of $log:" >&2
+  tail -n 20 "$log" >&2
+  exit 1
+fi
+grep '^WRONG ' "$log" || true
+echo "rows missed or wrong, one line each: $log"
 grep '^RESULT' "$results" | awk -F'\t' '
   BEGIN {
     printf "%-55s %10s %10s %-4s %7s %6s  %s\n", "figure", "finder", "tesseract", "unit", "ratio", "goal", ""
