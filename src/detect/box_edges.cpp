@@ -13,6 +13,16 @@ namespace {
 constexpr int kStepThreshold = 40;
 // How far out from the innermost outline a frame's outer edge may lie.
 constexpr int kInward = 2;
+// How far a box's shadow reaches past its face.
+constexpr std::size_t kDeepestShadow = 6;
+constexpr double kShadowStep = 24;
+constexpr double kShareOfShadow = 0.15;
+constexpr double kFaintShadowStep = 10;
+// How steep the band inside a faint shadow's edge may be, against that edge.
+constexpr double kFlatBand = 0.3;
+constexpr double kShareOfBand = 0.3;
+// How much a shadow's edge steps beyond the steps beside it.
+constexpr double kStandsOut = 1.5;
 // A step belongs to the box when it is this strong against the strongest step nearby, or
 // when nearly all of the side steps sharply there.
 constexpr double kShareOfStrongest = 0.5;
@@ -55,6 +65,31 @@ struct SideSteps
         }
         return strongestAt;
     }
+
+    // How far past `edge` the outermost step above `least` lies that stands out from the
+    // steps beside it, the band inside it no more than `band` as steep: the outer edge of a
+    // shadow; 0 for none. A step one pixel out is a frame's own.
+    std::size_t StepPast(std::size_t edge, double least, double band) const
+    {
+        const std::size_t last = std::min(edge + kDeepestShadow, steps.size() - 1);
+        for (std::size_t i = last; i > edge + 1; --i) {
+            const double step = steps[i].mean;
+            const double beside =
+                std::max(steps[i - 1].mean, i + 1 < steps.size() ? steps[i + 1].mean : 0.0);
+            bool flat = true;
+            for (std::size_t j = edge + 1; j < i; ++j)
+                flat = flat && steps[j].mean <= band * step;
+            if (step >= least && step >= kStandsOut * beside && flat)
+                return i - edge;
+        }
+        return 0;
+    }
+
+    // Whether a band `depth` deep lies inside `edge`, as a bevel's lit sides have.
+    bool BandInside(std::size_t edge, std::size_t depth) const
+    {
+        return depth <= edge && steps[edge - depth].mean >= kShareOfBand * steps[edge].mean;
+    }
 };
 
 template <typename Strength>
@@ -73,7 +108,7 @@ SideSteps MeasureSide(int inner, int outward, int reach, Strength strength)
 
 } // namespace
 
-PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach)
+BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach)
 {
     // Measure each side away from the corners, where the other sides' steps lie.
     const PixelRect &o = outline;
@@ -101,11 +136,73 @@ PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int rea
     std::size_t nearest = sides[0].steps.size();
     for (const SideSteps &side : sides)
         nearest = std::min(nearest, side.Outermost(side.steps.size()));
+    std::size_t chosen[4];
+    for (int i = 0; i < 4; ++i)
+        chosen[i] = sides[i].Outermost(nearest + 1);
+    std::array<int, 4> shadow{};
+    bool shadowInDoubt = false;
+    // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
+    // both, and past neither of the others: one that steps clearly, or a faint one across from
+    // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
+    // The face's edge is the strongest step, unless the edge chosen so far steps about as
+    // strongly.
+    std::size_t face[4];
+    for (int i = 0; i < 4; ++i) {
+        const SideSteps &side = sides[i];
+        const bool asStrong =
+            side.steps[chosen[i]].mean >= kNotFading * side.steps[side.strongestAt].mean;
+        face[i] = asStrong ? chosen[i] : side.strongestAt;
+    }
+    // A faint step is a shadow's only past a flat band, unlike the ripples JPEG leaves
+    // beside an edge.
+    const auto depthsPast = [&](double least, double shareOfFace, double band) {
+        std::array<std::size_t, 4> depth{};
+        for (int i = 0; i < 4; ++i)
+            depth[i] = sides[i].StepPast(
+                face[i], std::max(least, shareOfFace * sides[i].steps[sides[i].strongestAt].mean),
+                band);
+        return depth;
+    };
+    const std::array<std::size_t, 4> clear = depthsPast(kShadowStep, kShareOfShadow, 1.0);
+    const std::array<std::size_t, 4> faint = depthsPast(kFaintShadowStep, 0.0, kFlatBand);
+    for (const auto &[rows, columns] : {std::pair{0, 2}, {0, 3}, {1, 2}, {1, 3}}) {
+        const int litRows = 1 - rows, litColumns = 5 - columns;
+        std::size_t depth = 0;
+        if (clear[rows] != 0 && clear[columns] != 0 && clear[litRows] == 0 &&
+            clear[litColumns] == 0) {
+            if (clear[rows] != clear[columns]) {
+                shadowInDoubt = true;
+                continue;
+            }
+            depth = clear[rows];
+        } else if (faint[rows] != 0 && faint[columns] != 0 && faint[litRows] == 0 &&
+                   faint[litColumns] == 0) {
+            if (faint[rows] != faint[columns] ||
+                !sides[litRows].BandInside(face[litRows], faint[rows]) ||
+                !sides[litColumns].BandInside(face[litColumns], faint[rows])) {
+                shadowInDoubt = true;
+                continue;
+            }
+            depth = faint[rows];
+        } else {
+            continue;
+        }
+        // A step no further out than the edge already chosen, with a band as deep inside the
+        // other two sides, is the outer edge of a frame drawn in a colour of its own.
+        if (face[rows] + depth <= chosen[rows] && face[columns] + depth <= chosen[columns] &&
+            sides[litRows].BandInside(face[litRows], depth) &&
+            sides[litColumns].BandInside(face[litColumns], depth))
+            continue;
+        for (const int i : {rows, columns}) {
+            chosen[i] = std::max(chosen[i], face[i] + depth);
+            shadow[i] = static_cast<int>(chosen[i] - face[i]);
+        }
+    }
     int edge[4];
     for (int i = 0; i < 4; ++i)
-        edge[i] = sides[i].At(sides[i].Outermost(nearest + 1));
+        edge[i] = sides[i].At(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
-    return {left, top, right - left + 1, bottom - top + 1};
+    return {{left, top, right - left + 1, bottom - top + 1}, shadow, shadowInDoubt};
 }
 
 namespace {
@@ -161,12 +258,13 @@ public:
                steps(high + kCornerClear, high + kCornerClear + kPastCorner - 1);
     }
 
-    // The mean steps inside the edge, from the edge itself (0) to `deepest` pixels in.
-    std::vector<double> Profile(const EdgeSide &side, int deepest) const
+    // The mean steps inside the edge, from the edge `from` pixels in (0) to `deepest` pixels
+    // further in.
+    std::vector<double> Profile(const EdgeSide &side, int from, int deepest) const
     {
         std::vector<double> profile;
         for (int d = 0; d <= deepest; ++d)
-            profile.push_back(At(side, -d, kStepThreshold).mean);
+            profile.push_back(At(side, -from - d, kStepThreshold).mean);
         return profile;
     }
 
@@ -209,10 +307,11 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other)
 
 } // namespace
 
-std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const PixelRect &found,
-                                         int deepest)
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest)
 {
-    PixelRect box = found;
+    PixelRect box = found.rect;
+    if (found.shadowInDoubt)
+        return std::nullopt;
     if (box.width < 4 || box.height < 4)
         return std::nullopt;
     const auto sidesOf = [](const PixelRect &b) {
@@ -238,7 +337,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const PixelRect
     const std::array<EdgeSide, 4> sides = sidesOf(box);
     std::vector<double> profile[4];
     for (int i = 0; i < 4; ++i) {
-        profile[i] = check.Profile(sides[i], deepest);
+        profile[i] = check.Profile(sides[i], found.shadow[i], deepest);
         const int threshold = thresholdAt(check, sides[i]);
         if (check.LineClose(sides[i], threshold, 1) || check.RunsPastCorners(sides[i], threshold))
             return std::nullopt;

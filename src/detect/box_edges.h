@@ -2,6 +2,7 @@
 
 #include "detect/image_types.h"
 
+#include <array>
 #include <optional>
 
 namespace menumaker::detect {
@@ -11,14 +12,24 @@ namespace menumaker::detect {
 // `reach` pixels beyond it. Averaged along each side, the steps hold on noisy and dithered
 // pictures, where the mask breaks up. An outline of the frame's outer edge needs little
 // reach; one of its inner edge needs a frame's depth.
-PixelRect OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach);
+// A shadow on two sides that meet at a corner (a bevelled or raised button) is part of the
+// box.
+struct BoxEdge
+{
+    PixelRect rect;
+    // How deep a shadow lies inside each edge (top, bottom, left, right), past the face.
+    std::array<int, 4> shadow{};
+    // A faint step past two sides that meet at a corner may be a shadow's edge, or not.
+    bool shadowInDoubt = false;
+};
+BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach);
 
 // Whether a box's outer edge is beyond doubt: the frame inside it is about equally deep on
 // all four sides (up to `deepest`, or absent on all four, for a filled box), and no line
 // runs close outside it. A line drawn near a box, or a frame that blurring thinned on some
 // sides, leaves the edge in doubt.
 // A frame's step one pixel outside the box on every side moves the edge out to it. Gives the
-// edge, or nothing where it is in doubt.
-std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const PixelRect &box, int deepest);
+// edge, or nothing where it is in doubt. A shadow is measured from the face inside it.
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &box, int deepest);
 
 } // namespace menumaker::detect

@@ -4,6 +4,7 @@
 #include "detect/box_edges.h"
 #include "detect/colour_steps.h"
 #include "detect/components.h"
+#include "detect/patch_around_text.h"
 #include "detect/readable_line.h"
 #include "detect/text_lines.h"
 
@@ -21,6 +22,8 @@ constexpr int kFaintFrame = 16;
 constexpr int kFrameDepth = 6;
 constexpr int kPlainMargin = 2;
 constexpr int kLetterContrast = 64;
+// The least change of colour, line against line, that ends the backdrop around plain text.
+constexpr int kPatchEdge = 24;
 
 bool Inside(const PixelRect &outer, const PixelRect &inner)
 {
@@ -107,9 +110,9 @@ PixelRect TextArea(const PixelRect &letters, const PixelRect &clear, const Rgb8I
 void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &outline,
               const PixelRect &text)
 {
-    const PixelRect found = OuterBoxEdge(image, outline, kFrameDepth);
+    const BoxEdge found = OuterBoxEdge(image, outline, kFrameDepth);
     const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, kFrameDepth);
-    const PixelRect box = checked ? *checked : found;
+    const PixelRect box = checked ? *checked : found.rect;
     const bool certain = checked.has_value();
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
@@ -193,7 +196,10 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
             continue;
         }
         const PixelRect letters = ink ? ink->box : line;
-        regions.push_back({Grown(letters, kPlainMargin, image.width, image.height), around, false});
+        // Letters on a patch that ends close around them lie in a box whose edge went unseen.
+        const bool onPatch = OnPatchAroundText(image, letters, kPatchEdge + noise / 4);
+        regions.push_back(
+            {Grown(letters, kPlainMargin, image.width, image.height), around, false, !onPatch});
     }
     return regions;
 }

@@ -12,6 +12,8 @@ constexpr int kSideDepth = 3;
 // How far the inner rim of a blurred frame's band reaches in, short of full rows.
 constexpr int kRaggedRim = 5;
 constexpr int kFrameBand = 7;
+// How far a rounded box's corner bends away from its sides.
+constexpr int kRoundedCorner = 6;
 
 } // namespace
 } // namespace menumaker::detect
@@ -85,14 +87,20 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
         }
         return longest;
     };
+    // Nearly all along, or all but the corners where a rounded box bends away: on a side
+    // long enough that its corners leave most of it straight.
+    const auto runsAlong = [](int run, int length) {
+        return run * 10 >= length * 8 || (length > 4 * kRoundedCorner && run * 10 >= length * 6 &&
+                                          run >= length - 2 * kRoundedCorner);
+    };
     std::vector<bool> fullRow(static_cast<std::size_t>(box.height));
     std::vector<bool> fullColumn(static_cast<std::size_t>(box.width));
     for (int y = 0; y < box.height; ++y)
         fullRow[static_cast<std::size_t>(y)] =
-            longestRun(box.width, [&](int x) { return isOurs(x, y); }) * 10 >= box.width * 8;
+            runsAlong(longestRun(box.width, [&](int x) { return isOurs(x, y); }), box.width);
     for (int x = 0; x < box.width; ++x)
         fullColumn[static_cast<std::size_t>(x)] =
-            longestRun(box.height, [&](int y) { return isOurs(x, y); }) * 10 >= box.height * 8;
+            runsAlong(longestRun(box.height, [&](int y) { return isOurs(x, y); }), box.height);
 
     // The sides: the outermost rows and columns the component runs straight nearly all along,
     // and how deep the band of such rows goes. Specks of noise that touch it widen its

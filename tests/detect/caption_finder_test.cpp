@@ -44,6 +44,14 @@ const ScreenCase kScreens[] = {
      PictureFormat::Jpeg, 32},
     {"UsaFramedFilledGradientGif", Side::Usa, CaptionStyle::FramedFilled, Backdrop::Gradient,
      PictureFormat::Gif, 33},
+    {"BritainRoundedGradientJpeg", Side::Britain, CaptionStyle::Rounded, Backdrop::Gradient,
+     PictureFormat::Jpeg, 42},
+    {"UsaRoundedNoisyGif", Side::Usa, CaptionStyle::Rounded, Backdrop::Noisy, PictureFormat::Gif,
+     43},
+    {"AxisRaisedSolidBmp", Side::Axis, CaptionStyle::Raised, Backdrop::Solid, PictureFormat::Bmp,
+     51},
+    {"BritainRaisedGradientBmp", Side::Britain, CaptionStyle::Raised, Backdrop::Gradient,
+     PictureFormat::Bmp, 55},
 };
 
 class FinderOnScreen : public testing::TestWithParam<ScreenCase>

@@ -1,6 +1,7 @@
-// Where a box's outer edge is in doubt, beside a line drawn close to it or behind a faint
-// frame that JPEG blurs, the finder gives the box's row its true rectangle or none, never
-// another; boxes clear of the doubt are still found.
+// Where a box's outer edge is in doubt, beside a line drawn close to it, behind a faint
+// frame that JPEG blurs, past a raised button's bevel that a palette dithers or around a
+// face hardly apart from the backdrop, the finder gives the box's row its true rectangle or
+// none, never another; boxes clear of the doubt are still found.
 
 #include "screen_helpers.h"
 
@@ -41,6 +42,23 @@ const EdgeCase kEdges[] = {
      screens::PictureFormat::Jpeg, 54, false},
     {"FaintThinFramesFilledJpeg", Side::Usa, screens::CaptionStyle::FramedFilled,
      Oddity::FaintThinFrames, screens::PictureFormat::Jpeg, 55, false},
+    // Raised buttons, their shadow part of the box; any row may be left in doubt.
+    {"RaisedGif", Side::Usa, screens::CaptionStyle::Raised, Oddity::None,
+     screens::PictureFormat::Gif, 53, false},
+    {"RaisedOnDarkGif", Side::Axis, screens::CaptionStyle::Raised, Oddity::None,
+     screens::PictureFormat::Gif, 54, false},
+    {"RaisedJpeg", Side::Britain, screens::CaptionStyle::Raised, Oddity::None,
+     screens::PictureFormat::Jpeg, 52, false},
+    // Faces close to the backdrop, their edge faint or unseen: where only the text stands
+    // out, it does so on a patch that ends close around it, and the row is left in doubt.
+    {"FaintRoundedFacesBmp", Side::Usa, screens::CaptionStyle::Rounded, Oddity::FaintFaces,
+     screens::PictureFormat::Bmp, 56, false},
+    {"FaintRoundedFacesJpeg", Side::Axis, screens::CaptionStyle::Rounded, Oddity::FaintFaces,
+     screens::PictureFormat::Jpeg, 57, false},
+    {"FaintRoundedFacesGif", Side::Britain, screens::CaptionStyle::Rounded, Oddity::FaintFaces,
+     screens::PictureFormat::Gif, 58, false},
+    {"FaintFacesJpeg", Side::Britain, screens::CaptionStyle::Filled, Oddity::FaintFaces,
+     screens::PictureFormat::Jpeg, 59, false},
 };
 
 class EdgesInDoubt : public testing::TestWithParam<EdgeCase>

@@ -155,6 +155,7 @@ struct Look
     QColor fill, frame, text;
     int frameWidth;
     int padX, padY;
+    int shadowDepth = 0, shadowStep = 0; // of a raised button's shadow, past its face
 };
 
 Look ChooseLook(Dice &dice, CaptionStyle style, const QColor &base)
@@ -172,27 +173,70 @@ Look ChooseLook(Dice &dice, CaptionStyle style, const QColor &base)
     std::vector<QColor> aroundFrame = backdrop;
     aroundFrame.push_back(look.fill);
     look.frame = DistinctFrom(dice, aroundFrame);
-    const bool filled = style == CaptionStyle::Filled || style == CaptionStyle::FramedFilled;
+    const bool filled = style != CaptionStyle::Framed && style != CaptionStyle::Plain;
     look.text = DistinctFrom(dice, filled ? std::vector<QColor>{look.fill} : backdrop);
     look.frameWidth = dice.between(1, 3);
     look.padX = dice.between(6, 24);
     look.padY = dice.between(4, 10);
+    if (style == CaptionStyle::Raised) {
+        look.shadowDepth = dice.between(2, 4);
+        look.shadowStep = dice.between(16, 40);
+    }
     return look;
 }
 
-// Draws one caption in a box of `boxWidth` at `topLeft`, the text centred; returns its truth.
+// `colour` moved by `step` in every channel: darker, or lighter where it cannot be darker.
+QColor Shade(const QColor &colour, int step)
+{
+    if (Luma(colour) < step + 10)
+        step = -step;
+    return QColor(std::clamp(colour.red() - step, 0, 255),
+                  std::clamp(colour.green() - step, 0, 255),
+                  std::clamp(colour.blue() - step, 0, 255));
+}
+
+// A face lit above and left, shaded below and right, with a shadow `depth` deep falling
+// below and right of it, `step` away from `backdrop`.
+void PaintRaised(QPainter &painter, const QRect &face, const QColor &fill, const QColor &backdrop,
+                 int depth, int step)
+{
+    painter.fillRect(face.translated(depth, depth), Shade(backdrop, step));
+    painter.fillRect(face, fill);
+    constexpr int kBevel = 2;
+    painter.fillRect(QRect(face.topLeft(), QSize(face.width(), kBevel)), fill.lighter(150));
+    painter.fillRect(QRect(face.topLeft(), QSize(kBevel, face.height())), fill.lighter(150));
+    painter.fillRect(QRect(face.left(), face.bottom() - kBevel + 1, face.width(), kBevel),
+                     fill.darker(150));
+    painter.fillRect(QRect(face.right() - kBevel + 1, face.top(), kBevel, face.height()),
+                     fill.darker(150));
+}
+
+// Draws one caption in a box of `boxWidth` at `topLeft`, the text centred, over `backdrop`;
+// returns its truth.
 QRect PaintCaption(QPainter &painter, const Look &look, const QString &text, QPoint topLeft,
-                   int boxWidth)
+                   int boxWidth, const QColor &backdrop)
 {
     const QFontMetrics metrics(look.font);
     const int boxHeight = metrics.ascent() + metrics.descent() + 2 * look.padY;
-    const QRect box(topLeft, QSize(boxWidth, boxHeight));
+    QRect box(topLeft, QSize(boxWidth, boxHeight));
     const bool filled =
         look.style == CaptionStyle::Filled || look.style == CaptionStyle::FramedFilled;
     const bool framed =
         look.style == CaptionStyle::Framed || look.style == CaptionStyle::FramedFilled;
     if (filled)
         painter.fillRect(box, look.fill);
+    if (look.style == CaptionStyle::Rounded) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look.fill);
+        const qreal radius = std::min(6, boxHeight / 3);
+        painter.drawRoundedRect(QRectF(box), radius, radius);
+        painter.setBrush(Qt::NoBrush);
+    }
+    if (look.style == CaptionStyle::Raised) {
+        PaintRaised(painter, box, look.fill, backdrop, look.shadowDepth, look.shadowStep);
+        box.adjust(0, 0, look.shadowDepth, look.shadowDepth);
+    }
     if (framed) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         for (int i = 0; i < look.frameWidth; ++i) {
@@ -253,6 +297,10 @@ Screen DrawScreen(const ScreenOptions &options)
             QColor(std::clamp(base.red() + shift, 0, 255), std::clamp(base.green() + shift, 0, 255),
                    std::clamp(base.blue() + shift, 0, 255));
     }
+    if (options.oddity == Oddity::FaintFaces) {
+        look.fill = Shade(base, dice.between(26, 32));
+        look.text = DistinctFrom(dice, BackdropColours(look.fill));
+    }
     const QFontMetrics metrics(look.font);
     const int aircraft = ProfileOf(options.side).aircraftRows;
     const int perColumn = aircraft / 2;
@@ -280,7 +328,7 @@ Screen DrawScreen(const ScreenOptions &options)
         const bool copy = options.oddity == Oddity::SameCaptionTwice && row == 1;
         const std::string &text = screen.captions[copy ? 0 : row];
         const QRect truth =
-            PaintCaption(painter, look, QString::fromStdString(text), topLeft, boxWidth);
+            PaintCaption(painter, look, QString::fromStdString(text), topLeft, boxWidth, base);
         if (!copy)
             screen.truth[row] = truth;
         if (options.oddity == Oddity::LineUnderFirstBox && row == 0) {

@@ -20,6 +20,9 @@ enum class CaptionStyle
     Filled,       // a filled rectangle without a frame
     FramedFilled, // both
     Plain,        // the text alone
+    // Not in the benchmark's series:
+    Rounded, // a filled button with rounded corners, drawn smooth
+    Raised,  // a bevelled button, lit above and left, with a shadow below and right
 };
 
 enum class Backdrop
@@ -40,6 +43,7 @@ enum class Oddity
     LineUnderFirstBox, // a line runs under the first caption's box, touching it or close, the width
                        // of the screen
     FaintThinFrames,   // frames one pixel wide, in a colour close to the backdrop's
+    FaintFaces,        // boxes filled in a colour close to the backdrop's, too close for an edge
 };
 
 struct ScreenOptions

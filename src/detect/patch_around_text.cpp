@@ -1,0 +1,107 @@
+#include "detect/patch_around_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace menumaker::detect {
+namespace {
+
+using Colour = std::array<int, 3>;
+
+// The lines next to the letters hold their faint rim; the background is taken past it.
+constexpr int kBackgroundAt = 2;
+constexpr int kLinesTaken = 2;
+
+// One line parallel to a side of the letters, `distance` pixels out, over their extent.
+struct Side
+{
+    int dx = 0; // outward
+    int dy = 0;
+};
+
+// The colour of two neighbouring lines: each channel's mean over its middle half, so that
+// letters nearby and grain count for little while a palette's dithering averages out.
+Colour ColourOfLines(const Rgb8Image &image, const PixelRect &letters, const Side &side,
+                     int distance, bool &inside)
+{
+    std::array<std::vector<int>, 3> channels;
+    const bool across = side.dy != 0; // lines along x
+    const int from = across ? letters.left : letters.top;
+    const int to = across ? letters.right() : letters.bottom();
+    const int limit = across ? image.height : image.width;
+    for (int line = distance; line < distance + kLinesTaken; ++line) {
+        const int fixed = across ? (side.dy < 0 ? letters.top - line : letters.bottom() + line)
+                                 : (side.dx < 0 ? letters.left - line : letters.right() + line);
+        inside = fixed >= 0 && fixed < limit;
+        if (!inside)
+            return {};
+        for (int i = from; i <= to; ++i) {
+            const int x = across ? i : fixed, y = across ? fixed : i;
+            const std::uint8_t *p =
+                image.rgb.data() + (static_cast<std::size_t>(y) * image.width + x) * 3;
+            for (int c = 0; c < 3; ++c)
+                channels[c].push_back(p[c]);
+        }
+    }
+    Colour colour{};
+    for (int c = 0; c < 3; ++c) {
+        std::vector<int> &values = channels[c];
+        std::sort(values.begin(), values.end());
+        const std::size_t quarter = values.size() / 4;
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(quarter);
+        const auto last = values.end() - static_cast<std::ptrdiff_t>(quarter);
+        long sum = 0;
+        for (auto v = first; v != last; ++v)
+            sum += *v;
+        colour[c] = static_cast<int>(sum / std::max<std::ptrdiff_t>(1, last - first));
+    }
+    return colour;
+}
+
+int Distance(const Colour &a, const Colour &b)
+{
+    int largest = 0;
+    for (int c = 0; c < 3; ++c)
+        largest = std::max(largest, std::abs(a[c] - b[c]));
+    return largest;
+}
+
+// Whether the background beside the letters changes within `reach` lines outward.
+bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &side, int reach,
+                int least)
+{
+    bool inside = false;
+    const Colour background = ColourOfLines(image, letters, side, kBackgroundAt, inside);
+    if (!inside)
+        return false;
+    // The patch ends where the colour departs and stays away: past its edge, not on a speck.
+    bool departed = false;
+    for (int distance = kBackgroundAt + kLinesTaken; distance <= reach; ++distance) {
+        const Colour colour = ColourOfLines(image, letters, side, distance, inside);
+        if (!inside)
+            return false;
+        const bool away = Distance(colour, background) > least;
+        if (away && departed)
+            return true;
+        departed = away;
+    }
+    return false;
+}
+
+} // namespace
+
+bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least)
+{
+    // A caption's box leaves room around its letters: a little above and below, more beside.
+    const int height = letters.height;
+    const int aboveAndBelow = height + 4;
+    const int beside = 4 * height + 8;
+    return EndsWithin(image, letters, {0, -1}, aboveAndBelow, least) &&
+           EndsWithin(image, letters, {0, 1}, aboveAndBelow, least) &&
+           EndsWithin(image, letters, {-1, 0}, beside, least) &&
+           EndsWithin(image, letters, {1, 0}, beside, least);
+}
+
+} // namespace menumaker::detect

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "detect/image_types.h"
+
+namespace menumaker::detect {
+
+// Whether the letters in `letters` stand on a patch of colour that ends on all four sides
+// close around them: the face of a box (rounded, bevelled, or drowned in the backdrop's
+// grain) whose outline was not found, or a frame around text on its backdrop's colour. Each
+// side is followed outward two lines at a time, each channel taken at its mean over the
+// middle half, so that grain, dithering and letters nearby count for little; where the
+// colour departs by more than `least` from the letters' own background and stays away, the
+// patch ends on that side.
+bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least);
+
+} // namespace menumaker::detect
