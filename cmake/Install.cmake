@@ -35,7 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # plugin and the JPEG and GIF readers come with libqt6gui6; the other platform plugins are
 # welcome but not needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The caption finder reads with Tesseract's English data, which no library names.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "tesseract-ocr-eng")
+# The caption finder loads Tesseract when it first reads a caption, and reads with its
+# English data: no linked library names either.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libtesseract5, tesseract-ocr-eng")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 include(CPack)

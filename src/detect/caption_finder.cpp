@@ -78,9 +78,10 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
     if (longest == 0)
         return search;
 
-    std::optional<LineReader> reader = LineReader::Open();
+    std::string problem;
+    std::optional<LineReader> reader = LineReader::Open(problem);
     if (!reader) {
-        search.problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
+        search.problem = problem;
         return search;
     }
     // Knowing which letters can come keeps the reading from mistaking them for others.

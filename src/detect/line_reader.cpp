@@ -1,7 +1,11 @@
 #include "detect/line_reader.h"
 
+#include "detect/tesseract_calls.h"
+
+#include <iterator>
+#include <memory>
 #include <mutex>
-#include <tesseract/baseapi.h>
+#include <utility>
 
 namespace menumaker::detect {
 namespace {
@@ -11,43 +15,73 @@ std::mutex loading;
 
 } // namespace
 
-std::optional<LineReader> LineReader::Open()
+std::optional<LineReader> LineReader::Open(std::string &problem)
 {
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    const TesseractCalls *calls = LoadTesseract(problem);
+    if (!calls)
+        return std::nullopt;
+    LineReader reader(*calls, calls->create());
     {
         const std::lock_guard lock(loading);
         // Captions are names and numbers, not dictionary words; the word lists only slow it.
-        std::vector<std::string> names = {"load_system_dawg", "load_freq_dawg", "debug_file"};
-        std::vector<std::string> values = {"F", "F", "/dev/null"};
-        if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &names, &values,
-                      false) != 0)
+        char loadSystemDawg[] = "load_system_dawg", loadFreqDawg[] = "load_freq_dawg",
+             debugFile[] = "debug_file", no[] = "F", nowhere[] = "/dev/null";
+        char *names[] = {loadSystemDawg, loadFreqDawg, debugFile};
+        char *values[] = {no, no, nowhere};
+        if (calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, names,
+                        values, std::size(names), false) != 0) {
+            problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
             return std::nullopt;
+        }
     }
-    api->SetPageSegMode(tesseract::PSM_SINGLE_LINE);
-    api->SetVariable("tessedit_do_invert", "0"); // the lines come dark on light
-    return LineReader(std::move(api));
+    calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
+    calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light
+    return reader;
 }
 
-LineReader::LineReader(std::unique_ptr<tesseract::TessBaseAPI> api) : api_(std::move(api)) {}
-LineReader::LineReader(LineReader &&) noexcept = default;
-LineReader &LineReader::operator=(LineReader &&) noexcept = default;
+LineReader::LineReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
+    : calls_(&calls), api_(api)
+{}
+
+LineReader::LineReader(LineReader &&other) noexcept
+    : calls_(other.calls_), api_(std::exchange(other.api_, nullptr))
+{}
+
+LineReader &LineReader::operator=(LineReader &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        calls_ = other.calls_;
+        api_ = std::exchange(other.api_, nullptr);
+    }
+    return *this;
+}
 
 LineReader::~LineReader()
 {
-    if (api_)
-        api_->End();
+    close();
+}
+
+void LineReader::close()
+{
+    if (!api_)
+        return;
+    calls_->end(api_);
+    calls_->destroy(api_);
+    api_ = nullptr;
 }
 
 void LineReader::OnlyCharacters(const std::string &characters)
 {
-    api_->SetVariable("tessedit_char_whitelist", characters.c_str());
+    calls_->setVariable(api_, "tessedit_char_whitelist", characters.c_str());
 }
 
 std::string LineReader::Read(const GreyImage &line)
 {
-    api_->SetImage(line.pixels.data(), line.width, line.height, 1, line.width);
-    api_->SetSourceResolution(300);
-    const std::unique_ptr<char[]> text(api_->GetUTF8Text());
+    calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
+    calls_->setSourceResolution(api_, 300);
+    const std::unique_ptr<char, decltype(calls_->deleteText)> text(calls_->utf8Text(api_),
+                                                                   calls_->deleteText);
     return text ? std::string(text.get()) : std::string();
 }
 

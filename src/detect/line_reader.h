@@ -2,7 +2,6 @@
 
 #include "detect/readable_line.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,14 +11,16 @@ class TessBaseAPI;
 
 namespace menumaker::detect {
 
+struct TesseractCalls;
+
 // Tesseract reading one line of text at a time. One reader belongs to one thread.
 class LineReader
 {
 public:
-    // Nothing when Tesseract or its English data cannot be loaded.
-    static std::optional<LineReader> Open();
-    LineReader(LineReader &&) noexcept;
-    LineReader &operator=(LineReader &&) noexcept;
+    // Nothing when Tesseract or its English data cannot be loaded; then `problem` says why.
+    static std::optional<LineReader> Open(std::string &problem);
+    LineReader(LineReader &&other) noexcept;
+    LineReader &operator=(LineReader &&other) noexcept;
     ~LineReader();
 
     // Reads only these characters from now on; an empty string allows all.
@@ -28,8 +29,11 @@ public:
     std::string Read(const GreyImage &line);
 
 private:
-    explicit LineReader(std::unique_ptr<tesseract::TessBaseAPI> api);
-    std::unique_ptr<tesseract::TessBaseAPI> api_;
+    LineReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api);
+    void close();
+
+    const TesseractCalls *calls_ = nullptr;
+    tesseract::TessBaseAPI *api_ = nullptr;
 };
 
 } // namespace menumaker::detect

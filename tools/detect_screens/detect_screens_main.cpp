@@ -61,7 +61,12 @@ int Find(const char *path, Side side)
         out << QString::fromStdString(captions[row]) << ": " << RectText(search.rects[row]) << "\n";
     if (std::getenv("DETECT_SCREENS_REGIONS")) {
         const detect::Rgb8Image picture = screens::ToRgb8(image);
-        std::optional<detect::LineReader> reader = detect::LineReader::Open();
+        std::string problem;
+        std::optional<detect::LineReader> reader = detect::LineReader::Open(problem);
+        if (!reader) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return 1;
+        }
         for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture))
             out << (region.boxed ? "box " : "text ") << RectText(region.rect) << " reads in "
                 << RectText(region.text) << ": "

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <tesseract/capi.h>
+
+namespace menumaker::detect {
+
+// Tesseract's C interface, loaded the first time a caption is read rather than when the
+// program starts: the library and its own dependencies take longer to load than the
+// windows take to show, and most sessions never read a caption.
+struct TesseractCalls
+{
+    decltype(&TessBaseAPICreate) create = nullptr;
+    decltype(&TessBaseAPIDelete) destroy = nullptr;
+    decltype(&TessBaseAPIInit4) init = nullptr;
+    decltype(&TessBaseAPIEnd) end = nullptr;
+    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
+    decltype(&TessBaseAPISetVariable) setVariable = nullptr;
+    decltype(&TessBaseAPISetImage) setImage = nullptr;
+    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
+    decltype(&TessBaseAPIGetUTF8Text) utf8Text = nullptr;
+    decltype(&TessDeleteText) deleteText = nullptr;
+};
+
+// The calls, loaded once for the whole process; nothing when the library cannot be loaded
+// or lacks one of them, and then `problem` says why.
+const TesseractCalls *LoadTesseract(std::string &problem);
+
+} // namespace menumaker::detect
