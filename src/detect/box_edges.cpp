@@ -47,6 +47,8 @@ struct SideSteps
     int first = 0;
     int outward = 1;
     std::vector<StepStrength> steps;
+    // The steps up to here lie within the reach; those past it are looked at for shadows only.
+    std::size_t reachEnd = 0;
     std::size_t strongestAt = 0;
 
     int At(std::size_t i) const { return first + static_cast<int>(i) * outward; }
@@ -57,7 +59,7 @@ struct SideSteps
     std::size_t Outermost(std::size_t last) const
     {
         const double strongest = steps[strongestAt].mean;
-        for (std::size_t i = std::min(last, steps.size() - 1); i > strongestAt; --i) {
+        for (std::size_t i = std::min(last, reachEnd); i > strongestAt; --i) {
             const bool strong =
                 steps[i].mean >= kShareOfStrongest * strongest || steps[i].share >= kSharpAlongSide;
             if (strong && steps[i].mean >= kNotFading * steps[i - 1].mean)
@@ -98,10 +100,11 @@ SideSteps MeasureSide(int inner, int outward, int reach, Strength strength)
     SideSteps side;
     side.first = inner - kInward * outward;
     side.outward = outward;
-    for (int i = 0; i <= kInward + reach; ++i) {
-        side.steps.push_back(strength(side.At(side.steps.size())));
-        if (side.steps.back().mean > side.steps[side.strongestAt].mean)
-            side.strongestAt = side.steps.size() - 1;
+    side.reachEnd = static_cast<std::size_t>(kInward + reach);
+    for (std::size_t i = 0; i <= side.reachEnd + kDeepestShadow; ++i) {
+        side.steps.push_back(strength(side.At(i)));
+        if (i <= side.reachEnd && side.steps.back().mean > side.steps[side.strongestAt].mean)
+            side.strongestAt = i;
     }
     return side;
 }
@@ -135,7 +138,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     // one side only is something else drawn beside the box: a line, a neighbour.
     std::size_t nearest = sides[0].steps.size();
     for (const SideSteps &side : sides)
-        nearest = std::min(nearest, side.Outermost(side.steps.size()));
+        nearest = std::min(nearest, side.Outermost(side.reachEnd));
     std::size_t chosen[4];
     for (int i = 0; i < 4; ++i)
         chosen[i] = sides[i].Outermost(nearest + 1);
@@ -167,32 +170,36 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     const std::array<std::size_t, 4> faint = depthsPast(kFaintShadowStep, 0.0, kFlatBand);
     for (const auto &[rows, columns] : {std::pair{0, 2}, {0, 3}, {1, 2}, {1, 3}}) {
         const int litRows = 1 - rows, litColumns = 5 - columns;
+        // A step no further out than the edge already chosen, with a band as deep inside the
+        // edges chosen on the other two sides, is the outer edge of a frame drawn in a colour
+        // of its own.
+        const auto frameEdge = [&](std::size_t depth) {
+            return face[rows] + depth <= chosen[rows] && face[columns] + depth <= chosen[columns] &&
+                   sides[litRows].BandInside(chosen[litRows], depth) &&
+                   sides[litColumns].BandInside(chosen[litColumns], depth);
+        };
         std::size_t depth = 0;
-        if (clear[rows] != 0 && clear[columns] != 0 && clear[litRows] == 0 &&
-            clear[litColumns] == 0) {
-            if (clear[rows] != clear[columns]) {
+        if (clear[rows] != 0 && clear[columns] != 0) {
+            depth = clear[rows];
+            if (clear[rows] == clear[columns] && frameEdge(depth))
+                continue;
+            if (clear[rows] != clear[columns] || clear[litRows] != 0 || clear[litColumns] != 0) {
                 shadowInDoubt = true;
                 continue;
             }
-            depth = clear[rows];
         } else if (faint[rows] != 0 && faint[columns] != 0 && faint[litRows] == 0 &&
                    faint[litColumns] == 0) {
-            if (faint[rows] != faint[columns] ||
-                !sides[litRows].BandInside(face[litRows], faint[rows]) ||
-                !sides[litColumns].BandInside(face[litColumns], faint[rows])) {
+            depth = faint[rows];
+            if (faint[rows] != faint[columns] || !sides[litRows].BandInside(face[litRows], depth) ||
+                !sides[litColumns].BandInside(face[litColumns], depth)) {
                 shadowInDoubt = true;
                 continue;
             }
-            depth = faint[rows];
+            if (frameEdge(depth))
+                continue;
         } else {
             continue;
         }
-        // A step no further out than the edge already chosen, with a band as deep inside the
-        // other two sides, is the outer edge of a frame drawn in a colour of its own.
-        if (face[rows] + depth <= chosen[rows] && face[columns] + depth <= chosen[columns] &&
-            sides[litRows].BandInside(face[litRows], depth) &&
-            sides[litColumns].BandInside(face[litColumns], depth))
-            continue;
         for (const int i : {rows, columns}) {
             chosen[i] = std::max(chosen[i], face[i] + depth);
             shadow[i] = static_cast<int>(chosen[i] - face[i]);
@@ -344,9 +351,28 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     }
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
-    if (Alike(profile[0], profile[1]) && Alike(profile[1], profile[0]) &&
-        Alike(profile[2], profile[3]) && Alike(profile[3], profile[2]))
+    const auto drawnAlike = [](const std::vector<double>(&p)[4]) {
+        return Alike(p[0], p[1]) && Alike(p[1], p[0]) && Alike(p[2], p[3]) && Alike(p[3], p[2]);
+    };
+    if (drawnAlike(profile))
         return box;
+    if (found.shadow != std::array<int, 4>{})
+        return std::nullopt;
+    // Or alike but for a shadow the outline took in with the face: past the face's edge as
+    // far on two sides that meet at a corner.
+    for (const auto &[rows, columns] : {std::pair{0, 2}, {0, 3}, {1, 2}, {1, 3}})
+        for (int depth = 2; depth <= static_cast<int>(kDeepestShadow); ++depth) {
+            std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
+            bool faceEdge = true;
+            for (const int i : {rows, columns}) {
+                shifted[i] = check.Profile(sides[i], depth, deepest);
+                faceEdge =
+                    faceEdge &&
+                    shifted[i][0] >= std::max<double>(kFaintestStep, kPartOfEdge * profile[i][0]);
+            }
+            if (faceEdge && drawnAlike(shifted))
+                return box;
+        }
     return std::nullopt;
 }
 

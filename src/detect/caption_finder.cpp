@@ -4,6 +4,7 @@
 #include "detect/line_reader.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace menumaker::detect {
 namespace {
@@ -22,6 +23,8 @@ bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
 // Letters this tall (in pixels, after enlarging) read best; a line that reads like no
 // caption is read once more at another size, which often mends a slip.
 constexpr int kReadingHeights[] = {48, 32};
+// A line read this close to a caption is not read again in capitals.
+constexpr double kNearEnough = 1;
 
 double NearestCaption(const std::string &reading, const std::vector<std::string> &captions)
 {
@@ -35,19 +38,25 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 } // namespace
 
 std::string CaptionFinder::ReadBest(LineReader &reader, const PixelRect &area,
-                                    const std::vector<std::string> &captions) const
+                                    const std::vector<std::string> &captions,
+                                    const std::vector<std::string> &alphabets) const
 {
     std::string best;
     double bestDistance = 1e9;
-    for (int height : kReadingHeights) {
-        std::string reading = reader.Read(ReadableLine(image_, area, height));
-        const double distance = NearestCaption(reading, captions);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = std::move(reading);
-        }
-        if (bestDistance == 0)
+    for (const std::string &alphabet : alphabets) {
+        if (bestDistance <= kNearEnough)
             break;
+        reader.OnlyCharacters(alphabet);
+        for (int height : kReadingHeights) {
+            std::string reading = reader.Read(ReadableLine(image_, area, height));
+            const double distance = NearestCaption(reading, captions);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = std::move(reading);
+            }
+            if (bestDistance == 0)
+                return best;
+        }
     }
     return best;
 }
@@ -84,19 +93,29 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
         search.problem = problem;
         return search;
     }
-    // Knowing which letters can come keeps the reading from mistaking them for others.
-    std::string characters;
+    // Knowing which letters can come keeps the reading from mistaking them for others. A
+    // screen may set its captions in capitals: a line that reads like no caption is read
+    // again with capitals only, as allowing both at once would let small letters creep in.
+    std::string characters, capitals;
+    const auto allow = [](std::string &alphabet, char c) {
+        if (c != ' ' && alphabet.find(c) == std::string::npos)
+            alphabet.push_back(c);
+    };
     for (const std::string &caption : captions)
-        for (char c : caption)
-            if (c != ' ' && characters.find(c) == std::string::npos)
-                characters.push_back(c);
-    reader->OnlyCharacters(characters);
+        for (char c : caption) {
+            allow(characters, c);
+            const auto u = static_cast<unsigned char>(c);
+            allow(capitals, u < 128 ? static_cast<char>(std::toupper(u)) : c);
+        }
+    std::vector<std::string> alphabets = {characters};
+    if (capitals != characters)
+        alphabets.push_back(capitals);
     std::vector<std::string> readings;
     std::vector<const CaptionRegion *> read;
     for (const CaptionRegion &region : regions_) {
         if (TooLongFor(region, longest))
             continue;
-        readings.push_back(ReadBest(*reader, region.text, captions));
+        readings.push_back(ReadBest(*reader, region.text, captions, alphabets));
         read.push_back(&region);
     }
     const std::vector<std::optional<int>> match = MatchCaptions(readings, captions);

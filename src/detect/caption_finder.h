@@ -38,7 +38,8 @@ public:
 
 private:
     std::string ReadBest(LineReader &reader, const PixelRect &area,
-                         const std::vector<std::string> &captions) const;
+                         const std::vector<std::string> &captions,
+                         const std::vector<std::string> &alphabets) const;
 
     Rgb8Image image_;
     std::vector<CaptionRegion> regions_;

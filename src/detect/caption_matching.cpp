@@ -24,6 +24,34 @@ double SubstitutionCost(char a, char b)
     return 1;
 }
 
+// Letters reading takes for each other now and then: too seldom to cost less than an edit,
+// often enough that a caption apart from a reading only by one of them may be what it shows.
+constexpr std::string_view kLookAlikes[] = {"CG", "EF", "PR", "HN", "MN", "VY"};
+
+bool LookAlike(char a, char b)
+{
+    for (std::string_view pair : kLookAlikes)
+        if (pair.find(a) != std::string_view::npos && pair.find(b) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// Whether two comparable texts differ in one character only, one reading may take for the
+// other.
+bool OneLookAlikeApart(std::string_view one, std::string_view other)
+{
+    if (one.size() != other.size())
+        return false;
+    int differences = 0;
+    bool lookAlike = false;
+    for (std::size_t i = 0; i < one.size(); ++i)
+        if (one[i] != other[i]) {
+            ++differences;
+            lookAlike = LookAlike(one[i], other[i]) || SubstitutionCost(one[i], other[i]) < 1;
+        }
+    return differences == 1 && lookAlike;
+}
+
 double AcceptedDistance(const std::string &caption)
 {
     return std::max(kClearLead, 0.2 * static_cast<double>(caption.size()));
@@ -112,6 +140,17 @@ std::vector<std::optional<int>> MatchCaptions(const std::vector<std::string> &re
             continue;
         match[c] = static_cast<int>(caption.index);
     }
+    // A caption left without a reading, one look-alike letter apart from a caption that has
+    // one, may be what that reading truly shows: the letter read as its look-alike, and the
+    // caption's own box read wrong or not at all. Then neither is certain.
+    std::vector<bool> inDoubt(captionCount, false);
+    for (std::size_t c = 0; c < captionCount; ++c)
+        if (!match[c])
+            for (std::size_t other = 0; other < captionCount; ++other)
+                inDoubt[other] = inDoubt[other] || OneLookAlikeApart(wanted[other], wanted[c]);
+    for (std::size_t c = 0; c < captionCount; ++c)
+        if (inDoubt[c])
+            match[c].reset();
     return match;
 }
 

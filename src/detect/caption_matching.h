@@ -17,7 +17,8 @@ double ReadingDistance(std::string_view reading, std::string_view caption);
 
 // Which reading each caption is: for each caption the index of its reading, or nothing when
 // none is close enough or the choice is in doubt (two readings about as close, two captions
-// alike, a reading as close to another caption). Each reading goes to at most one caption.
+// alike, a reading as close to another caption, a reading close to a caption left without
+// one). Each reading goes to at most one caption.
 std::vector<std::optional<int>> MatchCaptions(const std::vector<std::string> &readings,
                                               const std::vector<std::string> &captions);
 

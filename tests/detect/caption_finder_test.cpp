@@ -1,5 +1,6 @@
-// The finder on generated screens of every side, caption style and picture format: every row
-// is found, at its box's outer edge or around its text.
+// The finder on generated screens of every side, caption style and picture format, with
+// captions in capitals and boxes that cast shadows: every row is found, at its box's outer
+// edge (its shadow included) or around its text.
 
 #include "screen_helpers.h"
 
@@ -54,15 +55,9 @@ const ScreenCase kScreens[] = {
      PictureFormat::Bmp, 55},
 };
 
-class FinderOnScreen : public testing::TestWithParam<ScreenCase>
-{};
-
-TEST_P(FinderOnScreen, FindsEveryRowWhereItIsDrawn)
+void ExpectEveryRowFound(const screens::Screen &screen, PictureFormat format)
 {
-    const ScreenCase &c = GetParam();
-    const screens::Screen screen =
-        screens::DrawScreen({c.side, c.style, c.backdrop, screens::Oddity::None, c.seed});
-    const detect::CaptionSearch search = FindOn(screen, c.format, screen.captions);
+    const detect::CaptionSearch search = FindOn(screen, format, screen.captions);
     ASSERT_EQ(search.rects.size(), screen.captions.size());
     ExpectNoneWrong(screen, search);
     for (std::size_t row = 0; row < screen.captions.size(); ++row)
@@ -70,8 +65,67 @@ TEST_P(FinderOnScreen, FindsEveryRowWhereItIsDrawn)
                                        << "\" not found; drawn at " << RectText(*screen.truth[row]);
 }
 
+class FinderOnScreen : public testing::TestWithParam<ScreenCase>
+{};
+
+TEST_P(FinderOnScreen, FindsEveryRowWhereItIsDrawn)
+{
+    const ScreenCase &c = GetParam();
+    ExpectEveryRowFound(
+        screens::DrawScreen({c.side, c.style, c.backdrop, screens::Oddity::None, c.seed}),
+        c.format);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FinderOnScreen, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+struct OddScreenCase
+{
+    const char *name;
+    Side side;
+    CaptionStyle style;
+    Backdrop backdrop;
+    screens::Oddity oddity;
+    PictureFormat format;
+    std::uint32_t seed;
+};
+
+void PrintTo(const OddScreenCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const OddScreenCase kOddScreens[] = {
+    {"AxisCapitalsFramedBmp", Side::Axis, CaptionStyle::Framed, Backdrop::Solid,
+     screens::Oddity::Capitals, PictureFormat::Bmp, 61},
+    {"BritainCapitalsPlainJpeg", Side::Britain, CaptionStyle::Plain, Backdrop::Gradient,
+     screens::Oddity::Capitals, PictureFormat::Jpeg, 62},
+    {"UsaCapitalsFilledGif", Side::Usa, CaptionStyle::Filled, Backdrop::Noisy,
+     screens::Oddity::Capitals, PictureFormat::Gif, 64},
+    {"AxisShadowsFramedFilledGif", Side::Axis, CaptionStyle::FramedFilled, Backdrop::Solid,
+     screens::Oddity::DropShadows, PictureFormat::Gif, 71},
+    {"BritainShadowsFramedFilledBmp", Side::Britain, CaptionStyle::FramedFilled, Backdrop::Gradient,
+     screens::Oddity::DropShadows, PictureFormat::Bmp, 72},
+    {"AxisShadowsRoundedBmp", Side::Axis, CaptionStyle::Rounded, Backdrop::Solid,
+     screens::Oddity::DropShadows, PictureFormat::Bmp, 76},
+    {"UsaShadowsFilledJpeg", Side::Usa, CaptionStyle::Filled, Backdrop::Solid,
+     screens::Oddity::DropShadows, PictureFormat::Jpeg, 73},
+};
+
+class FinderOnOddScreen : public testing::TestWithParam<OddScreenCase>
+{};
+
+TEST_P(FinderOnOddScreen, FindsEveryRowWhereItIsDrawn)
+{
+    const OddScreenCase &c = GetParam();
+    ExpectEveryRowFound(screens::DrawScreen({c.side, c.style, c.backdrop, c.oddity, c.seed}),
+                        c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FinderOnOddScreen, testing::ValuesIn(kOddScreens),
+                         [](const testing::TestParamInfo<OddScreenCase> &info) {
                              return std::string(info.param.name);
                          });
 

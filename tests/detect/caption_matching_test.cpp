@@ -50,6 +50,20 @@ const MatchCase kMatches[] = {
      {"Spitfire IX", "Spitfire 1A", "Spitfire XIV"},
      {0, 2, 1}},
     {"ShortCaptionNeedsCloseReading", {"UA", "EXT"}, {"USA", "EXIT"}, {std::nullopt, std::nullopt}},
+    // "Bf 110C" read as "Bf 1106", its neighbour "Bf 110G" read as nothing like a caption:
+    // the reading may be either, so neither is taken.
+    {"LookAlikeLeftWithoutReading",
+     {"Bf 1106", "Bf12O", "EXIT"},
+     {"Bf 110G", "Bf 110C", "EXIT"},
+     {std::nullopt, std::nullopt, 2}},
+    {"LookAlikesBothRead",
+     {"Bf 110C", "Bf 110G", "EXIT"},
+     {"Bf 110G", "Bf 110C", "EXIT"},
+     {1, 0, 2}},
+    {"UnlikeNeighbourLeftWithoutReading",
+     {"Bf 109K", "EXIT"},
+     {"Bf 109K", "Bf 109G", "EXIT"},
+     {0, std::nullopt, 1}},
 };
 
 class MatchCaptionsTest : public testing::TestWithParam<MatchCase>

@@ -155,7 +155,7 @@ struct Look
     QColor fill, frame, text;
     int frameWidth;
     int padX, padY;
-    int shadowDepth = 0, shadowStep = 0; // of a raised button's shadow, past its face
+    int shadowDepth = 0, shadowStep = 0; // of a box's shadow, past its face
 };
 
 Look ChooseLook(Dice &dice, CaptionStyle style, const QColor &base)
@@ -223,6 +223,12 @@ QRect PaintCaption(QPainter &painter, const Look &look, const QString &text, QPo
         look.style == CaptionStyle::Filled || look.style == CaptionStyle::FramedFilled;
     const bool framed =
         look.style == CaptionStyle::Framed || look.style == CaptionStyle::FramedFilled;
+    // Only a box with a face casts a shadow; a raised button draws its own.
+    const bool castsShadow =
+        look.shadowDepth > 0 && (filled || look.style == CaptionStyle::Rounded);
+    if (castsShadow)
+        painter.fillRect(box.translated(look.shadowDepth, look.shadowDepth),
+                         Shade(backdrop, look.shadowStep));
     if (filled)
         painter.fillRect(box, look.fill);
     if (look.style == CaptionStyle::Rounded) {
@@ -244,6 +250,8 @@ QRect PaintCaption(QPainter &painter, const Look &look, const QString &text, QPo
             painter.drawRect(box.adjusted(i, i, -1 - i, -1 - i));
         }
     }
+    if (castsShadow)
+        box.adjust(0, 0, look.shadowDepth, look.shadowDepth);
     const QPoint origin(box.left() + (boxWidth - metrics.horizontalAdvance(text)) / 2,
                         box.top() + look.padY + metrics.ascent());
     painter.setFont(look.font);
@@ -297,6 +305,11 @@ Screen DrawScreen(const ScreenOptions &options)
             QColor(std::clamp(base.red() + shift, 0, 255), std::clamp(base.green() + shift, 0, 255),
                    std::clamp(base.blue() + shift, 0, 255));
     }
+    if (options.oddity == Oddity::DropShadows) {
+        look.shadowDepth = dice.between(2, 5);
+        look.shadowStep = dice.between(60, 120);
+        look.frameWidth = dice.between(2, 4);
+    }
     if (options.oddity == Oddity::FaintFaces) {
         look.fill = Shade(base, dice.between(26, 32));
         look.text = DistinctFrom(dice, BackdropColours(look.fill));
@@ -306,11 +319,15 @@ Screen DrawScreen(const ScreenOptions &options)
     const int perColumn = aircraft / 2;
     int widest = 0;
     for (const std::string &caption : screen.captions)
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(caption)));
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(options.oddity == Oddity::Capitals
+                                                        ? QString::fromStdString(caption).toUpper()
+                                                        : QString::fromStdString(caption)));
     // Three boxes side by side along the bottom, with room between them.
     const int bottomStep = (kWidth - 40) / 3;
     const int boxWidth = std::min(widest + 2 * look.padX, std::max(widest + 8, bottomStep - 24));
-    const int rowStep = metrics.height() + 2 * look.padY + dice.between(10, 24);
+    // Room between the rows past any shadow.
+    const int rowStep = metrics.height() + 2 * look.padY + look.shadowDepth + dice.between(10, 24);
     const int firstRow = dice.between(100, 130);
     const int columns[2] = {dice.between(20, 70), dice.between(330, 620 - boxWidth)};
     const int bottomRow = dice.between(392, 470 - metrics.height() - 2 * look.padY);
@@ -326,9 +343,11 @@ Screen DrawScreen(const ScreenOptions &options)
         if (options.oddity == Oddity::MissingCaption && row == 0)
             continue;
         const bool copy = options.oddity == Oddity::SameCaptionTwice && row == 1;
-        const std::string &text = screen.captions[copy ? 0 : row];
-        const QRect truth =
-            PaintCaption(painter, look, QString::fromStdString(text), topLeft, boxWidth, base);
+        const std::string &caption = screen.captions[copy ? 0 : row];
+        const QString text = options.oddity == Oddity::Capitals
+                                 ? QString::fromStdString(caption).toUpper()
+                                 : QString::fromStdString(caption);
+        const QRect truth = PaintCaption(painter, look, text, topLeft, boxWidth, base);
         if (!copy)
             screen.truth[row] = truth;
         if (options.oddity == Oddity::LineUnderFirstBox && row == 0) {

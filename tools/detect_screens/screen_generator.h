@@ -44,6 +44,9 @@ enum class Oddity
                        // of the screen
     FaintThinFrames,   // frames one pixel wide, in a colour close to the backdrop's
     FaintFaces,        // boxes filled in a colour close to the backdrop's, too close for an edge
+    DropShadows,       // filled boxes, thick frames where framed, cast a shadow below and right,
+                       // part of the box
+    Capitals,          // the captions are drawn in capitals
 };
 
 struct ScreenOptions
