@@ -143,6 +143,40 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
         return count * 10 >= (bottom - top + 1) * 9;
     };
     bounds.framed = fullRow(top) && fullRow(bottom) && fullColumn(left) && fullColumn(right);
+    if (bounds.framed)
+        return bounds;
+    // A rule drawn under or over the letters, clear of them, is no part of them: full rows
+    // at the bottom or top with an empty row between them and the letters.
+    const auto emptyRow = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (isInk(x, y))
+                return false;
+        return true;
+    };
+    int lettersTop = top, lettersBottom = bottom;
+    for (int y = bottom; y > top && fullRow(y); --y)
+        if (emptyRow(y - 1))
+            lettersBottom = y - 2;
+    for (int y = top; y < lettersBottom && fullRow(y); ++y)
+        if (emptyRow(y + 1))
+            lettersTop = y + 2;
+    if (lettersTop == top && lettersBottom == bottom)
+        return bounds;
+    while (lettersBottom > lettersTop && emptyRow(lettersBottom))
+        --lettersBottom;
+    while (lettersTop < lettersBottom && emptyRow(lettersTop))
+        ++lettersTop;
+    int lettersLeft = area.width, lettersRight = -1;
+    for (int y = lettersTop; y <= lettersBottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (isInk(x, y)) {
+                lettersLeft = std::min(lettersLeft, x);
+                lettersRight = std::max(lettersRight, x);
+            }
+    if (lettersRight < 0)
+        return bounds;
+    bounds.box = {area.left + lettersLeft, area.top + lettersTop, lettersRight - lettersLeft + 1,
+                  lettersBottom - lettersTop + 1};
     return bounds;
 }
 

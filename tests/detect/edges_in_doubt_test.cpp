@@ -57,6 +57,11 @@ const EdgeCase kEdges[] = {
      screens::PictureFormat::Jpeg, 57, false},
     {"FaintRoundedFacesGif", Side::Britain, screens::CaptionStyle::Rounded, Oddity::FaintFaces,
      screens::PictureFormat::Gif, 58, false},
+    // A rule under plain text is no part of it.
+    {"UnderlinedPlainJpeg", Side::Britain, screens::CaptionStyle::Plain, Oddity::Underlined,
+     screens::PictureFormat::Jpeg, 81, true},
+    {"UnderlinedPlainBmp", Side::Axis, screens::CaptionStyle::Plain, Oddity::Underlined,
+     screens::PictureFormat::Bmp, 82, true},
     {"FaintFacesJpeg", Side::Britain, screens::CaptionStyle::Filled, Oddity::FaintFaces,
      screens::PictureFormat::Jpeg, 59, false},
 };

@@ -350,6 +350,12 @@ Screen DrawScreen(const ScreenOptions &options)
         const QRect truth = PaintCaption(painter, look, text, topLeft, boxWidth, base);
         if (!copy)
             screen.truth[row] = truth;
+        if (options.oddity == Oddity::Underlined && options.style == CaptionStyle::Plain) {
+            const int overhang = dice.between(4, 12);
+            painter.fillRect(QRect(truth.left() - overhang, truth.bottom() + dice.between(3, 5),
+                                   truth.width() + 2 * overhang, dice.between(1, 3)),
+                             look.text);
+        }
         if (options.oddity == Oddity::LineUnderFirstBox && row == 0) {
             const int gap = dice.between(0, 4);
             painter.setPen(QPen(look.frame, 1));

@@ -47,6 +47,7 @@ enum class Oddity
     DropShadows,       // filled boxes, thick frames where framed, cast a shadow below and right,
                        // part of the box
     Capitals,          // the captions are drawn in capitals
+    Underlined,        // a short rule runs under each plain caption, a little past its ends
 };
 
 struct ScreenOptions
