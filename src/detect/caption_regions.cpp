@@ -198,8 +198,10 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
         const PixelRect letters = ink ? ink->box : line;
         // Letters on a patch that ends close around them lie in a box whose edge went unseen.
         const bool onPatch = OnPatchAroundText(image, letters, kPatchEdge + noise / 4);
-        regions.push_back(
-            {Grown(letters, kPlainMargin, image.width, image.height), around, false, !onPatch});
+        // A bullet beside the text might be taken for part of it or not: in doubt.
+        const bool markApart = ink && ink->markApart;
+        regions.push_back({Grown(letters, kPlainMargin, image.width, image.height), around, false,
+                           !onPatch && !markApart});
     }
     return regions;
 }

@@ -110,6 +110,54 @@ int InkContrast(const Rgb8Image &image, const PixelRect &area)
     return *std::max_element(ink.distance.begin(), ink.distance.end());
 }
 
+namespace {
+
+// Whether the ink in the box [left, right] x [top, bottom] ends, at its left or right, in a
+// solid mark set apart from the rest by more than half the box's height, about as wide as it
+// is high and lower than the letters: a bullet or a square beside the text, not a letter.
+template <typename IsInk>
+bool MarkApart(const IsInk &isInk, int left, int top, int right, int bottom)
+{
+    const int height = bottom - top + 1;
+    const auto columnInk = [&](int x) {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            count += isInk(x, y) ? 1 : 0;
+        return count;
+    };
+    // The mark's columns from `from` inward (`step`) up to the first empty column, and the
+    // empty ones after it.
+    const auto markAt = [&](int from, int step) {
+        int x = from;
+        while (x >= left && x <= right && columnInk(x) > 0)
+            x += step;
+        const int markEnd = x - step;
+        int gap = 0;
+        while (x >= left && x <= right && columnInk(x) == 0) {
+            ++gap;
+            x += step;
+        }
+        if (x < left || x > right || gap * 2 <= height)
+            return false;
+        const int x0 = std::min(from, markEnd), x1 = std::max(from, markEnd);
+        int y0 = bottom, y1 = top, ink = 0;
+        for (int mx = x0; mx <= x1; ++mx)
+            for (int y = top; y <= bottom; ++y)
+                if (isInk(mx, y)) {
+                    ++ink;
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        const int width = x1 - x0 + 1, markHeight = y1 - y0 + 1;
+        const bool squarish = width * 10 >= markHeight * 6 && width * 10 <= markHeight * 16;
+        const bool solid = ink * 10 >= width * markHeight * 6;
+        return squarish && solid && markHeight * 10 <= height * 8 && markHeight * 10 >= height * 3;
+    };
+    return markAt(left, 1) || markAt(right, -1);
+}
+
+} // namespace
+
 std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
 {
     const InkDistances ink = MeasureInk(image, area);
@@ -160,8 +208,10 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
     for (int y = top; y < lettersBottom && fullRow(y); ++y)
         if (emptyRow(y + 1))
             lettersTop = y + 2;
-    if (lettersTop == top && lettersBottom == bottom)
+    if (lettersTop == top && lettersBottom == bottom) {
+        bounds.markApart = MarkApart(isInk, left, top, right, bottom);
         return bounds;
+    }
     while (lettersBottom > lettersTop && emptyRow(lettersBottom))
         --lettersBottom;
     while (lettersTop < lettersBottom && emptyRow(lettersTop))
@@ -177,6 +227,7 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
         return bounds;
     bounds.box = {area.left + lettersLeft, area.top + lettersTop, lettersRight - lettersLeft + 1,
                   lettersBottom - lettersTop + 1};
+    bounds.markApart = MarkApart(isInk, lettersLeft, lettersTop, lettersRight, lettersBottom);
     return bounds;
 }
 

@@ -21,11 +21,13 @@ struct GreyImage
 int InkContrast(const Rgb8Image &image, const PixelRect &area);
 
 // The box of the ink in `area`: the pixels far from the colour most of the area's rim has;
-// and whether the ink runs along all four sides of it, as a frame's does.
+// whether the ink runs along all four sides of it, as a frame's does; and whether a solid
+// mark smaller than the letters stands apart at one end, as a bullet does.
 struct InkBounds
 {
     PixelRect box;
     bool framed = false;
+    bool markApart = false;
 };
 std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area);
 

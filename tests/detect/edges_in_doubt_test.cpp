@@ -62,6 +62,11 @@ const EdgeCase kEdges[] = {
      screens::PictureFormat::Jpeg, 81, true},
     {"UnderlinedPlainBmp", Side::Axis, screens::CaptionStyle::Plain, Oddity::Underlined,
      screens::PictureFormat::Bmp, 82, true},
+    // Nor is a bullet before it; but whether the caption's rectangle should hold it is in doubt.
+    {"BulletedPlainJpeg", Side::Usa, screens::CaptionStyle::Plain, Oddity::Bulleted,
+     screens::PictureFormat::Jpeg, 83, false},
+    {"BulletedPlainGif", Side::Axis, screens::CaptionStyle::Plain, Oddity::Bulleted,
+     screens::PictureFormat::Gif, 84, false},
     {"FaintFacesJpeg", Side::Britain, screens::CaptionStyle::Filled, Oddity::FaintFaces,
      screens::PictureFormat::Jpeg, 59, false},
 };

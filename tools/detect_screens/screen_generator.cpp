@@ -350,6 +350,20 @@ Screen DrawScreen(const ScreenOptions &options)
         const QRect truth = PaintCaption(painter, look, text, topLeft, boxWidth, base);
         if (!copy)
             screen.truth[row] = truth;
+        if (options.oddity == Oddity::Bulleted && options.style == CaptionStyle::Plain) {
+            const int size = std::max(4, truth.height() / 2);
+            const QRect bullet(truth.left() -
+                                   dice.between(truth.height() * 6 / 10, truth.height()) - size,
+                               truth.center().y() - size / 2, size, size);
+            painter.setRenderHint(QPainter::Antialiasing, dice.chance(0.5));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(look.text);
+            if (dice.chance(0.5))
+                painter.drawEllipse(bullet);
+            else
+                painter.drawRect(bullet);
+            painter.setBrush(Qt::NoBrush);
+        }
         if (options.oddity == Oddity::Underlined && options.style == CaptionStyle::Plain) {
             const int overhang = dice.between(4, 12);
             painter.fillRect(QRect(truth.left() - overhang, truth.bottom() + dice.between(3, 5),

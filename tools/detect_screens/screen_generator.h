@@ -48,6 +48,7 @@ enum class Oddity
                        // part of the box
     Capitals,          // the captions are drawn in capitals
     Underlined,        // a short rule runs under each plain caption, a little past its ends
+    Bulleted,          // a solid square or dot stands before each plain caption
 };
 
 struct ScreenOptions
