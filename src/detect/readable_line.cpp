@@ -112,48 +112,63 @@ int InkContrast(const Rgb8Image &image, const PixelRect &area)
 
 namespace {
 
-// Whether the ink in the box [left, right] x [top, bottom] ends, at its left or right, in a
-// solid mark set apart from the rest by more than half the box's height, about as wide as it
-// is high and lower than the letters: a bullet or a square beside the text, not a letter.
-template <typename IsInk>
-bool MarkApart(const IsInk &isInk, int left, int top, int right, int bottom)
+// Where the ink lies within [x0, x1] x [y0, y1], and how many of its pixels are ink.
+struct InkExtent
 {
-    const int height = bottom - top + 1;
+    int left = 0, top = 0, right = -1, bottom = -1;
+    int pixels = 0;
+
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+template <typename IsInk> InkExtent ExtentOfInk(const IsInk &isInk, int x0, int y0, int x1, int y1)
+{
+    InkExtent extent{x1 + 1, y1 + 1, x0 - 1, y0 - 1, 0};
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (isInk(x, y)) {
+                ++extent.pixels;
+                extent.left = std::min(extent.left, x);
+                extent.right = std::max(extent.right, x);
+                extent.top = std::min(extent.top, y);
+                extent.bottom = std::max(extent.bottom, y);
+            }
+    return extent;
+}
+
+// Whether the ink of `letters` ends, at its left or right, in a solid mark set apart from
+// the rest by more than half its height, about as wide as it is high and lower than the
+// letters: a bullet or a square beside the text, not a letter.
+template <typename IsInk> bool MarkApart(const IsInk &isInk, const InkExtent &letters)
+{
+    const int height = letters.height();
     const auto columnInk = [&](int x) {
-        int count = 0;
-        for (int y = top; y <= bottom; ++y)
-            count += isInk(x, y) ? 1 : 0;
-        return count;
+        return ExtentOfInk(isInk, x, letters.top, x, letters.bottom).pixels;
     };
+    const auto inside = [&](int x) { return x >= letters.left && x <= letters.right; };
     // The mark's columns from `from` inward (`step`) up to the first empty column, and the
     // empty ones after it.
     const auto markAt = [&](int from, int step) {
         int x = from;
-        while (x >= left && x <= right && columnInk(x) > 0)
+        while (inside(x) && columnInk(x) > 0)
             x += step;
         const int markEnd = x - step;
         int gap = 0;
-        while (x >= left && x <= right && columnInk(x) == 0) {
+        while (inside(x) && columnInk(x) == 0) {
             ++gap;
             x += step;
         }
-        if (x < left || x > right || gap * 2 <= height)
+        if (!inside(x) || gap * 2 <= height)
             return false;
-        const int x0 = std::min(from, markEnd), x1 = std::max(from, markEnd);
-        int y0 = bottom, y1 = top, ink = 0;
-        for (int mx = x0; mx <= x1; ++mx)
-            for (int y = top; y <= bottom; ++y)
-                if (isInk(mx, y)) {
-                    ++ink;
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y);
-                }
-        const int width = x1 - x0 + 1, markHeight = y1 - y0 + 1;
+        const InkExtent mark = ExtentOfInk(isInk, std::min(from, markEnd), letters.top,
+                                           std::max(from, markEnd), letters.bottom);
+        const int width = mark.width(), markHeight = mark.height();
         const bool squarish = width * 10 >= markHeight * 6 && width * 10 <= markHeight * 16;
-        const bool solid = ink * 10 >= width * markHeight * 6;
+        const bool solid = mark.pixels * 10 >= width * markHeight * 6;
         return squarish && solid && markHeight * 10 <= height * 8 && markHeight * 10 >= height * 3;
     };
-    return markAt(left, 1) || markAt(right, -1);
+    return markAt(letters.left, 1) || markAt(letters.right, -1);
 }
 
 } // namespace
@@ -164,70 +179,41 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
     const auto isInk = [&](int x, int y) {
         return ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold;
     };
-    int left = area.width, top = area.height, right = -1, bottom = -1;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            if (isInk(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0)
+    const InkExtent all = ExtentOfInk(isInk, 0, 0, area.width - 1, area.height - 1);
+    if (all.pixels == 0)
         return std::nullopt;
+    const auto boxOf = [&](const InkExtent &extent) {
+        return PixelRect{area.left + extent.left, area.top + extent.top, extent.width(),
+                         extent.height()};
+    };
     InkBounds bounds;
-    bounds.box = {area.left + left, area.top + top, right - left + 1, bottom - top + 1};
+    bounds.box = boxOf(all);
     // Letters leave gaps along every edge of their box; a frame runs along all four.
-    const auto fullRow = [&](int y) {
-        int count = 0;
-        for (int x = left; x <= right; ++x)
-            count += isInk(x, y) ? 1 : 0;
-        return count * 10 >= (right - left + 1) * 9;
+    const auto inkInRow = [&](int y) {
+        return ExtentOfInk(isInk, all.left, y, all.right, y).pixels;
     };
+    const auto fullRow = [&](int y) { return inkInRow(y) * 10 >= all.width() * 9; };
     const auto fullColumn = [&](int x) {
-        int count = 0;
-        for (int y = top; y <= bottom; ++y)
-            count += isInk(x, y) ? 1 : 0;
-        return count * 10 >= (bottom - top + 1) * 9;
+        return ExtentOfInk(isInk, x, all.top, x, all.bottom).pixels * 10 >= all.height() * 9;
     };
-    bounds.framed = fullRow(top) && fullRow(bottom) && fullColumn(left) && fullColumn(right);
+    bounds.framed =
+        fullRow(all.top) && fullRow(all.bottom) && fullColumn(all.left) && fullColumn(all.right);
     if (bounds.framed)
         return bounds;
     // A rule drawn under or over the letters, clear of them, is no part of them: full rows
     // at the bottom or top with an empty row between them and the letters.
-    const auto emptyRow = [&](int y) {
-        for (int x = left; x <= right; ++x)
-            if (isInk(x, y))
-                return false;
-        return true;
-    };
-    int lettersTop = top, lettersBottom = bottom;
-    for (int y = bottom; y > top && fullRow(y); --y)
-        if (emptyRow(y - 1))
+    int lettersTop = all.top, lettersBottom = all.bottom;
+    for (int y = all.bottom; y > all.top && fullRow(y); --y)
+        if (inkInRow(y - 1) == 0)
             lettersBottom = y - 2;
-    for (int y = top; y < lettersBottom && fullRow(y); ++y)
-        if (emptyRow(y + 1))
+    for (int y = all.top; y < lettersBottom && fullRow(y); ++y)
+        if (inkInRow(y + 1) == 0)
             lettersTop = y + 2;
-    if (lettersTop == top && lettersBottom == bottom) {
-        bounds.markApart = MarkApart(isInk, left, top, right, bottom);
+    const InkExtent letters = ExtentOfInk(isInk, all.left, lettersTop, all.right, lettersBottom);
+    if (letters.pixels == 0)
         return bounds;
-    }
-    while (lettersBottom > lettersTop && emptyRow(lettersBottom))
-        --lettersBottom;
-    while (lettersTop < lettersBottom && emptyRow(lettersTop))
-        ++lettersTop;
-    int lettersLeft = area.width, lettersRight = -1;
-    for (int y = lettersTop; y <= lettersBottom; ++y)
-        for (int x = left; x <= right; ++x)
-            if (isInk(x, y)) {
-                lettersLeft = std::min(lettersLeft, x);
-                lettersRight = std::max(lettersRight, x);
-            }
-    if (lettersRight < 0)
-        return bounds;
-    bounds.box = {area.left + lettersLeft, area.top + lettersTop, lettersRight - lettersLeft + 1,
-                  lettersBottom - lettersTop + 1};
-    bounds.markApart = MarkApart(isInk, lettersLeft, lettersTop, lettersRight, lettersBottom);
+    bounds.box = boxOf(letters);
+    bounds.markApart = MarkApart(isInk, letters);
     return bounds;
 }
 
