@@ -19,6 +19,7 @@ struct ScreenCase
     Backdrop backdrop;
     PictureFormat format;
     std::uint32_t seed;
+    screens::Oddity oddity = screens::Oddity::None;
 };
 
 // Tests are named by their case, the same on every run.
@@ -53,17 +54,22 @@ const ScreenCase kScreens[] = {
      51},
     {"BritainRaisedGradientBmp", Side::Britain, CaptionStyle::Raised, Backdrop::Gradient,
      PictureFormat::Bmp, 55},
+    // Captions in capitals, and boxes that cast shadows.
+    {"AxisCapitalsFramedBmp", Side::Axis, CaptionStyle::Framed, Backdrop::Solid, PictureFormat::Bmp,
+     61, screens::Oddity::Capitals},
+    {"BritainCapitalsPlainJpeg", Side::Britain, CaptionStyle::Plain, Backdrop::Gradient,
+     PictureFormat::Jpeg, 62, screens::Oddity::Capitals},
+    {"UsaCapitalsFilledGif", Side::Usa, CaptionStyle::Filled, Backdrop::Noisy, PictureFormat::Gif,
+     64, screens::Oddity::Capitals},
+    {"AxisShadowsFramedFilledGif", Side::Axis, CaptionStyle::FramedFilled, Backdrop::Solid,
+     PictureFormat::Gif, 71, screens::Oddity::DropShadows},
+    {"BritainShadowsFramedFilledBmp", Side::Britain, CaptionStyle::FramedFilled, Backdrop::Gradient,
+     PictureFormat::Bmp, 72, screens::Oddity::DropShadows},
+    {"AxisShadowsRoundedBmp", Side::Axis, CaptionStyle::Rounded, Backdrop::Solid,
+     PictureFormat::Bmp, 76, screens::Oddity::DropShadows},
+    {"UsaShadowsFilledJpeg", Side::Usa, CaptionStyle::Filled, Backdrop::Solid, PictureFormat::Jpeg,
+     73, screens::Oddity::DropShadows},
 };
-
-void ExpectEveryRowFound(const screens::Screen &screen, PictureFormat format)
-{
-    const detect::CaptionSearch search = FindOn(screen, format, screen.captions);
-    ASSERT_EQ(search.rects.size(), screen.captions.size());
-    ExpectNoneWrong(screen, search);
-    for (std::size_t row = 0; row < screen.captions.size(); ++row)
-        EXPECT_TRUE(search.rects[row]) << "row " << row << " \"" << screen.captions[row]
-                                       << "\" not found; drawn at " << RectText(*screen.truth[row]);
-}
 
 class FinderOnScreen : public testing::TestWithParam<ScreenCase>
 {};
@@ -71,61 +77,18 @@ class FinderOnScreen : public testing::TestWithParam<ScreenCase>
 TEST_P(FinderOnScreen, FindsEveryRowWhereItIsDrawn)
 {
     const ScreenCase &c = GetParam();
-    ExpectEveryRowFound(
-        screens::DrawScreen({c.side, c.style, c.backdrop, screens::Oddity::None, c.seed}),
-        c.format);
+    const screens::Screen screen =
+        screens::DrawScreen({c.side, c.style, c.backdrop, c.oddity, c.seed});
+    const detect::CaptionSearch search = FindOn(screen, c.format, screen.captions);
+    ASSERT_EQ(search.rects.size(), screen.captions.size());
+    ExpectNoneWrong(screen, search);
+    for (std::size_t row = 0; row < screen.captions.size(); ++row)
+        EXPECT_TRUE(search.rects[row]) << "row " << row << " \"" << screen.captions[row]
+                                       << "\" not found; drawn at " << RectText(*screen.truth[row]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinderOnScreen, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScreenCase> &info) {
-                             return std::string(info.param.name);
-                         });
-
-struct OddScreenCase
-{
-    const char *name;
-    Side side;
-    CaptionStyle style;
-    Backdrop backdrop;
-    screens::Oddity oddity;
-    PictureFormat format;
-    std::uint32_t seed;
-};
-
-void PrintTo(const OddScreenCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-const OddScreenCase kOddScreens[] = {
-    {"AxisCapitalsFramedBmp", Side::Axis, CaptionStyle::Framed, Backdrop::Solid,
-     screens::Oddity::Capitals, PictureFormat::Bmp, 61},
-    {"BritainCapitalsPlainJpeg", Side::Britain, CaptionStyle::Plain, Backdrop::Gradient,
-     screens::Oddity::Capitals, PictureFormat::Jpeg, 62},
-    {"UsaCapitalsFilledGif", Side::Usa, CaptionStyle::Filled, Backdrop::Noisy,
-     screens::Oddity::Capitals, PictureFormat::Gif, 64},
-    {"AxisShadowsFramedFilledGif", Side::Axis, CaptionStyle::FramedFilled, Backdrop::Solid,
-     screens::Oddity::DropShadows, PictureFormat::Gif, 71},
-    {"BritainShadowsFramedFilledBmp", Side::Britain, CaptionStyle::FramedFilled, Backdrop::Gradient,
-     screens::Oddity::DropShadows, PictureFormat::Bmp, 72},
-    {"AxisShadowsRoundedBmp", Side::Axis, CaptionStyle::Rounded, Backdrop::Solid,
-     screens::Oddity::DropShadows, PictureFormat::Bmp, 76},
-    {"UsaShadowsFilledJpeg", Side::Usa, CaptionStyle::Filled, Backdrop::Solid,
-     screens::Oddity::DropShadows, PictureFormat::Jpeg, 73},
-};
-
-class FinderOnOddScreen : public testing::TestWithParam<OddScreenCase>
-{};
-
-TEST_P(FinderOnOddScreen, FindsEveryRowWhereItIsDrawn)
-{
-    const OddScreenCase &c = GetParam();
-    ExpectEveryRowFound(screens::DrawScreen({c.side, c.style, c.backdrop, c.oddity, c.seed}),
-                        c.format);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, FinderOnOddScreen, testing::ValuesIn(kOddScreens),
-                         [](const testing::TestParamInfo<OddScreenCase> &info) {
                              return std::string(info.param.name);
                          });
 
