@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace menumaker::detect {
@@ -21,6 +22,9 @@ constexpr double kFaintShadowStep = 10;
 // How steep the band inside a faint shadow's edge may be, against that edge.
 constexpr double kFlatBand = 0.3;
 constexpr double kShareOfBand = 0.3;
+// The two sides that meet at each corner, a row side and a column side: 0 top, 1 bottom,
+// 2 left, 3 right.
+constexpr std::pair<int, int> kCorners[] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 // How much a shadow's edge steps beyond the steps beside it.
 constexpr double kStandsOut = 1.5;
 // A step belongs to the box when it is this strong against the strongest step nearby, or
@@ -142,11 +146,6 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     std::size_t chosen[4];
     for (int i = 0; i < 4; ++i)
         chosen[i] = sides[i].Outermost(nearest + 1);
-    std::array<int, 4> shadow{};
-    bool shadowInDoubt = false;
-    // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
-    // both, and past neither of the others: one that steps clearly, or a faint one across from
-    // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
     // The face's edge is the strongest step, unless the edge chosen so far steps about as
     // strongly.
     std::size_t face[4];
@@ -168,7 +167,12 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     };
     const std::array<std::size_t, 4> clear = depthsPast(kShadowStep, kShareOfShadow, 1.0);
     const std::array<std::size_t, 4> faint = depthsPast(kFaintShadowStep, 0.0, kFlatBand);
-    for (const auto &[rows, columns] : {std::pair{0, 2}, {0, 3}, {1, 2}, {1, 3}}) {
+    // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
+    // both, and past neither of the others: one that steps clearly, or a faint one across from
+    // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
+    std::array<int, 4> shadow{};
+    bool shadowInDoubt = false;
+    for (const auto &[rows, columns] : kCorners) {
         const int litRows = 1 - rows, litColumns = 5 - columns;
         // A step no further out than the edge already chosen, with a band as deep inside the
         // edges chosen on the other two sides, is the outer edge of a frame drawn in a colour
@@ -360,7 +364,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         return std::nullopt;
     // Or alike but for a shadow the outline took in with the face: past the face's edge as
     // far on two sides that meet at a corner.
-    for (const auto &[rows, columns] : {std::pair{0, 2}, {0, 3}, {1, 2}, {1, 3}})
+    for (const auto &[rows, columns] : kCorners)
         for (int depth = 2; depth <= static_cast<int>(kDeepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
             bool faceEdge = true;
