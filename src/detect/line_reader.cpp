@@ -1,7 +1,9 @@
 #include "detect/line_reader.h"
 
 #include "detect/tesseract_calls.h"
+#include "detect/tesseract_library.h"
 
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -12,6 +14,29 @@ namespace {
 
 // Tesseract keeps some settings process-wide while it loads its data.
 std::mutex loading;
+
+// The language data shipped beside the program, read once; Tesseract is handed the bytes, as
+// its own file reading takes narrow names that cannot hold every folder's name.
+struct LanguageData
+{
+    bool bundled = false;
+    std::string bytes;
+};
+
+const LanguageData &BundledLanguageData()
+{
+    static const LanguageData data = [] {
+        LanguageData read;
+        const std::filesystem::path path = platform::BundledLanguageData();
+        if (path.empty())
+            return read;
+        read.bundled = true;
+        std::ifstream file(path, std::ios::binary);
+        read.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return read;
+    }();
+    return data;
+}
 
 } // namespace
 
@@ -25,11 +50,20 @@ std::optional<LineReader> LineReader::Open(std::string &problem)
         const std::lock_guard lock(loading);
         // Captions are names and numbers, not dictionary words; the word lists only slow it.
         char loadSystemDawg[] = "load_system_dawg", loadFreqDawg[] = "load_freq_dawg",
-             debugFile[] = "debug_file", no[] = "F", nowhere[] = "/dev/null";
+             debugFile[] = "debug_file", no[] = "F";
+        std::string nowhere = platform::NullDevice();
         char *names[] = {loadSystemDawg, loadFreqDawg, debugFile};
-        char *values[] = {no, no, nowhere};
-        if (calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, names,
-                        values, std::size(names), false) != 0) {
+        char *values[] = {no, no, nowhere.data()};
+        const LanguageData &data = BundledLanguageData();
+        const int failed =
+            data.bundled ? (data.bytes.empty() ||
+                            calls->initFromMemory(reader.api_, data.bytes.data(),
+                                                  static_cast<int>(data.bytes.size()), "eng",
+                                                  tesseract::OEM_LSTM_ONLY, nullptr, 0, names,
+                                                  values, std::size(names), false) != 0)
+                         : calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY,
+                                       nullptr, 0, names, values, std::size(names), false) != 0;
+        if (failed) {
             problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
             return std::nullopt;
         }

@@ -1,6 +1,6 @@
 #include "detect/tesseract_calls.h"
 
-#include <dlfcn.h>
+#include "detect/tesseract_library.h"
 
 namespace menumaker::detect {
 namespace {
@@ -15,7 +15,7 @@ struct Loaded
 template <typename Call>
 bool Resolve(void *library, const char *name, Call &call, std::string &problem)
 {
-    call = reinterpret_cast<Call>(dlsym(library, name));
+    call = reinterpret_cast<Call>(platform::FunctionOf(library, name));
     if (!call)
         problem = std::string(MENUMAKER_TESSERACT_LIBRARY " has no ") + name;
     return call != nullptr;
@@ -25,11 +25,10 @@ Loaded Load()
 {
     Loaded loaded;
     // Kept loaded for the life of the process, as a linked library would be.
-    void *library = dlopen(MENUMAKER_TESSERACT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    std::string reason;
+    void *library = platform::OpenTesseractLibrary(reason);
     if (!library) {
-        const char *reason = dlerror();
-        loaded.problem = std::string("the Tesseract library could not be loaded (") +
-                         (reason ? reason : MENUMAKER_TESSERACT_LIBRARY) + ")";
+        loaded.problem = "the Tesseract library could not be loaded (" + reason + ")";
         return loaded;
     }
     TesseractCalls &c = loaded.calls;
@@ -38,6 +37,7 @@ Loaded Load()
         Resolve(library, "TessBaseAPICreate", c.create, p) &&
         Resolve(library, "TessBaseAPIDelete", c.destroy, p) &&
         Resolve(library, "TessBaseAPIInit4", c.init, p) &&
+        Resolve(library, "TessBaseAPIInit5", c.initFromMemory, p) &&
         Resolve(library, "TessBaseAPIEnd", c.end, p) &&
         Resolve(library, "TessBaseAPISetPageSegMode", c.setPageSegMode, p) &&
         Resolve(library, "TessBaseAPISetVariable", c.setVariable, p) &&

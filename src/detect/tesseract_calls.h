@@ -13,6 +13,7 @@ struct TesseractCalls
     decltype(&TessBaseAPICreate) create = nullptr;
     decltype(&TessBaseAPIDelete) destroy = nullptr;
     decltype(&TessBaseAPIInit4) init = nullptr;
+    decltype(&TessBaseAPIInit5) initFromMemory = nullptr;
     decltype(&TessBaseAPIEnd) end = nullptr;
     decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
     decltype(&TessBaseAPISetVariable) setVariable = nullptr;

@@ -260,6 +260,7 @@ void CommandLineTest::refusesWhatIsNoFileAtOnce_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("said");
+#ifdef Q_OS_UNIX
     const QString pipe = QStringLiteral("pipe");
     QTest::newRow("a pipe to dump") << QStringList{"--dump", pipe} << "pipe";
     QTest::newRow("a pipe to find captions on")
@@ -267,6 +268,11 @@ void CommandLineTest::refusesWhatIsNoFileAtOnce_data()
     QTest::newRow("a device to dump") << QStringList{"--dump", "/dev/zero"} << "device";
     QTest::newRow("a device to find captions on")
         << QStringList{"--find-captions", "/dev/zero", "--side", "usa"} << "not an ordinary file";
+#else
+    QTest::newRow("a device to dump") << QStringList{"--dump", "NUL"} << "device";
+    QTest::newRow("a device to find captions on")
+        << QStringList{"--find-captions", "NUL", "--side", "usa"} << "not an ordinary file";
+#endif
 }
 
 // A pipe nobody writes to, or a device that never ends, would hold the program for ever.
@@ -276,7 +282,9 @@ void CommandLineTest::refusesWhatIsNoFileAtOnce()
     QFETCH(QString, said);
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
+#ifdef Q_OS_UNIX
     QVERIFY(::mkfifo(QFile::encodeName(directory.filePath("pipe")).constData(), 0600) == 0);
+#endif
 
     const Run run = RunProgram(directory.path(), arguments);
     QCOMPARE(run.exitCode, 2);

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace menumaker;
 using namespace menumaker::ui;
@@ -94,6 +96,9 @@ void EditorWriteFailureTest::reportsAndKeepsEarlierFiles()
 
 void EditorWriteFailureTest::readOnlyWorkingDirectory()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows: a folder's read-only mark does not stop files being written in it");
+#else
     if (geteuid() == 0)
         QSKIP("root writes into read-only folders; the file writer's own tests cover this as an "
               "unprivileged user");
@@ -110,6 +115,7 @@ void EditorWriteFailureTest::readOnlyWorkingDirectory()
     QVERIFY2(message.contains("hangarg.mnu") && message.contains("Permission denied"),
              qPrintable(message));
     QCOMPARE(ReadBytes(directory.path("hangarg.mnu")), kEarlierMenu);
+#endif
 }
 
 QTEST_MAIN(EditorWriteFailureTest)

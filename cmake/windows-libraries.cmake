@@ -1,0 +1,24 @@
+# Cross-builds for 64-bit Windows against the static Qt and the Tesseract DLL that
+# scripts/windows/windows-libraries.sh keeps in its cache, with Debian's mingw-w64.
+if(DEFINED ENV{MENUMAKER_WINDOWS_CACHE} AND NOT "$ENV{MENUMAKER_WINDOWS_CACHE}" STREQUAL "")
+  set(menumaker_windows_cache "$ENV{MENUMAKER_WINDOWS_CACHE}")
+elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(menumaker_windows_cache "$ENV{XDG_CACHE_HOME}/menumaker/windows")
+else()
+  set(menumaker_windows_cache "$ENV{HOME}/.cache/menumaker/windows")
+endif()
+set(MENUMAKER_WINDOWS_QT "${menumaker_windows_cache}/qt-6.4.2" CACHE PATH
+    "Qt built for Windows")
+set(MENUMAKER_WINDOWS_TESSERACT "${menumaker_windows_cache}/tesseract-5.3.0" CACHE PATH
+    "Tesseract built for Windows")
+if(NOT EXISTS "${MENUMAKER_WINDOWS_QT}/lib/cmake/Qt6/qt.toolchain.cmake")
+  message(FATAL_ERROR "No Qt for Windows in ${MENUMAKER_WINDOWS_QT}: "
+                      "run scripts/windows/windows-libraries.sh first")
+endif()
+
+set(QT_CHAINLOAD_TOOLCHAIN_FILE "${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake")
+# Qt's own tools (moc, rcc) are Debian's.
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+include("${MENUMAKER_WINDOWS_QT}/lib/cmake/Qt6/qt.toolchain.cmake")
+list(APPEND CMAKE_FIND_ROOT_PATH "${MENUMAKER_WINDOWS_TESSERACT}")
