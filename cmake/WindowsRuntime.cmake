@@ -8,3 +8,8 @@ if(MENUMAKER_BUILD_DETECT)
   file(COPY ${MENUMAKER_TESSERACT_DLL} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   file(COPY ${MENUMAKER_TESSDATA_SOURCE} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tessdata)
 endif()
+# Qt finds its fonts under its prefix: under Wine, the tests' offscreen platform takes the
+# fonts of the Qt it was built with.
+if(CMAKE_CROSSCOMPILING AND MENUMAKER_WINDOWS_QT)
+  file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/qt.conf "[Paths]\nPrefix=Z:${MENUMAKER_WINDOWS_QT}\n")
+endif()

@@ -6,6 +6,7 @@
 #include "app/make_command.h"
 #include "app/side_argument.h"
 #include "app/working_directory.h"
+#include "ui/file_path/file_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ constexpr char kStraySide[] = "--side goes with --find-captions only.";
 
 std::filesystem::path PathOf(const QString &argument)
 {
-    return QFileInfo(argument).filesystemFilePath();
+    return ui::FileSystemPath(argument);
 }
 
 } // namespace
@@ -99,7 +100,7 @@ CommandLine::CommandLine()
         if (!side)
             return Refuse(err, "--make takes the side " + Utf8(SideArgumentChoices()) + ", not \"" +
                                    Utf8(parser.value(make)) + "\".");
-        return MakeMenuFileOfSide(*side, QDir::current().filesystemAbsolutePath(), err);
+        return MakeMenuFileOfSide(*side, ui::WorkingFolder(), err);
     });
 
     const QCommandLineOption side(

@@ -8,6 +8,7 @@
 #include "ui/editor/help_texts.h"
 #include "ui/editor/history_keys.h"
 #include "ui/editor/message_box.h"
+#include "ui/file_path/file_path.h"
 #include "ui/editor/row_label.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -231,7 +232,7 @@ bool MenuEditor::makeMenuFile()
 {
     showWorkingFolder();
     const Status status =
-        MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
+        MakeMenuAndSettingsFiles(model_.table(), WorkingFolder());
     if (!status.ok()) {
         showError(ToQString(status.message()));
         return false;
@@ -243,7 +244,7 @@ bool MenuEditor::makeMenuFile()
 void MenuEditor::loadSettings()
 {
     showWorkingFolder();
-    Result<MenuTable> loaded = LoadSettings(model_.table(), QDir::current().filesystemPath());
+    Result<MenuTable> loaded = LoadSettings(model_.table(), WorkingFolder());
     if (!loaded.ok() && offerMenuFileInstead())
         return;
     if (!loaded.ok()) {

@@ -6,6 +6,7 @@
 #include "formats/settings_file.h"
 #include "ui/editor/menu_editor.h"
 #include "ui/editor/message_box.h"
+#include "ui/file_path/file_path.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -39,8 +40,7 @@ void MenuEditor::chooseMenuFile()
 
 bool MenuEditor::openMenuFile(const QString &path)
 {
-    Result<MenuFileContents> read = ReadMenuFile(QDir::current().filesystemPath() /
-                                                 std::filesystem::path(path.toStdU16String()));
+    Result<MenuFileContents> read = ReadMenuFile(WorkingFolder() / FileSystemPath(path));
     if (!read.ok()) {
         showError(ToQString(read.status().message()));
         return false;
@@ -100,7 +100,7 @@ void MenuEditor::takeMenuFile(const MenuFileContents &contents, Side side)
 bool MenuEditor::offerMenuFileInstead()
 {
     const Side side = *model_.side();
-    const std::filesystem::path directory = QDir::current().filesystemPath();
+    const std::filesystem::path directory = WorkingFolder();
     std::error_code error;
     if (std::filesystem::exists(directory / SettingsFileName(side), error) ||
         !std::filesystem::is_regular_file(directory / MenuFileName(side), error))
@@ -118,7 +118,7 @@ bool MenuEditor::offerMenuFileInstead()
     box->setDefaultButton(read);
     connect(read, &QPushButton::clicked, this, [this, menu, side] {
         Result<MenuFileContents> contents =
-            ReadMenuFile(QDir::current().filesystemPath() / MenuFileName(side));
+            ReadMenuFile(WorkingFolder() / MenuFileName(side));
         if (!contents.ok()) {
             showError(ToQString(contents.status().message()));
             return;

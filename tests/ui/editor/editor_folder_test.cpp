@@ -78,6 +78,7 @@ private slots:
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
     void commandsFollowARenamedFolder();
+    void workingFolderCannotBeRenamedOnWindows();
     void longFolderIsShortenedInTheMiddle();
     void droppedImageIsShownFromWhereItLies_data();
     void droppedImageIsShownFromWhereItLies();
@@ -169,6 +170,9 @@ void EditorFolderTest::refusesWhatCannotBeRead()
 
 void EditorFolderTest::commandsFollowARenamedFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows: a program's working folder cannot be renamed");
+#endif
     WorkingDirectory directory;
     QVERIFY(QDir().mkdir(directory.path("before")));
     QVERIFY(WriteImage(directory.path("before/screen.bmp"), Qt::green, "BMP"));
@@ -194,6 +198,28 @@ void EditorFolderTest::commandsFollowARenamedFolder()
     QVERIFY(ClickFile(*editor, "screen.bmp"));
     QCOMPARE(TakeMessage(*editor), QString());
     QCOMPARE(editor->locator()->image().pixelColor(0, 0), QColor(Qt::green));
+    QVERIFY(QDir::setCurrent(directory.path(".")));
+}
+
+// Windows holds a program's working folder open, so it keeps its name: the commands still work
+// there.
+void EditorFolderTest::workingFolderCannotBeRenamedOnWindows()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows refuses to rename a program's working folder");
+#endif
+    WorkingDirectory directory;
+    QVERIFY(QDir().mkdir(directory.path("before")));
+    QVERIFY(QDir::setCurrent(directory.path("before")));
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    ClickSide(*editor, kAxis);
+
+    QVERIFY(!QDir().rename(directory.path("before"), directory.path("after")));
+    ClickButton(*editor, "Command1");
+    QCOMPARE(TakeMessage(*editor), QString());
+    QVERIFY(QFile::exists(directory.path("before/hangarg.mnu")));
+    QCOMPARE(Canonical(ShownFolder(*editor)), Canonical(directory.path("before")));
     QVERIFY(QDir::setCurrent(directory.path(".")));
 }
 

@@ -148,7 +148,8 @@ inline QString TakeMessage(const MenuEditor &editor)
             text = box->text();
         delete box;
     }
-    return text;
+    // As it reads: without the invisible break chances of long words such as paths.
+    return text.remove(QChar(0x200B));
 }
 
 // The view pixel whose position the locator reads as the given screen units: the view spans

@@ -78,7 +78,7 @@ void EditorWriteFailureTest::reportsAndKeepsEarlierFiles()
     ClickButton(*editor, "Command1");
 
     const QString message = TakeMessage(*editor);
-    QVERIFY2(message.contains(directory.path(blocked)) && message.contains(reason),
+    QVERIFY2(message.contains(QDir::toNativeSeparators(directory.path(blocked))) && message.contains(reason),
              qPrintable(message));
     QCOMPARE(Field(*editor, 0, RowField::Left)->text(), QStringLiteral(" 12"));
     if (blocked == QLatin1String("hangarg.mnu")) {
