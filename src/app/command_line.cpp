@@ -4,6 +4,7 @@
 #include "app/exit_status.h"
 #include "app/find_captions_command.h"
 #include "app/make_command.h"
+#include "app/process_platform.h"
 #include "app/side_argument.h"
 #include "app/working_directory.h"
 #include "ui/file_path/file_path.h"
@@ -46,10 +47,7 @@ void SetApplicationIdentity()
 
 QStringList ArgumentsOf(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+    return platform::ProgramArguments(argc, argv);
 }
 
 CommandLine::CommandLine()

@@ -18,9 +18,14 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
     // The same checks as the locator's: no pipe or device is waited on, and no file that would
     // take very long to decode is decoded.
     const ui::ImageResult loaded = ui::LoadImageFile(imagePath);
-    if (!loaded.ok())
-        return Refuse(err, "\"" + imagePath.toStdString() + "\" cannot be read as a picture: " +
-                               loaded.reason().toStdString() + ".");
+    if (!loaded.ok()) {
+        // The system's own words may end in a full stop already (Windows' do).
+        QString reason = loaded.reason();
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        return Refuse(err, "\"" + imagePath.toStdString() +
+                               "\" cannot be read as a picture: " + reason.toStdString() + ".");
+    }
     const QImage image = loaded.image();
 
     EditorModel model;

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/process_platform.h"
 #include "ui/editor/application_icon.h"
 #include "ui/editor/menu_editor.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     using menumaker::app::CommandLine;
+    menumaker::app::platform::ConnectStandardStreams();
     CommandLine commandLine;
     // The modes print or write a file and end: they need no window system.
     if (commandLine.asksForMode(menumaker::app::ArgumentsOf(argc, argv))) {

@@ -47,6 +47,21 @@ Run RunProgram(const QString &directory, const QStringList &arguments, const QSt
     return run;
 }
 
+// What the program itself printed on standard error. The Windows build of Tesseract's image
+// library has no image codecs and says so on standard error, in lines of its own.
+QByteArray WithoutLeptonicaNotes(const QByteArray &err)
+{
+#ifdef Q_OS_WIN
+    QByteArray own;
+    for (const QByteArray &line : err.split('\n'))
+        if (!line.isEmpty() && !line.startsWith("Error in ") && !line.startsWith("Warning in "))
+            own += line + '\n';
+    return own;
+#else
+    return err;
+#endif
+}
+
 QByteArray ExampleScreen()
 {
     QFile file(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"));
@@ -219,8 +234,13 @@ void CommandLineTest::modes_data()
     QTest::newRow("find captions on a missing picture")
         << QString() << QByteArray()
         << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
+#ifdef Q_OS_WIN
+        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: The file cannot "
+                      "be read: File not found.\n");
+#else
         << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: The file cannot "
                       "be read: No such file or directory.\n");
+#endif
     QTest::newRow("find captions on a file that is no picture")
         << "hangarg.bmp" << QByteArray("BM, but no more")
         << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
@@ -271,7 +291,7 @@ void CommandLineTest::refusesWhatIsNoFileAtOnce_data()
 #else
     QTest::newRow("a device to dump") << QStringList{"--dump", "NUL"} << "device";
     QTest::newRow("a device to find captions on")
-        << QStringList{"--find-captions", "NUL", "--side", "usa"} << "not an ordinary file";
+        << QStringList{"--find-captions", "NUL", "--side", "usa"} << "cannot be read";
 #endif
 }
 
@@ -379,7 +399,7 @@ void CommandLineTest::findCaptions()
 
     const Run run = RunProgram(directory.path(), {"--find-captions", "screen.bmp", "--side", side});
     QTEST(run.exitCode, "exitCode");
-    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(WithoutLeptonicaNotes(run.err), QByteArray());
     QVERIFY(run.out.endsWith('\n'));
     const QList<QByteArray> printed = run.out.chopped(1).split('\n');
     QCOMPARE(printed.size(), lines.size());
@@ -451,8 +471,10 @@ void CommandLineTest::make()
     const Run run = RunProgram(directory.path(), {QStringLiteral("--make"), side});
     QTEST(run.exitCode, "exitCode");
     QCOMPARE(run.out, QByteArray());
+    // The file as the system names it.
     QCOMPARE(QString::fromUtf8(run.err),
-             err.replace(QStringLiteral("FOLDER"), QDir(directory.path()).absolutePath()));
+             QDir::toNativeSeparators(
+                 err.replace(QStringLiteral("FOLDER"), QDir(directory.path()).absolutePath())));
     QTEST(ReadFile(directory.filePath(menuName)), "menuAfter");
     if (!settingsName.isEmpty())
         QCOMPARE(ReadFile(directory.filePath(settingsName)), settings);

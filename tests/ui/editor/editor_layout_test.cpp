@@ -283,8 +283,11 @@ void EditorLayoutTest::windowKeepsItsProportions()
     // The client area is 5100 x 5208 twips; the font it was drawn for gives 12 twips a pixel.
     const QWidget *client = editor->findChild<QWidget *>("ClientArea");
     QVERIFY(client);
+#ifndef Q_OS_WIN
+    // Under Wine the tests' font draws its letters wider, and the layout grows to hold them.
     if (points == 9)
         QCOMPARE(client->size(), QSize(425, 434));
+#endif
     QVERIFY2(qAbs(client->width() * 5208.0 / 5100 - client->height()) <= 1.0,
              qPrintable(QString("%1 x %2").arg(client->width()).arg(client->height())));
     // Larger letters, a larger window.

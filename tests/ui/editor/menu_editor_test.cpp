@@ -68,7 +68,11 @@ void MenuEditorTest::startsEmpty()
     QVERIFY(!editor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     // The client area; the menu bar lies above it and the working folder below, in the frame.
     const QWidget *client = Control<QWidget>(*editor, "ClientArea");
+#ifndef Q_OS_WIN
+    // The size at the tests' font; under Wine its letters are drawn wider, and the layout
+    // grows to hold them (the editor's layout test checks the proportions everywhere).
     QCOMPARE(client->size(), QSize(425, 434));
+#endif
     QCOMPARE(client->mapTo(editor.get(), QPoint(0, 0)),
              QPoint(0, editor->findChild<QMenuBar *>()->height()));
     QCOMPARE(editor->minimumSize(), editor->maximumSize());
