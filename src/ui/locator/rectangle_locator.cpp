@@ -342,11 +342,6 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
         view_->cancelDrag();
         findCaptions();
         break;
-    case LocatorAction::Measure:
-    case LocatorAction::MeasureCaption:
-    case LocatorAction::HideMarker:
-    case LocatorAction::BackToEditor:
-        break;
     }
 }
 
