@@ -113,6 +113,7 @@ void MenuEditor::createControls()
     }
     auto *pictureNameLabel = new QLabel(tr("Picfile Name"), frame1);
     pictureNameLabel->setObjectName("Label1");
+    pictureNameLabel->setTextFormat(Qt::PlainText);
     layout.place(pictureNameLabel, 1080, 24, 1452, 216);
     layout.fitText(*pictureNameLabel, {pictureNameLabel->text()});
     pictureNameField_ = NewField(frame1, "Text1");
@@ -210,6 +211,7 @@ void MenuEditor::createControls()
 
     planeRow_ = new QLabel(frame2);
     planeRow_->setObjectName("PlaneRow");
+    planeRow_->setTextFormat(Qt::PlainText);
     planeRow_->setAccessibleName(tr("Current row"));
     planeRow_->hide();
 
