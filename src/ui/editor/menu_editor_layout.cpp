@@ -61,6 +61,7 @@ void MenuEditor::createControls()
     }
     auto *pictureNameLabel = new QLabel(tr("Picfile Name"), frame1);
     pictureNameLabel->setObjectName("Label1");
+    pictureNameLabel->setTextFormat(Qt::PlainText);
     layout.place(pictureNameLabel, 1080, 24, 1452, 216);
     layout.fitText(*pictureNameLabel, {pictureNameLabel->text()});
     pictureNameField_ = NewField(frame1, "Text1");
