@@ -1,10 +1,14 @@
 #include "app/process_platform.h"
 
+// windows.h goes first: the other Windows headers build on it.
+#include <windows.h>
+// clang-format off
+#include <shellapi.h>
+// clang-format on
+
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
-#include <windows.h>
 
 namespace menumaker::app::platform {
 namespace {

@@ -36,6 +36,7 @@ MarkerTag::MarkerTag(int row, QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("markerTag_%1").arg(row));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextFormat(Qt::PlainText);
     setContentsMargins(kBorder + kPaddingX, kBorder + kPaddingY, kBorder + kPaddingX,
                        kBorder + kPaddingY);
     setAlignment(Qt::AlignCenter);

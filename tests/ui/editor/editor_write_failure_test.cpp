@@ -1,10 +1,9 @@
 #include "editor_test_support.h"
+#include "qt_test_main.h"
+#include "unprivileged_rerun.h"
 
 #include <QFileInfo>
 #include <QTest>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 using namespace menumaker;
 using namespace menumaker::ui;
@@ -78,7 +77,8 @@ void EditorWriteFailureTest::reportsAndKeepsEarlierFiles()
     ClickButton(*editor, "Command1");
 
     const QString message = TakeMessage(*editor);
-    QVERIFY2(message.contains(QDir::toNativeSeparators(directory.path(blocked))) && message.contains(reason),
+    QVERIFY2(message.contains(QDir::toNativeSeparators(directory.path(blocked))) &&
+                 message.contains(reason),
              qPrintable(message));
     QCOMPARE(Field(*editor, 0, RowField::Left)->text(), QStringLiteral(" 12"));
     if (blocked == QLatin1String("hangarg.mnu")) {
@@ -99,9 +99,7 @@ void EditorWriteFailureTest::readOnlyWorkingDirectory()
 #ifdef Q_OS_WIN
     QSKIP("Windows: a folder's read-only mark does not stop files being written in it");
 #else
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders; the file writer's own tests cover this as an "
-              "unprivileged user");
+    MENUMAKER_RUN_UNPRIVILEGED_AS_ROOT();
     WorkingDirectory directory;
     QVERIFY(WriteBytes(directory.path("hangarg.mnu"), kEarlierMenu));
     QVERIFY(QFile::setPermissions(directory.path({}), QFile::ReadOwner | QFile::ExeOwner));
@@ -118,5 +116,5 @@ void EditorWriteFailureTest::readOnlyWorkingDirectory()
 #endif
 }
 
-QTEST_MAIN(EditorWriteFailureTest)
+MENUMAKER_QTEST_MAIN(EditorWriteFailureTest)
 #include "editor_write_failure_test.moc"
