@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Cross-builds the core and its tests for 64-bit Windows with mingw-w64 and runs the tests
-# under Wine; installs the Debian packages for that when they are missing.
-# MENUMAKER_WINDOWS_BUILD_DIR puts the build elsewhere than build/windows.
+# Cross-builds Menu Maker and all its tests for 64-bit Windows with mingw-w64 against the
+# cached Qt and Tesseract for Windows (scripts/windows/windows-libraries.sh fills the cache),
+# runs the tests under Wine on Qt's offscreen platform, then packs the zip and the installer
+# and runs the packed program under Wine and Xvfb (scripts/windows/smoke-test.sh).
+# MENUMAKER_WINDOWS_BUILD_DIR puts the test build elsewhere than build/windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest
+scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest \
+  xvfb xauth
+cache=$(scripts/windows/windows-libraries.sh)
+export MENUMAKER_WINDOWS_CACHE=$cache
+jobs=${MENUMAKER_JOBS:-$(nproc)}
 
 # No window may wait for a click, with or without a display.
-unset DISPLAY WAYLAND_DISPLAY
-if [ -n "${MENUMAKER_WINDOWS_BUILD_DIR:-}" ]; then
-  cmake --preset windows -B "$MENUMAKER_WINDOWS_BUILD_DIR"
-  cmake --build "$MENUMAKER_WINDOWS_BUILD_DIR"
-  ctest --preset windows --test-dir "$MENUMAKER_WINDOWS_BUILD_DIR"
-else
-  cmake --workflow --preset windows
-fi
+(
+  unset DISPLAY WAYLAND_DISPLAY
+  build=${MENUMAKER_WINDOWS_BUILD_DIR:-build/windows}
+  cmake --preset windows -B "$build"
+  cmake --build "$build" -j "$jobs"
+  ctest --preset windows --test-dir "$build" -j "$jobs"
+)
+scripts/windows-package.sh
+scripts/windows/smoke-test.sh

@@ -46,6 +46,19 @@ bool IsClick(QPoint press, QPoint release)
     return std::abs(distance.x()) <= kClickReach && std::abs(distance.y()) <= kClickReach;
 }
 
+// The image pixel under the pointer. On its way from the window to a widget inside it, a mouse
+// event's position is rounded to whole units, so at a display scale of 2 the right half of a
+// pixel would read as the next one; its position in the window keeps the fraction. An event
+// sent to the widget itself carries its position unrounded.
+QPoint PixelUnder(const QWidget &widget, const QMouseEvent &event)
+{
+    const QPointF inWindow =
+        event.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
+    const QPointF rounding = inWindow - event.position();
+    const bool fromWindow = std::abs(rounding.x()) <= 0.5 && std::abs(rounding.y()) <= 0.5;
+    return FloorPoint(fromWindow ? inWindow : event.position());
+}
+
 QPoint HeldToPicture(QPoint position)
 {
     return {std::clamp(position.x(), 0, kScreenWidth - 1),
@@ -107,7 +120,7 @@ void PictureView::mousePressEvent(QMouseEvent *event)
         return;
     }
     cornerBeforePress_ = dragCorner_;
-    dragCorner_ = FloorPoint(event->position());
+    dragCorner_ = PixelUnder(*this, *event);
     dragging_ = true;
     cancelled_ = false;
     showDragFeedback(dragCorner_);
@@ -115,7 +128,7 @@ void PictureView::mousePressEvent(QMouseEvent *event)
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint cursor = FloorPoint(event->position());
+    const QPoint cursor = PixelUnder(*this, *event);
     emit hovered(HeldToPicture(cursor));
     if (dragging_)
         showDragFeedback(cursor);
@@ -150,7 +163,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent *event)
         return;
     const bool pressed = std::exchange(dragging_, false);
     feedback_.hide();
-    const QPoint release = FloorPoint(event->position());
+    const QPoint release = PixelUnder(*this, *event);
     // A rectangle this small is never what a drag meant.
     if (IsClick(dragCorner_, release)) {
         if (pressed && event->button() == Qt::LeftButton)

@@ -76,7 +76,7 @@ private:
 
 // Everything the windows show as text: labels, message boxes, tooltips and titles, drawn, and
 // each tooltip shown once.
-void ShowEverything()
+[[maybe_unused]] void ShowEverything()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())
@@ -97,7 +97,7 @@ QString Describe(const QWidget *widget)
 }
 
 // The widgets whose text Qt may take for markup.
-QStringList ReadAsMarkup()
+[[maybe_unused]] QStringList ReadAsMarkup()
 {
     QStringList found;
     for (QWidget *widget : QApplication::allWidgets()) {
@@ -116,7 +116,7 @@ QStringList ReadAsMarkup()
 }
 
 // True when some window shows `text` whole: a label, a title, a message or a tooltip as read.
-bool ShownSomewhere(const QString &text)
+[[maybe_unused]] bool ShownSomewhere(const QString &text)
 {
     for (QWidget *widget : QApplication::allWidgets()) {
         QStringList shown{widget->windowTitle()};
@@ -133,7 +133,7 @@ bool ShownSomewhere(const QString &text)
 }
 
 // Types `caption` into every active row and makes the side's files in the working folder.
-void MakeFilesWithCaptions(int side, const QString &caption)
+[[maybe_unused]] void MakeFilesWithCaptions(int side, const QString &caption)
 {
     auto maker = OpenEditor();
     QVERIFY(maker);
@@ -229,7 +229,10 @@ private slots:
     void folderToolTipShowsThePathAsItStands_data()
     {
         QTest::addColumn<QString>("name");
+#ifndef Q_OS_WIN
+        // Windows holds no < > or " in a name.
         QTest::newRow("markup") << kMarkup;
+#endif
         QTest::newRow("an entity") << QStringLiteral("a &amp; b");
         QTest::newRow("two blanks") << QStringLiteral("two  blanks");
     }
