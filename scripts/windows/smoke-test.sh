@@ -15,7 +15,9 @@ zip=$repo/build/windows/menumaker-$version-win64.zip
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export WINEPREFIX=$scratch/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# The tests' Wine prefix when there is one: a new prefix spends minutes on its first window.
+export WINEPREFIX=${MENUMAKER_WINE_PREFIX:-$repo/build/windows/wineprefix}
+export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 unset DISPLAY WAYLAND_DISPLAY
 wineboot -i >/dev/null 2>&1
 
