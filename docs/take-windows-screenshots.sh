@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes docs/windows-editor.png: the packed Windows program under Wine on a virtual display,
-# in the example folder, after clicking "Axis". Needs the zip of scripts/windows-package.sh.
+# in a folder with the example screen. Needs the zip of scripts/windows-package.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
