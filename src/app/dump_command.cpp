@@ -9,10 +9,10 @@ int DumpMenuFile(const std::filesystem::path &file, std::ostream &out, std::ostr
 {
     const Result<MenuFileContents> read = ReadMenuFile(file);
     if (!read.ok())
-        return Refuse(err, read.status().message());
+        return Refuse(err, read.message());
     const MenuFileContents &contents = read.value();
     if (const Result<MenuTable> table = contents.table(); !table.ok())
-        return Refuse(err, table.status().message());
+        return Refuse(err, table.message());
 
     out << contents.pictureName << '\n';
     for (const MenuEntry &entry : contents.entries)

@@ -13,7 +13,7 @@ int MakeMenuFileOfSide(Side side, const std::filesystem::path &directory, std::o
     model.SelectSide(side);
     const Result<MenuTable> loaded = LoadSettings(model.table(), directory);
     if (!loaded.ok())
-        return Refuse(err, loaded.status().message());
+        return Refuse(err, loaded.message());
     if (const Status written = WriteMenuFile(loaded.value(), directory); !written.ok())
         return Refuse(err, written.message());
     return kExitSuccess;

@@ -87,10 +87,9 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
     if (longest == 0)
         return search;
 
-    std::string problem;
-    std::optional<LineReader> reader = LineReader::Open(problem);
+    Result<LineReader> reader = LineReader::Open();
     if (!reader) {
-        search.problem = problem;
+        search.problem = reader.message();
         return search;
     }
     // Knowing which letters can come keeps the reading from mistaking them for others. A

@@ -15,11 +15,12 @@ std::mutex loading;
 
 } // namespace
 
-std::optional<LineReader> LineReader::Open(std::string &problem)
+Result<LineReader> LineReader::Open()
 {
-    const TesseractCalls *calls = LoadTesseract(problem);
-    if (!calls)
-        return std::nullopt;
+    const Result<const TesseractCalls *> loaded = LoadTesseract();
+    if (!loaded)
+        return loaded.status();
+    const TesseractCalls *calls = loaded.value();
     LineReader reader(*calls, calls->create());
     {
         const std::lock_guard lock(loading);
@@ -29,10 +30,8 @@ std::optional<LineReader> LineReader::Open(std::string &problem)
         char *names[] = {loadSystemDawg, loadFreqDawg, debugFile};
         char *values[] = {no, no, nowhere};
         if (calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, names,
-                        values, std::size(names), false) != 0) {
-            problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
-            return std::nullopt;
-        }
+                        values, std::size(names), false) != 0)
+            return Status::Error("Tesseract could not load its English data (tesseract-ocr-eng)");
     }
     calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
     calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/result.h"
 #include "detect/readable_line.h"
 
-#include <optional>
 #include <string>
 
 namespace tesseract {
@@ -17,8 +17,8 @@ struct TesseractCalls;
 class LineReader
 {
 public:
-    // Nothing when Tesseract or its English data cannot be loaded; then `problem` says why.
-    static std::optional<LineReader> Open(std::string &problem);
+    // Refused when Tesseract or its English data cannot be loaded.
+    static Result<LineReader> Open();
     LineReader(LineReader &&other) noexcept;
     LineReader &operator=(LineReader &&other) noexcept;
     ~LineReader();

@@ -159,9 +159,10 @@ const fs::path &PreparedReplacement::target() const
 Result<PreparedReplacement> PreparedReplacement::Prepare(const fs::path &target,
                                                          std::string_view bytes)
 {
-    const LinkTarget link = FollowLinks(target);
-    if (link.problem)
-        return Status::Error(CannotWrite(target, *link.problem));
+    const Result<LinkTarget> followed = FollowLinks(target);
+    if (!followed)
+        return Status::Error(CannotWrite(target, followed.message()));
+    const LinkTarget &link = followed.value();
 
     std::error_code error;
     const fs::file_status status = fs::status(link.path, error);

@@ -27,7 +27,7 @@ Status MakeMenuAndSettingsFiles(const MenuTable &table, const std::filesystem::p
         Result<PreparedReplacement> prepared =
             PreparedReplacement::Prepare(directory / name, *bytes);
         if (!prepared.ok())
-            return Status::Error(prepared.status().message() + " Neither " +
+            return Status::Error(prepared.message() + " Neither " +
                                  MenuFileName(*table.side).string() + " nor " +
                                  SettingsFileName(*table.side).string() + " was changed.");
         replacements.push_back(std::move(prepared).value());

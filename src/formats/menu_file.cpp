@@ -114,8 +114,7 @@ private:
             const auto encoded = ValueToBytes(value);
             if (!encoded)
                 return Status::Error(what + ", " + std::string(FieldName(field)) + ": " +
-                                     QuotedExcerpt(value) + " " +
-                                     WhyNoWord(ReadNumber(value)).value_or("is out of range") +
+                                     QuotedExcerpt(value) + " " + encoded.message() +
                                      "; the menu file holds whole numbers from 0 to 65535.");
             byte((*encoded)[0]);
             byte((*encoded)[1]);

@@ -84,7 +84,7 @@ Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory
         [&reader](char *buffer, std::size_t capacity) { return reader.read(buffer, capacity); },
         needed, codePage);
     if (!read.ok())
-        return Status::Error(CannotRead(path, read.status().message()));
+        return Status::Error(CannotRead(path, read.message()));
     const std::vector<std::string> &lines = read.value();
     if (lines.size() < needed)
         return Status::Error(CannotRead(

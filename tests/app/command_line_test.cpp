@@ -55,7 +55,7 @@ QByteArray ExampleScreen()
 
 QByteArray Bytes(const Result<std::string> &built)
 {
-    return QByteArray::fromStdString(built.ok() ? built.value() : built.status().message());
+    return QByteArray::fromStdString(built.ok() ? built.value() : built.message());
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes)

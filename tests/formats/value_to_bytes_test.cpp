@@ -28,10 +28,10 @@ TEST_P(ValueToBytesTest, EncodesTheRoundedValueLowByteFirst)
     const ValueCase &c = GetParam();
     const auto bytes = ValueToBytes(c.text);
     if (!c.word) {
-        EXPECT_FALSE(bytes.has_value()) << "\"" << c.text << "\" gave " << int((*bytes)[0]);
+        EXPECT_FALSE(bytes.ok()) << "\"" << c.text << "\" gave " << int((*bytes)[0]);
         return;
     }
-    ASSERT_TRUE(bytes.has_value()) << "\"" << c.text << "\"";
+    ASSERT_TRUE(bytes.ok()) << "\"" << c.text << "\"" << bytes.message();
     EXPECT_EQ((*bytes)[0], *c.word & 0xFF) << "\"" << c.text << "\"";
     EXPECT_EQ((*bytes)[1], *c.word >> 8) << "\"" << c.text << "\"";
 }

@@ -70,11 +70,11 @@ void CaptionSearch::drop()
 void CaptionSearch::takeResult()
 {
     const detect::CaptionSearch search = watcher_->result();
-    FoundCaptions found;
-    if (search.problem)
-        found.problem = QString::fromStdString(*search.problem);
+    std::vector<std::optional<ScreenRect>> rects;
     for (const std::optional<detect::PixelRect> &rect : search.rects)
-        found.rects.push_back(rect ? OnScreen(*rect) : std::nullopt);
+        rects.push_back(rect ? OnScreen(*rect) : std::nullopt);
+    const FoundCaptions found =
+        search.problem ? FoundCaptions(Status::Error(*search.problem)) : std::move(rects);
     // Ready for the next search before anyone hears of this one.
     replaceWatcher();
     running_ = false;

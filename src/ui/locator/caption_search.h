@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "model/screen.h"
 
 #include <QFuture>
@@ -22,12 +23,8 @@ struct CaptionSearch;
 namespace menumaker::ui {
 
 // The captions of one search: for each caption asked for its rectangle on the screen, or
-// nothing; `problem` says why no search could be made.
-struct FoundCaptions
-{
-    std::vector<std::optional<ScreenRect>> rects;
-    QString problem;
-};
+// nothing; refused when no search could be made.
+using FoundCaptions = Result<std::vector<std::optional<ScreenRect>>>;
 
 // The caption finder over the picture shown: the region under a click at once, and the
 // search for every caption on a thread of its own. The finder looks at a new picture on a

@@ -156,16 +156,17 @@ void RectangleLocator::bringEditorToFront()
         bringEditorToFront_();
 }
 
-ImageResult RectangleLocator::showImageFile(const QString &path)
+Result<QImage> RectangleLocator::showImageFile(const QString &path)
 {
-    ImageResult loaded = LoadImageFile(path);
+    Result<QImage> loaded = LoadImageFile(path);
     const QString name = QFileInfo(path).fileName();
-    view_->setImage(loaded.image());
-    captionSearch_->setImage(loaded.image());
+    const QImage image = loaded ? loaded.value() : QImage();
+    view_->setImage(image);
+    captionSearch_->setImage(image);
     if (loaded.ok())
         setFileName(name);
     else
-        setFileName(tr("%1: not an image (%2)").arg(name, loaded.reason()));
+        setFileName(name + ": not an image (" + QString::fromStdString(loaded.message()) + ")");
     return loaded;
 }
 
@@ -249,25 +250,29 @@ void RectangleLocator::showFindingCaptions(bool finding)
 
 void RectangleLocator::takeFoundCaptions(const FoundCaptions &found)
 {
+    if (!found) {
+        showFindMessage("No caption could be looked for: " +
+                        QString::fromStdString(found.message()));
+        return;
+    }
+    const std::vector<std::optional<ScreenRect>> &rects = found.value();
     QStringList missing;
     std::vector<std::pair<int, ScreenRect>> measured;
     for (std::size_t i = 0; i < searchedRows_.size(); ++i) {
         const int row = searchedRows_[i];
-        if (i < found.rects.size() && found.rects[i])
-            measured.emplace_back(row, *found.rects[i]);
+        if (i < rects.size() && rects[i])
+            measured.emplace_back(row, *rects[i]);
         else
             missing << tr("Row %1: %2")
                            .arg(row + 1)
                            .arg(QString::fromStdString(model_.rowText(row, RowField::Caption)));
     }
-    if (found.problem.isEmpty() && !measured.empty()) {
+    if (!measured.empty()) {
         // The search is a step of its own, whatever the keys did before it.
         history_.endRun();
         model_.setRowRects(measured);
     }
-    if (!found.problem.isEmpty())
-        showFindMessage(tr("No caption could be looked for: %1").arg(found.problem));
-    else if (!missing.isEmpty())
+    if (!missing.isEmpty())
         showFindMessage(tr("These captions were not found on the picture; their rows keep "
                            "their rectangles:\n%1")
                             .arg(missing.join(QLatin1Char('\n'))));

@@ -3,6 +3,7 @@
 #include "model/edit_history.h"
 #include "model/editor_model.h"
 #include "ui/image_file/image_loader.h"
+#include "ui/locator/caption_search.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/picture_view.h"
 
@@ -19,10 +20,8 @@ class QLabel;
 
 namespace menumaker::ui {
 
-class CaptionSearch;
 class FocusFrame;
 class MarkerLabel;
-struct FoundCaptions;
 
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
 // over it into the current row's L, T, W and H, with a marker box over the dragged area.
@@ -44,7 +43,7 @@ public:
 
     // Shows the image at `path`, with its file name in Label1. A file that is no picture
     // leaves no picture shown, and Label1 says why; the markers and the drag corner stay.
-    ImageResult showImageFile(const QString &path);
+    Result<QImage> showImageFile(const QString &path);
 
     const QImage &image() const;
     PictureView *view() const { return view_; }

@@ -28,6 +28,12 @@ using menumaker::RowField;
 using menumaker::Side;
 using menumaker::ui::RectangleLocator;
 
+// Why the locator refused the picture file at `path`; empty when it shows it.
+inline QString ShowImageFile(RectangleLocator &locator, const QString &path)
+{
+    return QString::fromStdString(locator.showImageFile(path).message());
+}
+
 // Makes `window` the active one, as a click on it would; false when it does not become so.
 inline bool Activate(QWidget &window)
 {
