@@ -1,6 +1,7 @@
 // Where the editor's controls sit: positions and sizes in twips, relative to their group,
 // brought to pixels at the scale of the font in use.
 
+#include "formats/menu_file.h"
 #include "ui/editor/column_heading.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/menu_editor.h"
@@ -55,6 +56,8 @@ QLineEdit *NewField(QWidget *parent, const QString &name)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
+    // As long as a text of the menu file can be; a number is never longer than that either.
+    field->setMaxLength(static_cast<int>(kMaxMenuTextLength));
     return field;
 }
 
