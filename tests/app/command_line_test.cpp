@@ -129,6 +129,8 @@ private slots:
     void modes();
     void refusesWhatIsNoFileAtOnce_data();
     void refusesWhatIsNoFileAtOnce();
+    void dumpKeepsEachEntryOnOneLine_data();
+    void dumpKeepsEachEntryOnOneLine();
     void helpListsTheOptionsAndTheFolder();
     void make_data();
     void make();
@@ -254,6 +256,54 @@ void CommandLineTest::modes()
     QTEST(run.exitCode, "exitCode");
     QTEST(run.out, "out");
     QTEST(run.err, "err");
+}
+
+void CommandLineTest::dumpKeepsEachEntryOnOneLine_data()
+{
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("plain") << QByteArray("Bf 109K") << QByteArray("Bf 109K");
+    QTest::newRow("line feed") << QByteArray("Bf\n109K") << QByteArray("Bf\\n109K");
+    QTest::newRow("carriage return") << QByteArray("Bf\r") << QByteArray("Bf\\r");
+    QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray("\\r\\n");
+    QTest::newRow("tab") << QByteArray("Bf\t109\t") << QByteArray("Bf\\t109\\t");
+    QTest::newRow("backslash") << QByteArray("C:\\x") << QByteArray("C:\\\\x");
+    QTest::newRow("backslash before n") << QByteArray("\\n") << QByteArray("\\\\n");
+    QTest::newRow("only a tab") << QByteArray("\t") << QByteArray("\\t");
+    QTest::newRow("other control characters")
+        << QByteArray("\x01\x1b\x7f") << QByteArray("\x01\x1b\x7f");
+}
+
+// Every entry of an accepted file is one line of six fields, whatever its caption holds, and
+// the picture name one line of its own.
+void CommandLineTest::dumpKeepsEachEntryOnOneLine()
+{
+    QFETCH(QByteArray, caption);
+    QFETCH(QByteArray, shown);
+    EditorModel model = AxisMeasured();
+    model.setPictureName(caption.toStdString() + ".pic");
+    for (const int row : {0, 5, 10})
+        model.setRowText(row, RowField::Caption, caption.toStdString());
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    WriteFile(directory.filePath("hangarg.mnu"), MenuOf(model));
+
+    const Run run = RunProgram(directory.path(), {"--dump", "hangarg.mnu"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith('\n'));
+    const QList<QByteArray> lines = run.out.chopped(1).split('\n');
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines[0], shown + ".pic");
+    for (int row = 0; row < 11; ++row) {
+        const QList<QByteArray> fields = lines[row + 1].split('\t');
+        QCOMPARE(fields.size(), 6);
+        QCOMPARE(fields[0], QByteArray::number(row + 1));
+        if (row == 0 || row == 5 || row == 10)
+            QCOMPARE(fields[1], shown);
+        QCOMPARE(fields.mid(2).join(' '), QByteArray("10 300 65 20"));
+    }
 }
 
 void CommandLineTest::refusesWhatIsNoFileAtOnce_data()
