@@ -7,6 +7,7 @@
 #include "ui/editor/menu_editor.h"
 #include "ui/editor/row_label.h"
 #include "ui/editor/twip_layout.h"
+#include "ui/editor/value_field.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -52,9 +53,8 @@ QString ObjectName(const char *kind, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(index);
 }
 
-QLineEdit *NewField(QWidget *parent, const QString &name)
+QLineEdit *NewField(QLineEdit *field, const QString &name)
 {
-    auto *field = new QLineEdit(parent);
     field->setObjectName(name);
     // As long as a text of the menu file can be; a number is never longer than that either.
     field->setMaxLength(static_cast<int>(kMaxMenuTextLength));
@@ -118,7 +118,7 @@ void MenuEditor::createControls()
     pictureNameLabel->setObjectName("Label1");
     layout.place(pictureNameLabel, 1080, 24, 1452, 216);
     layout.fitText(*pictureNameLabel, {pictureNameLabel->text()});
-    pictureNameField_ = NewField(frame1, "Text1");
+    pictureNameField_ = NewField(new QLineEdit(frame1), "Text1");
     layout.place(pictureNameField_, 864, 240, 1668, 288);
     layout.fitText(*pictureNameField_, sideTexts.pictureNames);
     pictureNameField_->setAccessibleName(pictureNameLabel->text());
@@ -164,10 +164,10 @@ void MenuEditor::createControls()
         RowControls &controls = rows_[row];
         controls.label = new RowLabel(frame2);
         controls.label->setObjectName(ObjectName("Label2", row));
-        controls.fields[0] = NewField(frame2, ObjectName("Text2", row));
+        controls.fields[0] = NewField(new QLineEdit(frame2), ObjectName("Text2", row));
         for (int column = 0; column < 4; ++column)
-            controls.fields[column + 1] =
-                NewField(frame3, QStringLiteral("Text%1_%2").arg(column + 3).arg(row));
+            controls.fields[column + 1] = NewField(
+                new ValueField(frame3), QStringLiteral("Text%1_%2").arg(column + 3).arg(row));
         const bool aircraftRow = row < EditorModel::kMaxAircraftRows;
         if (aircraftRow) {
             const int top = kAircraftRowTops[row];
