@@ -1,6 +1,7 @@
 #include "app/make_command.h"
 
 #include "app/exit_status.h"
+#include "formats/file_pair.h"
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 #include "model/editor_model.h"
@@ -16,6 +17,8 @@ int MakeMenuFileOfSide(Side side, const std::filesystem::path &directory, std::o
         return Refuse(err, loaded.message());
     if (const Status written = WriteMenuFile(loaded.value(), directory); !written.ok())
         return Refuse(err, written.message());
+    if (const auto leftovers = LeftoverTemporaries(directory, side); !leftovers.empty())
+        err << "menumaker: " << InterruptedMakeMessage(leftovers) << '\n';
     return kExitSuccess;
 }
 

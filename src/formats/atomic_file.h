@@ -39,6 +39,10 @@ private:
 // hold their new contents and which still hold their earlier ones.
 Status CommitTogether(std::vector<PreparedReplacement> &replacements);
 
+// Whether `name` is that of a temporary file PreparedReplacement makes for a file named
+// `target` (in the same folder): "hangarg.mnu.tmp-PID-N-M".
+bool IsTemporaryNameOf(const std::filesystem::path &name, const std::filesystem::path &target);
+
 // Replaces the file at `target` with `bytes` as one PreparedReplacement. On failure the
 // earlier file is untouched and no temporary is left behind.
 Status WriteFileAtomically(const std::filesystem::path &target, std::string_view bytes);

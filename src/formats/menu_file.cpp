@@ -2,6 +2,7 @@
 
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
+#include "formats/file_pair.h"
 #include "formats/value_to_bytes.h"
 #include "model/screen.h"
 #include "model/side_profile.h"
@@ -149,6 +150,9 @@ Status WriteMenuFile(const MenuTable &table, const std::filesystem::path &direct
     Result<std::string> menu = BuildMenuFile(table, codePage);
     if (!menu.ok())
         return menu.status();
+    const Result<FileLock> lock = LockPair(directory, *table.side);
+    if (!lock)
+        return lock.status();
     return WriteFileAtomically(directory / MenuFileName(*table.side), menu.value());
 }
 

@@ -2,6 +2,7 @@
 
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
+#include "formats/file_pair.h"
 #include "formats/file_system_error.h"
 #include "formats/plain_file_reader.h"
 #include "formats/settings_lines.h"
@@ -63,6 +64,9 @@ Status SaveSettings(const MenuTable &table, const fs::path &directory, const Cod
     Result<std::string> bytes = BuildSettingsFile(table, codePage);
     if (!bytes.ok())
         return bytes.status();
+    const Result<FileLock> lock = LockPair(directory, *table.side);
+    if (!lock)
+        return lock.status();
     return WriteFileAtomically(directory / SettingsFileName(*table.side), bytes.value());
 }
 

@@ -51,7 +51,7 @@ TEST_P(MakeWithObstacle, ChangesNeitherFileAndSaysSo)
     WriteBytes(dir / "hangarg.txt", kEarlierSettings);
     c.block(dir / c.blocked);
 
-    const Status status = MakeMenuAndSettingsFiles(AxisTable().table(), dir.path());
+    const auto status = MakeMenuAndSettingsFiles(AxisTable().table(), dir.path());
     ASSERT_FALSE(status.ok());
     EXPECT_TRUE(Contains(status.message(),
                          "Cannot write " + Quoted(dir / c.blocked) + ": " + c.reason + "."))

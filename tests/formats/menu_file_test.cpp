@@ -185,7 +185,7 @@ TEST_P(MenuFileRefusal, WritesNeitherFileAndNamesRowFieldAndText)
     else
         model.setRowText(c.row, c.field, c.text);
 
-    const Status status = MakeMenuAndSettingsFiles(model.table(), dir.path());
+    const auto status = MakeMenuAndSettingsFiles(model.table(), dir.path());
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(c.expectedInMessage), std::string::npos) << status.message();
     EXPECT_EQ(ReadBytes(dir / "hangarg.mnu"), "earlier menu");

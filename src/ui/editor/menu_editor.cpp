@@ -1,5 +1,6 @@
 #include "ui/editor/menu_editor.h"
 
+#include "formats/file_pair.h"
 #include "formats/make_files.h"
 #include "formats/settings_file.h"
 #include "ui/editor/file_list.h"
@@ -230,13 +231,17 @@ void MenuEditor::selectRow(int row)
 bool MenuEditor::makeMenuFile()
 {
     showWorkingFolder();
-    const Status status =
+    const Result<MadeFiles> made =
         MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
-    if (!status.ok()) {
-        showError(ToQString(status.message()));
+    if (!made.ok()) {
+        showError(ToQString(made.message()));
         return false;
     }
     history_.markSaved();
+    if (!made->leftoversRemoved.empty())
+        showInformation(windowTitle(),
+                        ToQString(InterruptedMakeMessage(made->leftoversRemoved) +
+                                  " They are removed, and both files now hold this table."));
     return true;
 }
 
