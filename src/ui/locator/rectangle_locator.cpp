@@ -35,11 +35,6 @@ QRect RowRect(const MenuRow &row)
                          row.text(RowField::Width), row.text(RowField::Height));
 }
 
-bool IsRectangleField(RowField field)
-{
-    return field != RowField::Caption;
-}
-
 QString PositionText(QPoint position)
 {
     return RectangleLocator::tr("x %1, y %2").arg(position.x()).arg(position.y());
@@ -71,7 +66,7 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     for (int row = 0; row < EditorModel::kRowCount; ++row) {
         markers_[row] = new MarkerLabel(row, view_);
         connect(markers_[row], &MarkerLabel::clickedAway, this,
-                &RectangleLocator::arrangeMarkerTags);
+                [this, row] { markerClickedAway(row); });
     }
 
     fileNameLabel_ = new QLabel(this);
@@ -102,6 +97,9 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
     registration_ =
         model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
+    // A locator made after the table was filled shows its markers at once.
+    showTable();
+    arrangeMarkerTags();
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
 }
 
@@ -376,6 +374,7 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
 
 void RectangleLocator::showRowInTitle(int row)
 {
+    titleNamesRow_ = true;
     setWindowTitle(ShownText(QString::fromStdString(model_.rowText(row, RowField::Caption))) +
                    QLatin1String(kTitleSuffix));
 }
@@ -387,18 +386,24 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         showRowInTitle(change.row);
         break;
     case ModelChange::Kind::RowText:
-        if (IsRectangleField(change.field))
-            followRowTexts(change.row);
+        if (change.field == RowField::Caption && change.row == model_.currentRow() &&
+            titleNamesRow_)
+            showRowInTitle(change.row);
+        showMarker(change.row);
         break;
     case ModelChange::Kind::Measured:
-        for (const int row : change.rows)
-            placeMarker(row);
+        for (const int row : change.rows) {
+            clickedAway_[row] = false;
+            showMarker(row);
+        }
         break;
     case ModelChange::Kind::Everything:
         // Captions found for one side are no rectangles for another.
         if (model_.side() != searchedSide_)
             captionSearch_->drop();
-        followTable();
+        showTable();
+        if (titleNamesRow_)
+            showRowInTitle(model_.currentRow());
         break;
     case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
@@ -406,14 +411,6 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
     }
     arrangeMarkerTags();
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
-}
-
-void RectangleLocator::followRowTexts(int row)
-{
-    MarkerLabel *marker = markers_[row];
-    if (marker->isHidden())
-        return;
-    marker->setGeometry(RowRect(model_.row(row)));
 }
 
 void RectangleLocator::arrangeMarkerTags()
@@ -427,26 +424,36 @@ void RectangleLocator::arrangeMarkerTags()
             taken.push_back(tag);
 }
 
-void RectangleLocator::placeMarker(int row)
+void RectangleLocator::markerClickedAway(int row)
 {
-    hiddenWithItsRectangle_[row] = false;
-    markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)),
-                         RowRect(model_.row(row)));
+    clickedAway_[row] = true;
+    arrangeMarkerTags();
 }
 
-void RectangleLocator::followTable()
+void RectangleLocator::showMarker(int row)
 {
-    for (int row = 0; row < EditorModel::kRowCount; ++row) {
-        const bool noRectangle = HasNoRectangle(model_.row(row));
-        if (hiddenWithItsRectangle_[row] && !noRectangle) {
-            placeMarker(row);
-        } else if (noRectangle && !markers_[row]->isHidden()) {
-            markers_[row]->hide();
-            hiddenWithItsRectangle_[row] = true;
-        } else {
-            followRowTexts(row);
-        }
+    const MenuRow &values = model_.row(row);
+    MarkerLabel *marker = markers_[row];
+    if (!values.active || HasNoRectangle(values)) {
+        marker->hide();
+        shownRects_[row].reset();
+        return;
     }
+    const QRect rect = RowRect(values);
+    if (shownRects_[row] != rect)
+        clickedAway_[row] = false;
+    shownRects_[row] = rect;
+    if (clickedAway_[row]) {
+        marker->hide();
+        return;
+    }
+    marker->place(QString::fromStdString(values.caption()), rect);
+}
+
+void RectangleLocator::showTable()
+{
+    for (int row = 0; row < EditorModel::kRowCount; ++row)
+        showMarker(row);
 }
 
 } // namespace menumaker::ui

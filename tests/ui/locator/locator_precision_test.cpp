@@ -192,16 +192,24 @@ private slots:
         QCOMPARE(QString::fromStdString(model_->rowText(0, RowField(field))), text);
     }
 
-    void hiddenMarkersStayHiddenWhenTheirTextsChange()
+    void markersFollowTypedRectanglesAndAClickHidesOneUntilItMoves()
     {
         setTexts(2, {" 10", " 20", " 30", " 40"});
+        QVERIFY(locator_->marker(2)->isVisible());
+        QCOMPARE(locator_->marker(2)->geometry(), QRect(10, 20, 30, 40));
+        QCOMPARE(locator_->marker(2)->text(), QString("FW 190A"));
+        setTexts(2, {"", "", "", ""});
         QVERIFY(locator_->marker(2)->isHidden());
 
         Drag(locator_->view(), {100, 50}, {260, 80});
         Click(locator_->view(), {150, 60});
         QVERIFY(locator_->marker(0)->isHidden());
-        model_->setRowText(0, RowField::Left, " 5");
+        model_->setRowText(0, RowField::Caption, "Bf 109K-4");
         QVERIFY(locator_->marker(0)->isHidden());
+        model_->setRowText(0, RowField::Left, " 5");
+        QVERIFY(locator_->marker(0)->isVisible());
+        QCOMPARE(locator_->marker(0)->geometry(), QRect(5, 50, 160, 30));
+        QCOMPARE(locator_->marker(0)->text(), QString("Bf 109K-4"));
     }
 
     void magnifierShowsThePixelsAroundTheCursor_data()
