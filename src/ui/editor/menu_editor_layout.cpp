@@ -5,6 +5,7 @@
 #include "ui/editor/file_list.h"
 #include "ui/editor/menu_editor.h"
 #include "ui/editor/row_label.h"
+#include "ui/editor/side_option.h"
 #include "ui/editor/twip_layout.h"
 
 #include <QButtonGroup>
@@ -103,7 +104,7 @@ void MenuEditor::createControls()
     sideGroup_ = new QButtonGroup(this);
     constexpr std::array<int, kSideCount> sideOptionTops{48, 336, 648};
     for (int i = 0; i < kSideCount; ++i) {
-        auto *option = new QRadioButton(ToQString(SideCaption(static_cast<Side>(i))), frame1);
+        auto *option = new SideOption(ToQString(SideCaption(static_cast<Side>(i))), frame1);
         option->setObjectName(ObjectName("Option1", i));
         layout.place(option, 96, sideOptionTops[i], kSideOptionWidth, 252);
         layout.fitText(*option, QStyle::SE_RadioButtonContents);

@@ -232,9 +232,27 @@ bool RectangleLocator::isFindingCaptions() const
     return captionSearch_->isRunning();
 }
 
+void RectangleLocator::showKeyLine()
+{
+    if (captionSearch_->isRunning())
+        keyHint_->setText(tr("Finding captions…"));
+    else if (!notice_.isEmpty())
+        keyHint_->setText(notice_);
+    else
+        keyHint_->setText(LocatorKeyHintText());
+}
+
+void RectangleLocator::showNotice(const QString &notice)
+{
+    if (notice == notice_)
+        return;
+    notice_ = notice;
+    showKeyLine();
+}
+
 void RectangleLocator::showFindingCaptions(bool finding)
 {
-    keyHint_->setText(finding ? tr("Finding captions…") : LocatorKeyHintText());
+    showKeyLine();
     if (finding) {
         setCursor(Qt::WaitCursor);
         view_->setCursor(Qt::WaitCursor);
@@ -284,6 +302,7 @@ void RectangleLocator::showFindMessage(const QString &text)
 
 void RectangleLocator::placeCurrentRow(const QRect &rect)
 {
+    showNotice({});
     const int row = model_.currentRow();
     lastPlaced_ = rect;
     model_.setRowRect(row, ToScreenRect(rect));
@@ -312,6 +331,7 @@ bool RectangleLocator::focusNextPrevChild(bool next)
 
 void RectangleLocator::perform(const LocatorKeyMatch &key)
 {
+    showNotice({});
     switch (key.action) {
     case LocatorAction::Move:
     case LocatorAction::Resize:
@@ -366,7 +386,13 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
     const MenuRow &row = model_.row(current);
     // A row not measured yet starts from the rectangle placed last: the captions of a screen
     // are mostly of one size, so the keys then only have to move it.
-    const QRect rect = HasNoRectangle(row) && lastPlaced_ ? *lastPlaced_ : RowRect(row);
+    if (HasNoRectangle(row) && !lastPlaced_) {
+        // A rectangle of no size at the corner would be no measurement.
+        showNotice(tr("No rectangle yet: drag over the caption or click it, then the arrow "
+                      "keys move and size it."));
+        return;
+    }
+    const QRect rect = HasNoRectangle(row) ? *lastPlaced_ : RowRect(row);
     // A run of nudges on one row is undone as one step.
     history_.continueRun("nudge " + std::to_string(current));
     placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));

@@ -80,6 +80,10 @@ private:
     // The current row takes the rectangle of the caption under `position`, if there is one.
     void measureCaptionAt(QPoint position);
     void showFindingCaptions(bool finding);
+    // The line under the file name: what is under way, else the notice of the last key, else
+    // the keys.
+    void showKeyLine();
+    void showNotice(const QString &notice);
     void takeFoundCaptions(const FoundCaptions &found);
     void showFindMessage(const QString &text);
     void placeCurrentRow(const QRect &rect);
@@ -115,6 +119,8 @@ private:
     std::function<void()> bringEditorToFront_;
     EditorModel::Registration registration_;
     std::optional<QRect> lastPlaced_;
+    // Why the last key did nothing; it stays until the next key or measurement.
+    QString notice_;
     CaptionSearch *captionSearch_ = nullptr;
     // The side and rows the search under way looks for.
     std::optional<Side> searchedSide_;
