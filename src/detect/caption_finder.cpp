@@ -1,7 +1,7 @@
 #include "detect/caption_finder.h"
 
 #include "detect/caption_matching.h"
-#include "detect/line_reader.h"
+#include "detect/ocr_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +25,28 @@ bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
 constexpr int kReadingHeights[] = {48, 32};
 // A line read this close to a caption is not read again in capitals.
 constexpr double kNearEnough = 1;
+// No picture keeps the finder long: at most this many regions are read. A screen has far
+// fewer; a picture with more is no screen of captions, or one with much else on it.
+constexpr std::size_t kMostRegionsRead = 60;
+
+// The top-left part of `image` the screen shows.
+Rgb8Image OnScreen(Rgb8Image image, bool &cropped)
+{
+    cropped =
+        image.width > CaptionFinder::kScreenWidth || image.height > CaptionFinder::kScreenHeight;
+    if (!cropped)
+        return image;
+    Rgb8Image part;
+    part.width = std::min(image.width, CaptionFinder::kScreenWidth);
+    part.height = std::min(image.height, CaptionFinder::kScreenHeight);
+    part.rgb.resize(static_cast<std::size_t>(part.width) * part.height * 3);
+    for (int y = 0; y < part.height; ++y) {
+        const auto from = image.rgb.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 3;
+        std::copy(from, from + static_cast<std::ptrdiff_t>(part.width) * 3,
+                  part.rgb.begin() + static_cast<std::ptrdiff_t>(y) * part.width * 3);
+    }
+    return part;
+}
 
 double NearestCaption(const std::string &reading, const std::vector<std::string> &captions)
 {
@@ -37,7 +59,7 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 
 } // namespace
 
-std::string CaptionFinder::ReadBest(LineReader &reader, const PixelRect &area,
+std::string CaptionFinder::ReadBest(OcrReader &reader, const PixelRect &area,
                                     const std::vector<std::string> &captions,
                                     const std::vector<std::string> &alphabets) const
 {
@@ -61,8 +83,8 @@ std::string CaptionFinder::ReadBest(LineReader &reader, const PixelRect &area,
     return best;
 }
 
-CaptionFinder::CaptionFinder(Rgb8Image image)
-    : image_(std::move(image)), regions_(FindCaptionRegions(image_))
+CaptionFinder::CaptionFinder(Rgb8Image image, std::stop_token stop)
+    : image_(OnScreen(std::move(image), cropped_)), regions_(FindCaptionRegions(image_, stop))
 {}
 
 std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
@@ -77,10 +99,12 @@ std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
     return std::nullopt;
 }
 
-CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captions) const
+CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &captions,
+                                           std::stop_token stop) const
 {
-    CaptionSearch search;
+    CaptionResults search;
     search.rects.assign(captions.size(), std::nullopt);
+    search.reasons.assign(captions.size(), NotFound::NothingLooked);
     std::size_t longest = 0;
     for (const std::string &caption : captions)
         longest = std::max(longest, caption.size());
@@ -88,7 +112,7 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
         return search;
 
     std::string problem;
-    std::optional<LineReader> reader = LineReader::Open(problem);
+    OcrReader *reader = OcrReader::ForThisThread(problem);
     if (!reader) {
         search.problem = problem;
         return search;
@@ -112,26 +136,47 @@ CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captio
         alphabets.push_back(capitals);
     std::vector<std::string> readings;
     std::vector<const CaptionRegion *> read;
+    bool allRead = true;
     for (const CaptionRegion &region : regions_) {
+        if (stop.stop_requested()) {
+            search.reasons.assign(captions.size(), NotFound::Stopped);
+            search.stopped = true;
+            return search;
+        }
         if (TooLongFor(region, longest))
             continue;
+        if (read.size() == kMostRegionsRead) {
+            allRead = false;
+            break;
+        }
         readings.push_back(ReadBest(*reader, region.text, captions, alphabets));
         read.push_back(&region);
     }
-    const std::vector<std::optional<int>> match = MatchCaptions(readings, captions);
+    const std::vector<CaptionMatch> match = MatchCaptions(readings, captions);
     // A screen draws its captions alike. Text read outside any box on a screen whose
     // captions are mostly boxed may lie in a box whose faint frame went unseen, and a box
     // around a caption on a screen of plain text may be no caption's: both are in doubt.
     int boxed = 0, plain = 0;
-    for (const std::optional<int> &m : match)
-        if (m)
-            ++(read[static_cast<std::size_t>(*m)]->boxed ? boxed : plain);
+    for (const CaptionMatch &m : match)
+        if (m.reading)
+            ++(read[static_cast<std::size_t>(*m.reading)]->boxed ? boxed : plain);
     for (std::size_t c = 0; c < captions.size(); ++c) {
-        if (!match[c])
+        search.reasons[c] = match[c].reason;
+        if (!match[c].reading)
             continue;
-        const CaptionRegion &region = *read[static_cast<std::size_t>(*match[c])];
+        const auto r = static_cast<std::size_t>(*match[c].reading);
+        const CaptionRegion &region = *read[r];
         const bool likeMost = region.boxed ? boxed > plain : plain > boxed;
-        if (region.certain && likeMost)
+        // Unread regions might read like the caption too; only a reading exactly like it is
+        // beyond doubt.
+        const bool exact = Comparable(readings[r]) == Comparable(captions[c]);
+        if (!region.certain)
+            search.reasons[c] = NotFound::EdgeInDoubt;
+        else if (!likeMost)
+            search.reasons[c] = NotFound::UnlikeTheOthers;
+        else if (!allRead && !exact)
+            search.reasons[c] = NotFound::TooManyRegions;
+        else
             search.rects[c] = region.rect;
     }
     return search;

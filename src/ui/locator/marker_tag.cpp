@@ -43,6 +43,7 @@ MarkerTag::MarkerTag(int row, QWidget *parent) : QLabel(parent)
     letters.setPixelSize(kLetterPixels);
     setFont(letters);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextFormat(Qt::PlainText);
     setContentsMargins(kBorder + kPaddingX, kBorder + kPaddingY, kBorder + kPaddingX,
                        kBorder + kPaddingY);
     setAlignment(Qt::AlignCenter);

@@ -71,13 +71,16 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
 
     fileNameLabel_ = new QLabel(this);
     fileNameLabel_->setObjectName(QStringLiteral("Label1"));
+    fileNameLabel_->setTextFormat(Qt::PlainText);
     fileNameLabel_->setAlignment(Qt::AlignCenter);
     setFileName({});
     positionLabel_ = new QLabel(this);
     positionLabel_->setObjectName(QStringLiteral("Position"));
+    positionLabel_->setTextFormat(Qt::PlainText);
     positionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     keyHint_ = new QLabel(this);
     keyHint_->setObjectName(QStringLiteral("KeyHint"));
+    keyHint_->setTextFormat(Qt::PlainText);
     keyHint_->setAlignment(Qt::AlignCenter);
     keyHint_->setWordWrap(true);
     keyHint_->setText(LocatorKeyHintText());
@@ -292,7 +295,10 @@ void RectangleLocator::takeFoundCaptions(const FoundCaptions &found)
 void RectangleLocator::showFindMessage(const QString &text)
 {
     auto *box =
-        new QMessageBox(QMessageBox::Information, tr("Find Captions"), text, QMessageBox::Ok, this);
+        new QMessageBox(QMessageBox::Information, tr("Find Captions"), {}, QMessageBox::Ok, this);
+    // Captions are the user's: a caption like "<img src=...>" would otherwise be markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     box->setObjectName(QStringLiteral("FindCaptionsMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The windows stay usable while it is open.
@@ -359,11 +365,6 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
     case LocatorAction::FindAll:
         view_->cancelDrag();
         findCaptions();
-        break;
-    case LocatorAction::Measure:
-    case LocatorAction::MeasureCaption:
-    case LocatorAction::HideMarker:
-    case LocatorAction::BackToEditor:
         break;
     }
 }

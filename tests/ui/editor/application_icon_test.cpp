@@ -1,6 +1,7 @@
 // The program's icon shows without any installed theme icon and without an SVG reader: the
 // PNGs built into the program give every size a desktop asks for.
 
+#include "qt_test_main.h"
 #include "ui/editor/application_icon.h"
 
 #include <QImageReader>
@@ -44,5 +45,5 @@ void ApplicationIconTest::everySizeIsBuiltIn()
     QCOMPARE(reader.format(), QByteArray("png"));
 }
 
-QTEST_MAIN(ApplicationIconTest)
+MENUMAKER_QTEST_MAIN(ApplicationIconTest)
 #include "application_icon_test.moc"

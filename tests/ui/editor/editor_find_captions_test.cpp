@@ -1,6 +1,7 @@
 // Edit > Find Captions measures every row on the chosen picture, from the editor.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QAction>
 #include <QThreadPool>
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorFindCaptionsTest)
+MENUMAKER_QTEST_MAIN(EditorFindCaptionsTest)
 #include "editor_find_captions_test.moc"

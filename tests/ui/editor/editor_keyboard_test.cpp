@@ -3,6 +3,7 @@
 
 #include "editor_test_support.h"
 #include "menu_bytes.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -239,5 +240,5 @@ void EditorKeyboardTest::rowLabelKeysClick()
     QCOMPARE(editor->locator()->isVisible(), picture);
 }
 
-QTEST_MAIN(EditorKeyboardTest)
+MENUMAKER_QTEST_MAIN(EditorKeyboardTest)
 #include "editor_keyboard_test.moc"

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWindow>
 #include <cmath>
 #include <memory>
@@ -60,6 +61,12 @@ inline std::unique_ptr<MenuEditor> OpenEditor()
 template <typename T> T *Control(const QWidget &window, const QString &name)
 {
     return window.findChild<T *>(name);
+}
+
+// A tooltip's text as the tooltip shows it: Qt reads it as markup when it looks like markup.
+inline QString ToolTipAsShown(const QString &tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 inline QLineEdit *Field(const MenuEditor &editor, int row, RowField field)

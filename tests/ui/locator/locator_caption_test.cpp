@@ -1,6 +1,7 @@
 // A click on a caption measures it; F finds every row's caption on the picture at once.
 
 #include "locator_test_support.h"
+#include "qt_test_main.h"
 
 #include <QFont>
 #include <QLabel>
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LocatorCaptionTest)
+MENUMAKER_QTEST_MAIN(LocatorCaptionTest)
 #include "locator_caption_test.moc"

@@ -4,6 +4,7 @@
 #include "colour_contrast.h"
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -288,5 +289,5 @@ private:
     QTemporaryDir dir_;
 };
 
-QTEST_MAIN(LocatorMarkerTest)
+MENUMAKER_QTEST_MAIN(LocatorMarkerTest)
 #include "locator_marker_test.moc"

@@ -1,5 +1,6 @@
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/magnifier.h"
 #include "ui/locator/picture_view.h"
@@ -357,5 +358,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LocatorPrecisionTest)
+MENUMAKER_QTEST_MAIN(LocatorPrecisionTest)
 #include "locator_precision_test.moc"
