@@ -157,6 +157,8 @@ void MenuEditor::selectRow(int row)
     if (!model_.pictureChosen()) {
         if (!chosenFileRefusal_.isEmpty())
             ShowWarning(this, chosenFileRefusal_);
+        else
+            folderLabel_->setNote(RectangleLocator::choosePictureFirstText());
         return;
     }
     locator.show();
@@ -297,6 +299,8 @@ void MenuEditor::showInformation(const QString &title, const QString &message)
 void MenuEditor::showChange(const ModelChange &change)
 {
     updateActions();
+    if (change.kind == ModelChange::Kind::PictureChosen && model_.pictureChosen())
+        folderLabel_->setNote({});
     if (change.kind == ModelChange::Kind::Everything)
         showSide();
     if (change.kind == ModelChange::Kind::Everything ||

@@ -214,9 +214,19 @@ void RectangleLocator::measureCaptionAt(QPoint position)
     placeCurrentRow(QRect(caption->left, caption->top, caption->width, caption->height));
 }
 
+bool RectangleLocator::canFindCaptions() const
+{
+    return model_.pictureChosen() && captionSearch_->hasPicture() && !captionSearch_->isRunning();
+}
+
+QString RectangleLocator::choosePictureFirstText()
+{
+    return tr("Choose the screenshot in the list first (.BMP, .JPG, .GIF or All)");
+}
+
 bool RectangleLocator::findCaptions()
 {
-    if (captionSearch_->isRunning() || !captionSearch_->hasPicture())
+    if (!canFindCaptions())
         return false;
     std::vector<std::string> captions;
     searchedRows_.clear();
@@ -364,7 +374,11 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
         break;
     case LocatorAction::FindAll:
         view_->cancelDrag();
-        findCaptions();
+        // The picture shown stays after a side change, but it is for the side chosen before.
+        if (!model_.pictureChosen())
+            showNotice(choosePictureFirstText());
+        else
+            findCaptions();
         break;
     }
 }

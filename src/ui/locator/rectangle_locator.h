@@ -59,10 +59,15 @@ public:
 
     // Looks for the caption of every active row on the picture, on a thread of its own, and
     // measures the rows found, as one step; one message names the rows not found. False,
-    // and nothing starts, without a picture or while a search is under way. Its result is
+    // and nothing starts, unless canFindCaptions. Its result is
     // dropped when the picture or the side changes before it ends.
     bool findCaptions();
     bool isFindingCaptions() const;
+    // Whether findCaptions would start: a picture chosen in the editor and shown here, and
+    // no search under way. F and the editor's command ask the same.
+    bool canFindCaptions() const;
+    // What to do before a row can be measured or its caption found.
+    static QString choosePictureFirstText();
 
 signals:
     void findingCaptionsChanged(bool finding);

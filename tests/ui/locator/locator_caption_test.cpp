@@ -79,6 +79,8 @@ private slots:
     {
         QVERIFY(openLocator(Side::Axis));
         QVERIFY(locator_->showImageFile(ExamplePath()).ok());
+        // As the editor does when the picture is chosen in its list.
+        model_->setPictureChosen(true);
     }
     void cleanup()
     {
