@@ -76,8 +76,7 @@ void MenuEditor::findCaptions()
     if (!locator_ || !locator_->canFindCaptions())
         return;
     // The markers of the rows found show on the picture.
-    locator_->show();
-    locator_->raise();
+    showLocator(false);
     locator_->findCaptions();
 }
 

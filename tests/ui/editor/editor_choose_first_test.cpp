@@ -4,6 +4,7 @@
 
 #include "editor_test_support.h"
 #include "formats/menu_file.h"
+#include "qt_test_main.h"
 
 #include <QAction>
 #include <QLabel>
@@ -96,5 +97,5 @@ void EditorChooseFirstTest::rowLabelSaysWhatToDoFirst()
     QVERIFY(locator->isVisible());
 }
 
-QTEST_MAIN(EditorChooseFirstTest)
+MENUMAKER_QTEST_MAIN(EditorChooseFirstTest)
 #include "editor_choose_first_test.moc"
