@@ -446,8 +446,11 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         if (titleNamesRow_)
             showRowInTitle(model_.currentRow());
         break;
-    case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
+        if (model_.pictureChosen())
+            showNotice({});
+        return;
+    case ModelChange::Kind::PictureName:
         return;
     }
     arrangeMarkerTags();

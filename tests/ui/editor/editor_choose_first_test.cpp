@@ -93,6 +93,7 @@ void EditorChooseFirstTest::rowLabelSaysWhatToDoFirst()
     QVERIFY(ClickFile(*editor, "screen.bmp"));
     QVERIFY(find->isEnabled());
     QCOMPARE(line->text(), folder);
+    QVERIFY(locator->findChild<QLabel *>("KeyHint")->text().contains("F: find all"));
     ClickRowLabel(*editor, 1);
     QVERIFY(locator->isVisible());
 }
