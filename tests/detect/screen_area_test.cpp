@@ -36,7 +36,7 @@ TEST(ScreenArea, APictureLargerThanTheScreenIsLookedAtInTheScreensAreaOnly)
     const detect::CaptionFinder larger(TwiceOver(screen.image));
     EXPECT_TRUE(larger.croppedToScreen());
 
-    const QRect &first = *screen.truth[0];
+    const QRect &first = screen.truth[0]->rect;
     const QPoint copy = first.topLeft() + QPoint(screen.image.width() + 1, 41);
     EXPECT_TRUE(onScreen.regionAt(first.left() + 1, first.top() + 1));
     EXPECT_FALSE(larger.regionAt(copy.x(), copy.y()));
@@ -56,7 +56,7 @@ TEST(ScreenArea, AFinderToldToStopLeavesNothingToFind)
     std::stop_source stop;
     stop.request_stop();
     const detect::CaptionFinder finder(screens::ToRgb8(screen.image), stop.get_token());
-    const QRect &first = *screen.truth[0];
+    const QRect &first = screen.truth[0]->rect;
     EXPECT_FALSE(finder.regionAt(first.left() + 1, first.top() + 1));
 }
 
