@@ -106,8 +106,8 @@ private:
     QLabel *fileNameLabel_ = nullptr;
     QLabel *positionLabel_ = nullptr;
     QLabel *keyHint_ = nullptr;
-    std::array<MarkerLabel *, 11> markers_{};
-    std::array<bool, 11> hiddenWithItsRectangle_{};
+    std::array<MarkerLabel *, EditorModel::kRowCount> markers_{};
+    std::array<bool, EditorModel::kRowCount> hiddenWithItsRectangle_{};
     std::function<void()> bringEditorToFront_;
     EditorModel::Registration registration_;
     std::optional<QRect> lastPlaced_;
