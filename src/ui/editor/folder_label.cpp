@@ -1,5 +1,7 @@
 #include "ui/editor/folder_label.h"
 
+#include "ui/locator/shown_text.h"
+
 #include <QDir>
 #include <QResizeEvent>
 
@@ -17,7 +19,7 @@ FolderLabel::FolderLabel(QWidget *parent) : QLabel(parent)
 void FolderLabel::setPath(const QString &path)
 {
     path_ = QDir::toNativeSeparators(path);
-    setToolTip(path_);
+    setToolTip(PlainToolTip(path_));
     setAccessibleDescription(path_);
     showElided();
 }

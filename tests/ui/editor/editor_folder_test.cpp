@@ -38,7 +38,7 @@ QString Canonical(const QString &path)
 
 QString ShownFolder(const MenuEditor &editor)
 {
-    return Control<QLabel>(editor, "WorkingFolder")->toolTip();
+    return ToolTipAsShown(Control<QLabel>(editor, "WorkingFolder")->toolTip());
 }
 
 // The window a drop goes to; the locator is made (hidden) by a row-label click.
@@ -213,7 +213,7 @@ void EditorFolderTest::longFolderIsShortenedInTheMiddle()
 
     const auto *label = Control<QLabel>(*editor, "WorkingFolder");
     const QString path = QDir::toNativeSeparators(QDir::currentPath());
-    QCOMPARE(label->toolTip(), path);
+    QCOMPARE(ToolTipAsShown(label->toolTip()), path);
     const QString shown = label->text();
     QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
     QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWindow>
 #include <cmath>
 #include <memory>
@@ -60,6 +61,12 @@ inline std::unique_ptr<MenuEditor> OpenEditor()
 template <typename T> T *Control(const QWidget &window, const QString &name)
 {
     return window.findChild<T *>(name);
+}
+
+// A tooltip's text as the tooltip shows it: Qt reads it as markup when it looks like markup.
+inline QString ToolTipAsShown(const QString &tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 inline QLineEdit *Field(const MenuEditor &editor, int row, RowField field)
@@ -141,11 +148,13 @@ inline void TypeInto(QLineEdit *field, const QString &text)
 // The text of the message box the editor shows, which is closed; empty when there is none.
 inline QString TakeMessage(const MenuEditor &editor)
 {
+    // Long words are wrapped at zero-width spaces; the text read is the text shown.
+    constexpr QChar kZeroWidthSpace(0x200B);
     const QList<QMessageBox *> boxes = editor.findChildren<QMessageBox *>();
     QString text;
     for (QMessageBox *box : boxes) {
         if (box->isVisible())
-            text = box->text();
+            text = box->text().remove(kZeroWidthSpace);
         delete box;
     }
     return text;
