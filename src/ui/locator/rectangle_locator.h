@@ -115,10 +115,10 @@ private:
     QLabel *fileNameLabel_ = nullptr;
     QLabel *positionLabel_ = nullptr;
     QLabel *keyHint_ = nullptr;
-    std::array<MarkerLabel *, 11> markers_{};
-    std::array<bool, 11> clickedAway_{};
+    std::array<MarkerLabel *, EditorModel::kRowCount> markers_{};
+    std::array<bool, EditorModel::kRowCount> clickedAway_{};
     // The rectangle each marker stood for when it was last shown.
-    std::array<std::optional<QRect>, 11> shownRects_{};
+    std::array<std::optional<QRect>, EditorModel::kRowCount> shownRects_{};
     // The title names a row once one was chosen; before that it is the window's name.
     bool titleNamesRow_ = false;
     std::function<void()> bringEditorToFront_;
