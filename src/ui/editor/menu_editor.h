@@ -24,6 +24,7 @@ struct MenuFileContents;
 
 namespace menumaker::ui {
 
+class CaptionFinding;
 class FileList;
 class FolderLabel;
 class RectangleLocator;
@@ -31,13 +32,15 @@ class RowLabel;
 
 // The main window: the side choice, the picture name, the image file list, the eleven-row
 // table and the file commands. It owns the EditorModel; its fields show the model and write
-// every edit into it, and they follow every change of the model, whoever made it.
+// every edit into it, and they follow every change of the model, whoever made it. The locator
+// measures with `finding`, by default the caption finder that reads with Tesseract.
 class MenuEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit MenuEditor(QWidget *parent = nullptr);
+    explicit MenuEditor(QWidget *parent = nullptr,
+                        std::shared_ptr<const CaptionFinding> finding = nullptr);
     ~MenuEditor() override;
 
     EditorModel &model() { return model_; }
@@ -149,6 +152,7 @@ private:
     QAction *findCaptionsAction_ = nullptr;
     QPointer<QMessageBox> exitQuestion_;
 
+    std::shared_ptr<const CaptionFinding> finding_;
     std::unique_ptr<RectangleLocator> locator_;
 };
 
