@@ -20,13 +20,12 @@ int main(int argc, char *argv[])
     menumaker::app::SetApplicationIdentity();
     // Lets the desktop match the running windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("menumaker"));
-    // Once for both windows: the lookup in the desktop's icon theme takes a few milliseconds.
-    QApplication::setWindowIcon(menumaker::ui::ApplicationIcon());
     if (const std::optional<int> refused =
             commandLine.prepareWindows(QCoreApplication::arguments(), std::cerr))
         return *refused;
 
     menumaker::ui::MenuEditor editor;
+    menumaker::ui::SetApplicationIconAfterFirstFrame(editor);
     editor.show();
     return application.exec();
 }

@@ -1,8 +1,9 @@
 #include "detect/caption_finder.h"
+#include "detect/not_found.h"
 #include "ui/finder_image/finder_image.h"
 #include "ui/locator/caption_finding.h"
 
-#include <QCoreApplication>
+#include <string_view>
 
 namespace menumaker::ui {
 
@@ -11,7 +12,9 @@ namespace {
 class OcrLookedAtPicture : public LookedAtPicture
 {
 public:
-    explicit OcrLookedAtPicture(const QImage &image) : finder_(ToRgb8Image(image)) {}
+    OcrLookedAtPicture(const QImage &image, std::stop_token stop)
+        : finder_(ToRgb8Image(image), std::move(stop))
+    {}
 
     std::optional<ScreenRect> regionAt(QPoint point) const override
     {
@@ -22,29 +25,31 @@ public:
     FoundCaptions findCaptions(const std::vector<std::string> &captions,
                                std::stop_token stop) const override
     {
+        const detect::CaptionResults results = finder_.findCaptions(captions, std::move(stop));
         FoundCaptions found;
-        if (stop.stop_requested()) {
-            found.stopped = true;
-            return found;
-        }
-        const detect::CaptionSearch search = finder_.findCaptions(captions);
-        if (search.problem)
-            found.problem = QString::fromStdString(*search.problem);
+        found.stopped = results.stopped;
+        found.croppedToScreen = finder_.croppedToScreen();
+        if (results.problem)
+            found.problem = QString::fromStdString(*results.problem);
         for (std::size_t i = 0; i < captions.size(); ++i) {
-            const std::optional<ScreenRect> rect = i < search.rects.size() && search.rects[i]
-                                                       ? OnScreen(*search.rects[i])
+            const std::optional<ScreenRect> rect = i < results.rects.size() && results.rects[i]
+                                                       ? OnScreen(*results.rects[i])
                                                        : std::nullopt;
+            const detect::NotFound reason =
+                i < results.reasons.size() ? results.reasons[i] : detect::NotFound::NothingLooked;
             found.rects.push_back(rect);
-            found.reasons.push_back(
-                rect ? QString()
-                     : QCoreApplication::translate("menumaker::ui::OcrCaptionFinding",
-                                                   "no region on the picture reads like it"));
+            found.reasons.push_back(rect ? QString() : ReasonText(reason));
         }
-        found.stopped = stop.stop_requested();
         return found;
     }
 
 private:
+    static QString ReasonText(detect::NotFound reason)
+    {
+        const std::string_view text = detect::NotFoundText(reason);
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
+
     detect::CaptionFinder finder_;
 };
 
@@ -56,7 +61,7 @@ public:
     {
         if (stop.stop_requested())
             return nullptr;
-        return std::make_shared<const OcrLookedAtPicture>(image);
+        return std::make_shared<const OcrLookedAtPicture>(image, std::move(stop));
     }
 };
 

@@ -37,11 +37,6 @@ QRect RowRect(const MenuRow &row)
                          row.text(RowField::Width), row.text(RowField::Height));
 }
 
-bool IsRectangleField(RowField field)
-{
-    return field != RowField::Caption;
-}
-
 QString PositionText(QPoint position)
 {
     return RectangleLocator::tr("x %1, y %2").arg(position.x()).arg(position.y());
@@ -74,7 +69,7 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     for (int row = 0; row < EditorModel::kRowCount; ++row) {
         markers_[row] = new MarkerLabel(row, view_);
         connect(markers_[row], &MarkerLabel::clickedAway, this,
-                &RectangleLocator::arrangeMarkerTags);
+                [this, row] { markerClickedAway(row); });
     }
 
     fileNameLabel_ = new QLabel(this);
@@ -112,6 +107,9 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
     registration_ =
         model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
+    // A locator made after the table was filled shows its markers at once.
+    showTable();
+    arrangeMarkerTags();
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
 }
 
@@ -219,7 +217,7 @@ void RectangleLocator::measureCaptionAt(QPoint position)
     const RegionAnswer answer = captionSearch_->regionAt(position);
     if (answer.stillLooking) {
         clickWhileLooking_ = true;
-        showHint();
+        showKeyLine();
         return;
     }
     const std::optional<ScreenRect> caption = answer.region;
@@ -255,13 +253,15 @@ bool RectangleLocator::isLookingAtPicture() const
     return captionSearch_->isLooking();
 }
 
-void RectangleLocator::showHint()
+void RectangleLocator::showKeyLine()
 {
     if (captionSearch_->isRunning())
         keyHint_->setText(tr("Finding captions…"));
     else if (clickWhileLooking_ && captionSearch_->isLooking())
         keyHint_->setText(tr("Still looking at the picture for its captions: click again in a "
                              "moment, or drag over the caption"));
+    else if (!notice_.isEmpty())
+        keyHint_->setText(notice_);
     else
         keyHint_->setText(LocatorKeyHintText());
 }
@@ -270,12 +270,20 @@ void RectangleLocator::showLookingAtPicture(bool looking)
 {
     if (!looking)
         clickWhileLooking_ = false;
-    showHint();
+    showKeyLine();
+}
+
+void RectangleLocator::showNotice(const QString &notice)
+{
+    if (notice == notice_)
+        return;
+    notice_ = notice;
+    showKeyLine();
 }
 
 void RectangleLocator::showFindingCaptions(bool finding)
 {
-    showHint();
+    showKeyLine();
     if (finding) {
         setCursor(Qt::WaitCursor);
         view_->setCursor(Qt::WaitCursor);
@@ -338,6 +346,7 @@ void RectangleLocator::showFindMessage(const QString &text)
 
 void RectangleLocator::placeCurrentRow(const QRect &rect)
 {
+    showNotice({});
     const int row = model_.currentRow();
     lastPlaced_ = rect;
     model_.setRowRect(row, ToScreenRect(rect));
@@ -366,6 +375,7 @@ bool RectangleLocator::focusNextPrevChild(bool next)
 
 void RectangleLocator::perform(const LocatorKeyMatch &key)
 {
+    showNotice({});
     switch (key.action) {
     case LocatorAction::Move:
     case LocatorAction::Resize:
@@ -394,11 +404,6 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
         view_->cancelDrag();
         findCaptions();
         break;
-    case LocatorAction::Measure:
-    case LocatorAction::MeasureCaption:
-    case LocatorAction::HideMarker:
-    case LocatorAction::BackToEditor:
-        break;
     }
 }
 
@@ -420,7 +425,13 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
     const MenuRow &row = model_.row(current);
     // A row not measured yet starts from the rectangle placed last: the captions of a screen
     // are mostly of one size, so the keys then only have to move it.
-    const QRect rect = HasNoRectangle(row) && lastPlaced_ ? *lastPlaced_ : RowRect(row);
+    if (HasNoRectangle(row) && !lastPlaced_) {
+        // A rectangle of no size at the corner would be no measurement.
+        showNotice(tr("No rectangle yet: drag over the caption or click it, then the arrow "
+                      "keys move and size it."));
+        return;
+    }
+    const QRect rect = HasNoRectangle(row) ? *lastPlaced_ : RowRect(row);
     // A run of nudges on one row is undone as one step.
     history_.continueRun("nudge " + std::to_string(current));
     placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));
@@ -428,6 +439,7 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
 
 void RectangleLocator::showRowInTitle(int row)
 {
+    titleNamesRow_ = true;
     setWindowTitle(ShownText(QString::fromStdString(model_.rowText(row, RowField::Caption))) +
                    QLatin1String(kTitleSuffix));
 }
@@ -439,18 +451,24 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         showRowInTitle(change.row);
         break;
     case ModelChange::Kind::RowText:
-        if (IsRectangleField(change.field))
-            followRowTexts(change.row);
+        if (change.field == RowField::Caption && change.row == model_.currentRow() &&
+            titleNamesRow_)
+            showRowInTitle(change.row);
+        showMarker(change.row);
         break;
     case ModelChange::Kind::Measured:
-        for (const int row : change.rows)
-            placeMarker(row);
+        for (const int row : change.rows) {
+            clickedAway_[row] = false;
+            showMarker(row);
+        }
         break;
     case ModelChange::Kind::Everything:
         // Captions found for one side are no rectangles for another.
         if (model_.side() != searchedSide_)
             captionSearch_->drop();
-        followTable();
+        showTable();
+        if (titleNamesRow_)
+            showRowInTitle(model_.currentRow());
         break;
     case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
@@ -458,14 +476,6 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
     }
     arrangeMarkerTags();
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
-}
-
-void RectangleLocator::followRowTexts(int row)
-{
-    MarkerLabel *marker = markers_[row];
-    if (marker->isHidden())
-        return;
-    marker->setGeometry(RowRect(model_.row(row)));
 }
 
 void RectangleLocator::arrangeMarkerTags()
@@ -479,26 +489,36 @@ void RectangleLocator::arrangeMarkerTags()
             taken.push_back(tag);
 }
 
-void RectangleLocator::placeMarker(int row)
+void RectangleLocator::markerClickedAway(int row)
 {
-    hiddenWithItsRectangle_[row] = false;
-    markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)),
-                         RowRect(model_.row(row)));
+    clickedAway_[row] = true;
+    arrangeMarkerTags();
 }
 
-void RectangleLocator::followTable()
+void RectangleLocator::showMarker(int row)
 {
-    for (int row = 0; row < EditorModel::kRowCount; ++row) {
-        const bool noRectangle = HasNoRectangle(model_.row(row));
-        if (hiddenWithItsRectangle_[row] && !noRectangle) {
-            placeMarker(row);
-        } else if (noRectangle && !markers_[row]->isHidden()) {
-            markers_[row]->hide();
-            hiddenWithItsRectangle_[row] = true;
-        } else {
-            followRowTexts(row);
-        }
+    const MenuRow &values = model_.row(row);
+    MarkerLabel *marker = markers_[row];
+    if (!values.active || HasNoRectangle(values)) {
+        marker->hide();
+        shownRects_[row].reset();
+        return;
     }
+    const QRect rect = RowRect(values);
+    if (shownRects_[row] != rect)
+        clickedAway_[row] = false;
+    shownRects_[row] = rect;
+    if (clickedAway_[row]) {
+        marker->hide();
+        return;
+    }
+    marker->place(QString::fromStdString(values.caption()), rect);
+}
+
+void RectangleLocator::showTable()
+{
+    for (int row = 0; row < EditorModel::kRowCount; ++row)
+        showMarker(row);
 }
 
 } // namespace menumaker::ui

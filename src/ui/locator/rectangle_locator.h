@@ -89,8 +89,10 @@ private:
     void measureCaptionAt(QPoint position);
     void showFindingCaptions(bool finding);
     void showLookingAtPicture(bool looking);
-    // The line under the picture: the keys, or what the finder is busy with.
-    void showHint();
+    // The line under the file name: what is under way, else the notice of the last key, else
+    // the keys.
+    void showKeyLine();
+    void showNotice(const QString &notice);
     void takeFoundCaptions(const FoundCaptions &found);
     void showFindMessage(const QString &text);
     void placeCurrentRow(const QRect &rect);
@@ -98,17 +100,17 @@ private:
     void selectNeighbourRow(int step);
     void nudgeCurrentRow(int dx, int dy, bool resize);
     void onModelChanged(const ModelChange &change);
-    // Moves the row's marker, where it is shown, to the rectangle its texts give.
-    void followRowTexts(int row);
     // Puts each shown marker's tag beside its box, clear of the other boxes and tags.
     void arrangeMarkerTags();
     // The line under the picture: the file name, the position under the cursor and the key
     // hint, as high as the font needs.
     void layOutBelowPicture();
-    // The same after the whole table changed: a marker whose row lost its rectangle hides,
-    // and shows again when the rectangle comes back (undo, then redo).
-    void followTable();
-    void placeMarker(int row);
+    // The markers show the table as it is: each active row with a rectangle has one, over
+    // that rectangle and with the row's caption, unless a click hid it and the row has not
+    // been measured or given another rectangle since.
+    void showMarker(int row);
+    void showTable();
+    void markerClickedAway(int row);
 
     EditorModel &model_;
     EditHistory &history_;
@@ -118,10 +120,16 @@ private:
     QLabel *positionLabel_ = nullptr;
     QLabel *keyHint_ = nullptr;
     std::array<MarkerLabel *, 11> markers_{};
-    std::array<bool, 11> hiddenWithItsRectangle_{};
+    std::array<bool, 11> clickedAway_{};
+    // The rectangle each marker stood for when it was last shown.
+    std::array<std::optional<QRect>, 11> shownRects_{};
+    // The title names a row once one was chosen; before that it is the window's name.
+    bool titleNamesRow_ = false;
     std::function<void()> bringEditorToFront_;
     EditorModel::Registration registration_;
     std::optional<QRect> lastPlaced_;
+    // Why the last key did nothing; it stays until the next key or measurement.
+    QString notice_;
     CaptionSearchController *captionSearch_ = nullptr;
     // A click came while the picture was still being looked at.
     bool clickWhileLooking_ = false;

@@ -2,6 +2,7 @@
 // finder that finds each caption on its box of the example screen.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QAction>
 #include <QThreadPool>
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorFindCaptionsTest)
+MENUMAKER_QTEST_MAIN(EditorFindCaptionsTest)
 #include "editor_find_captions_test.moc"

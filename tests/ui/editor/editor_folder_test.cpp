@@ -4,6 +4,8 @@
 
 #include "drop_support.h"
 #include "editor_test_support.h"
+#include "qt_test_main.h"
+#include "unprivileged_rerun.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -141,6 +143,8 @@ void EditorFolderTest::refusesWhatCannotBeRead_data()
 void EditorFolderTest::refusesWhatCannotBeRead()
 {
     QFETCH(bool, unreadable);
+    if (unreadable)
+        MENUMAKER_RUN_UNPRIVILEGED_AS_ROOT();
 
     WorkingDirectory directory;
     QVERIFY(WriteImage(directory.path("first.bmp"), Qt::red, "BMP"));
@@ -295,5 +299,5 @@ void EditorFolderTest::takesOneLocalFileOrFolder()
         QCOMPARE(TakesDrag(DropTarget(*editor, target), mimeData), taken);
 }
 
-QTEST_MAIN(EditorFolderTest)
+MENUMAKER_QTEST_MAIN(EditorFolderTest)
 #include "editor_folder_test.moc"

@@ -1,5 +1,6 @@
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -437,5 +438,5 @@ private:
     const QImage previous_ = PatternImage(640, 480);
 };
 
-QTEST_MAIN(LocatorBadImageTest)
+MENUMAKER_QTEST_MAIN(LocatorBadImageTest)
 #include "locator_bad_image_test.moc"

@@ -3,9 +3,11 @@
 // screen.
 
 #include "locator_test_support.h"
+#include "qt_test_main.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <map>
@@ -158,7 +160,7 @@ private slots:
         QVERIFY2(hint->text().startsWith(QStringLiteral("Still looking")),
                  qPrintable(hint->text()));
         QCOMPARE(texts(1), earlier);
-        QVERIFY(locator_->marker(1)->isHidden());
+        QCOMPARE(locator_->marker(1)->geometry(), QRect(11, 12, 13, 14));
 
         finding_->holdLooks(false);
         QTRY_VERIFY(!locator_->isLookingAtPicture());
@@ -338,11 +340,17 @@ private slots:
         QVERIFY(!FindMessage(*locator_));
     }
 
-    // The one search of the windows' tests with Tesseract itself, on the example screen.
+    // The one search of the windows' tests with Tesseract itself: the example screen in the
+    // top-left corner of a picture of 4096 x 4096 pixels.
     void findAllWithTesseractOnTheExampleScreen()
     {
         QVERIFY(openLocator(Side::Axis, true, menumaker::ui::OcrCaptionFinding()));
-        QVERIFY(locator_->showImageFile(ExamplePath()).ok());
+        QImage large = PlainImage(Qt::black, {4096, 4096});
+        QPainter(&large).drawImage(0, 0, QImage(ExamplePath()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.png"));
+        QVERIFY(large.save(path));
+        QVERIFY(locator_->showImageFile(path).ok());
         model_->setRowText(3, RowField::Caption, "Spitfire");
         // A click on a box, once the picture is looked at, measures the box.
         QTRY_VERIFY_WITH_TIMEOUT(!locator_->isLookingAtPicture(), kSearchTimeout);
@@ -367,8 +375,11 @@ private slots:
         QVERIFY2(message->text().contains(QStringLiteral("Row 4: Spitfire (")),
                  qPrintable(message->text()));
         QCOMPARE(message->text().count(QStringLiteral("Row ")), 1);
+        QVERIFY2(message->text().endsWith(QStringLiteral("only its top-left 640 x 480, the "
+                                                         "screen's area, was looked at.")),
+                 qPrintable(message->text()));
     }
 };
 
-QTEST_MAIN(LocatorCaptionTest)
+MENUMAKER_QTEST_MAIN(LocatorCaptionTest)
 #include "locator_caption_test.moc"
