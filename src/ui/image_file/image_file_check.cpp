@@ -1,5 +1,6 @@
 #include "ui/image_file/image_file_check.h"
 
+#include <QtNumeric>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -116,7 +117,12 @@ Status CheckBmpWhole(const QByteArray &bytes)
     case kBiBitfields:
     case kBiAlphaBitfields: {
         const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
-        const qint64 end = offset + rowBytes * rows;
+        qint64 pixelBytes = 0;
+        qint64 end = 0;
+        if (qMulOverflow(rowBytes, rows, &pixelBytes) || qAddOverflow(offset, pixelBytes, &end))
+            return Status::Error("The BMP file is cut short: its " + std::to_string(width) + " x " +
+                                 std::to_string(rows) +
+                                 " pixels need more bytes than any file has");
         if (end > size)
             return Status::Error("The BMP file is cut short: its " + std::to_string(width) + " x " +
                                  std::to_string(rows) + " pixels end at byte " +

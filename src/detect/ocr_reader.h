@@ -14,14 +14,17 @@ namespace menumaker::detect {
 struct TesseractCalls;
 
 // Tesseract reading one line of text at a time. One reader belongs to one thread.
-class LineReader
+class OcrReader
 {
 public:
     // Refused when Tesseract or its English data cannot be loaded.
-    static Result<LineReader> Open();
-    LineReader(LineReader &&other) noexcept;
-    LineReader &operator=(LineReader &&other) noexcept;
-    ~LineReader();
+    static Result<OcrReader> Open();
+    // This thread's own reader, opened the first time and kept until the thread ends:
+    // opening one takes longer than reading a whole screen.
+    static Result<OcrReader *> ForThisThread();
+    OcrReader(OcrReader &&other) noexcept;
+    OcrReader &operator=(OcrReader &&other) noexcept;
+    ~OcrReader();
 
     // Reads only these characters from now on; an empty string allows all.
     void OnlyCharacters(const std::string &characters);
@@ -29,7 +32,7 @@ public:
     std::string Read(const GreyImage &line);
 
 private:
-    LineReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api);
+    OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api);
     void close();
 
     const TesseractCalls *calls_ = nullptr;

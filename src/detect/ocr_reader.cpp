@@ -1,4 +1,4 @@
-#include "detect/line_reader.h"
+#include "detect/ocr_reader.h"
 
 #include "detect/tesseract_calls.h"
 
@@ -15,13 +15,13 @@ std::mutex loading;
 
 } // namespace
 
-Result<LineReader> LineReader::Open()
+Result<OcrReader> OcrReader::Open()
 {
     const Result<const TesseractCalls *> loaded = LoadTesseract();
     if (!loaded)
         return loaded.status();
     const TesseractCalls *calls = loaded.value();
-    LineReader reader(*calls, calls->create());
+    OcrReader reader(*calls, calls->create());
     {
         const std::lock_guard lock(loading);
         // Captions are names and numbers, not dictionary words; the word lists only slow it.
@@ -38,15 +38,23 @@ Result<LineReader> LineReader::Open()
     return reader;
 }
 
-LineReader::LineReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
+Result<OcrReader *> OcrReader::ForThisThread()
+{
+    thread_local Result<OcrReader> reader = Open();
+    if (!reader)
+        return reader.status();
+    return &reader.value();
+}
+
+OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
     : calls_(&calls), api_(api)
 {}
 
-LineReader::LineReader(LineReader &&other) noexcept
+OcrReader::OcrReader(OcrReader &&other) noexcept
     : calls_(other.calls_), api_(std::exchange(other.api_, nullptr))
 {}
 
-LineReader &LineReader::operator=(LineReader &&other) noexcept
+OcrReader &OcrReader::operator=(OcrReader &&other) noexcept
 {
     if (this != &other) {
         close();
@@ -56,12 +64,12 @@ LineReader &LineReader::operator=(LineReader &&other) noexcept
     return *this;
 }
 
-LineReader::~LineReader()
+OcrReader::~OcrReader()
 {
     close();
 }
 
-void LineReader::close()
+void OcrReader::close()
 {
     if (!api_)
         return;
@@ -70,12 +78,12 @@ void LineReader::close()
     api_ = nullptr;
 }
 
-void LineReader::OnlyCharacters(const std::string &characters)
+void OcrReader::OnlyCharacters(const std::string &characters)
 {
     calls_->setVariable(api_, "tessedit_char_whitelist", characters.c_str());
 }
 
-std::string LineReader::Read(const GreyImage &line)
+std::string OcrReader::Read(const GreyImage &line)
 {
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);
