@@ -1,10 +1,12 @@
 #include "detect/caption_finder.h"
-
 #include "detect/caption_matching.h"
 #include "detect/ocr_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <mutex>
+#include <thread>
 
 namespace menumaker::detect {
 namespace {
@@ -33,6 +35,36 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
     for (const std::string &caption : captions)
         nearest = std::min(nearest, ReadingDistance(comparable, Comparable(caption)));
     return nearest;
+}
+
+// The regions are read side by side, each reader on a thread of its own; which reader reads
+// which region changes nothing, so the result is the same on any number of cores.
+constexpr unsigned kMostReaders = 4;
+
+// Calls `read` for every index below `count`, on a few threads at once, each with a reader of
+// its own; stops between regions when asked. `problem` says why no reader could be opened.
+template <typename Read>
+void ReadAll(std::size_t count, std::stop_token stop, std::string &problem, const Read &read)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto threads = static_cast<std::size_t>(std::min(cores, kMostReaders));
+    std::atomic<std::size_t> next = 0;
+    std::mutex failed;
+    const auto work = [&] {
+        std::string why;
+        OcrReader::Borrowed reader = OcrReader::Borrow(why);
+        if (!reader) {
+            const std::lock_guard lock(failed);
+            problem = why;
+            return;
+        }
+        for (std::size_t r = next++; r < count && !stop.stop_requested(); r = next++)
+            read(*reader, r);
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t t = 1; t < std::min(threads, count); ++t)
+        helpers.emplace_back(work);
+    work();
 }
 
 } // namespace
@@ -73,12 +105,6 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     if (longest == 0)
         return search;
 
-    std::string problem;
-    OcrReader *reader = OcrReader::ForThisThread(problem);
-    if (!reader) {
-        search.problem = problem;
-        return search;
-    }
     // Knowing which letters can come keeps the reading from mistaking them for others. A
     // screen may set its captions in capitals: a line that reads like no caption is read
     // again with capitals only, as allowing both at once would let small letters creep in.
@@ -96,23 +122,30 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     std::vector<std::string> alphabets = {characters};
     if (capitals != characters)
         alphabets.push_back(capitals);
-    std::vector<std::string> readings;
     std::vector<const CaptionRegion *> read;
     bool allRead = true;
     for (const CaptionRegion &region : regions_) {
-        if (stop.stop_requested()) {
-            search.reasons.assign(captions.size(), NotFound::Stopped);
-            search.stopped = true;
-            return search;
-        }
         if (TooLongFor(region, longest))
             continue;
         if (read.size() == kMostRegionsRead) {
             allRead = false;
             break;
         }
-        readings.push_back(ReadBest(*reader, region.text, captions, alphabets));
         read.push_back(&region);
+    }
+    std::vector<std::string> readings(read.size());
+    std::string problem;
+    ReadAll(read.size(), stop, problem, [&](OcrReader &reader, std::size_t r) {
+        readings[r] = ReadBest(reader, read[r]->text, captions, alphabets);
+    });
+    if (!problem.empty()) {
+        search.problem = problem;
+        return search;
+    }
+    if (stop.stop_requested()) {
+        search.reasons.assign(captions.size(), NotFound::Stopped);
+        search.stopped = true;
+        return search;
     }
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions);
     // A screen draws its captions alike. Text read outside any box on a screen whose

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace menumaker::detect {
 namespace {
@@ -39,15 +40,46 @@ std::optional<OcrReader> OcrReader::Open(std::string &problem)
     return reader;
 }
 
-OcrReader *OcrReader::ForThisThread(std::string &problem)
+namespace {
+
+// The readers not lent out. Never destroyed: at exit Tesseract's own objects may be gone
+// before a reader could be ended.
+struct Pool
 {
-    thread_local std::optional<OcrReader> reader;
-    thread_local std::string failed;
-    if (!reader && failed.empty())
-        reader = Open(failed);
-    if (!reader)
-        problem = failed;
-    return reader ? &*reader : nullptr;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<OcrReader>> free;
+};
+
+Pool &ThePool()
+{
+    static Pool *const pool = new Pool;
+    return *pool;
+}
+
+} // namespace
+
+OcrReader::Borrowed OcrReader::Borrow(std::string &problem)
+{
+    Pool &pool = ThePool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        if (!pool.free.empty()) {
+            Borrowed reader(pool.free.back().release());
+            pool.free.pop_back();
+            return reader;
+        }
+    }
+    std::optional<OcrReader> opened = Open(problem);
+    if (!opened)
+        return nullptr;
+    return Borrowed(new OcrReader(std::move(*opened)));
+}
+
+void OcrReader::GiveBack::operator()(OcrReader *reader) const
+{
+    Pool &pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    pool.free.emplace_back(reader);
 }
 
 OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)

@@ -2,6 +2,7 @@
 
 #include "detect/readable_line.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,15 @@ class OcrReader
 public:
     // Nothing when Tesseract or its English data cannot be loaded; then `problem` says why.
     static std::optional<OcrReader> Open(std::string &problem);
-    // This thread's own reader, opened the first time and kept until the thread ends:
-    // opening one takes longer than reading a whole screen.
-    static OcrReader *ForThisThread(std::string &problem);
+    // A reader from the program's pool, opened when none is free and given back when the
+    // pointer ends: opening one takes longer than reading a whole screen, so each is kept
+    // for the life of the program. Nothing when none can be opened; then `problem` says why.
+    struct GiveBack
+    {
+        void operator()(OcrReader *reader) const;
+    };
+    using Borrowed = std::unique_ptr<OcrReader, GiveBack>;
+    static Borrowed Borrow(std::string &problem);
     OcrReader(OcrReader &&other) noexcept;
     OcrReader &operator=(OcrReader &&other) noexcept;
     ~OcrReader();

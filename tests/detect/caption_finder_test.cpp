@@ -83,8 +83,10 @@ TEST_P(FinderOnScreen, FindsEveryRowWhereItIsDrawn)
     ASSERT_EQ(search.rects.size(), screen.captions.size());
     ExpectNoneWrong(screen, search);
     for (std::size_t row = 0; row < screen.captions.size(); ++row)
-        EXPECT_TRUE(search.rects[row]) << "row " << row << " \"" << screen.captions[row]
-                                       << "\" not found; drawn at " << RectText(*screen.truth[row]);
+        EXPECT_TRUE(search.rects[row])
+            << "row " << row << " \"" << screen.captions[row] << "\" not found ("
+            << detect::NotFoundText(search.reasons[row]) << "); drawn at "
+            << RectText(*screen.truth[row]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinderOnScreen, testing::ValuesIn(kScreens),
