@@ -38,8 +38,10 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 }
 
 // The regions are read side by side, each reader on a thread of its own; which reader reads
-// which region changes nothing, so the result is the same on any number of cores.
+// which region changes nothing, so the result is the same on any number of cores. Opening a
+// reader costs about as much as reading this many regions: fewer are read by one reader.
 constexpr unsigned kMostReaders = 4;
+constexpr std::size_t kRegionsPerReader = 16;
 
 // Calls `read` for every index below `count`, on a few threads at once, each with a reader of
 // its own; stops between regions when asked. `problem` says why no reader could be opened.
@@ -47,7 +49,8 @@ template <typename Read>
 void ReadAll(std::size_t count, std::stop_token stop, std::string &problem, const Read &read)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto threads = static_cast<std::size_t>(std::min(cores, kMostReaders));
+    const std::size_t threads =
+        std::min<std::size_t>({cores, kMostReaders, 1 + count / kRegionsPerReader});
     std::atomic<std::size_t> next = 0;
     std::mutex failed;
     const auto work = [&] {
@@ -62,7 +65,7 @@ void ReadAll(std::size_t count, std::stop_token stop, std::string &problem, cons
             read(*reader, r);
     };
     std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < std::min(threads, count); ++t)
+    for (std::size_t t = 1; t < threads; ++t)
         helpers.emplace_back(work);
     work();
 }
