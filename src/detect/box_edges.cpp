@@ -170,7 +170,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
     // both, and past neither of the others: one that steps clearly, or a faint one across from
     // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
-    std::array<int, 4> shadow{};
+    std::array<int, 4> shadow{}, castShadow{};
     bool shadowInDoubt = false;
     for (const auto &corner : kCorners) {
         // Named, not bound: the lambdas below take them, which clang 14 refuses for bindings.
@@ -185,8 +185,10 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
                    sides[litColumns].BandInside(chosen[litColumns], depth);
         };
         std::size_t depth = 0;
+        bool cast = false;
         if (clear[rows] != 0 && clear[columns] != 0) {
             depth = clear[rows];
+            cast = true;
             if (clear[rows] == clear[columns] && frameEdge(depth))
                 continue;
             if (clear[rows] != clear[columns] || clear[litRows] != 0 || clear[litColumns] != 0) {
@@ -209,13 +211,15 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         for (const int i : {rows, columns}) {
             chosen[i] = std::max(chosen[i], face[i] + depth);
             shadow[i] = static_cast<int>(chosen[i] - face[i]);
+            if (cast)
+                castShadow[i] = shadow[i];
         }
     }
     int edge[4];
     for (int i = 0; i < 4; ++i)
         edge[i] = sides[i].At(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
-    return {{left, top, right - left + 1, bottom - top + 1}, shadow, shadowInDoubt};
+    return {{left, top, right - left + 1, bottom - top + 1}, shadow, castShadow, shadowInDoubt};
 }
 
 namespace {
@@ -373,7 +377,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     };
     // The shadow falls on the backdrop, beside the button a player clicks: no part of it.
     if (drawnAlike(profile))
-        return WithoutShadow(box, found.shadow);
+        return WithoutShadow(box, found.cast);
     if (found.shadow != std::array<int, 4>{})
         return std::nullopt;
     // Or alike but for a shadow the outline took in with the face: past the face's edge as

@@ -19,6 +19,9 @@ struct BoxEdge
     PixelRect rect;
     // How deep a shadow lies inside each edge (top, bottom, left, right), past the face.
     std::array<int, 4> shadow{};
+    // The part of it cast on the backdrop, no part of the button: a step clearly past the
+    // face. A faint band matched by a lit band as deep is the button's own bevel.
+    std::array<int, 4> cast{};
     // A faint step past two sides that meet at a corner may be a shadow's edge, or not.
     bool shadowInDoubt = false;
 };

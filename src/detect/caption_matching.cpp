@@ -18,8 +18,6 @@ constexpr double kLookAlikeCost = 0.5;
 // A caption's reading is taken only when every other assignment of the screen costs this
 // much more.
 constexpr double kClearLead = 0.6;
-// What leaving a caption without a reading costs: more than any reading close enough.
-constexpr double kUnread = 100;
 constexpr double kTooFar = 1e6;
 
 constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -121,7 +119,13 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
     // assignment without that pair costs clearly more: else another reading would do as well
     // (two regions read alike) or the reading would suit another caption about as well
     // (captions alike, or a look-alike caption left without a reading).
-    const Assignment best = CheapestAssignment(cost, kUnread, kTooFar);
+    // Leaving a caption without a reading costs a clear lead more than the farthest reading it
+    // accepts: no more, or the assignment would give a poor reading to one caption to fill
+    // another, rather than leave one unread.
+    std::vector<double> unread(captionCount);
+    for (std::size_t c = 0; c < captionCount; ++c)
+        unread[c] = AcceptedDistance(wanted[c]) + kClearLead;
+    const Assignment best = CheapestAssignment(cost, unread, kTooFar);
     std::vector<CaptionMatch> match(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c) {
         const std::optional<std::size_t> r = best.readingOf[c];
@@ -141,7 +145,7 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
         }
         std::vector<std::vector<double>> without = cost;
         without[c][*r] = kTooFar;
-        const Assignment next = CheapestAssignment(without, kUnread, kTooFar);
+        const Assignment next = CheapestAssignment(without, unread, kTooFar);
         if (next.cost >= best.cost + kClearLead)
             match[c] = {static_cast<int>(*r), NotFound::No};
         else

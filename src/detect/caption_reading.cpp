@@ -151,27 +151,17 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         return search;
     }
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions);
-    // A screen draws its captions alike. Text read outside any box on a screen whose
-    // captions are mostly boxed may lie in a box whose faint frame went unseen, and a box
-    // around a caption on a screen of plain text may be no caption's: both are in doubt.
-    int boxed = 0, plain = 0;
-    for (const CaptionMatch &m : match)
-        if (m.reading)
-            ++(read[static_cast<std::size_t>(*m.reading)]->boxed ? boxed : plain);
     for (std::size_t c = 0; c < captions.size(); ++c) {
         search.reasons[c] = match[c].reason;
         if (!match[c].reading)
             continue;
         const auto r = static_cast<std::size_t>(*match[c].reading);
         const CaptionRegion &region = *read[r];
-        const bool likeMost = region.boxed ? boxed > plain : plain > boxed;
         // Unread regions might read like the caption too; only a reading exactly like it is
         // beyond doubt.
         const bool exact = Comparable(readings[r]) == Comparable(captions[c]);
         if (!region.certain)
             search.reasons[c] = NotFound::EdgeInDoubt;
-        else if (!likeMost)
-            search.reasons[c] = NotFound::UnlikeTheOthers;
         else if (!allRead && !exact)
             search.reasons[c] = NotFound::TooManyRegions;
         else

@@ -19,8 +19,6 @@ std::string_view NotFoundText(NotFound reason)
         return "its region reads as much like another caption";
     case NotFound::EdgeInDoubt:
         return "its region's edge is unclear";
-    case NotFound::UnlikeTheOthers:
-        return "its region is unlike the other captions'";
     case NotFound::TooManyRegions:
         return "the picture has too many regions to read them all";
     }

@@ -6,15 +6,15 @@ namespace menumaker::detect {
 
 // The Hungarian method over captions (rows) against readings and one "left unread" column for
 // each caption, so that every caption can stay without a reading.
-Assignment CheapestAssignment(const std::vector<std::vector<double>> &cost, double unread,
-                              double forbidden)
+Assignment CheapestAssignment(const std::vector<std::vector<double>> &cost,
+                              const std::vector<double> &unread, double forbidden)
 {
     const std::size_t n = cost.size();
     const std::size_t readings = n == 0 ? 0 : cost[0].size();
     const std::size_t m = readings + n;
     const auto at = [&](std::size_t row, std::size_t column) {
         if (column >= readings)
-            return unread;
+            return unread[row];
         const double c = cost[row][column];
         return c >= forbidden ? forbidden : c;
     };

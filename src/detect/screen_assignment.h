@@ -16,8 +16,8 @@ struct Assignment
 
 // The assignment of least total cost, where `cost[caption][reading]` is what giving that
 // reading to that caption costs (at least `forbidden`: never) and leaving a caption without
-// one costs `unread`.
-Assignment CheapestAssignment(const std::vector<std::vector<double>> &cost, double unread,
-                              double forbidden);
+// one costs `unread[caption]`.
+Assignment CheapestAssignment(const std::vector<std::vector<double>> &cost,
+                              const std::vector<double> &unread, double forbidden);
 
 } // namespace menumaker::detect

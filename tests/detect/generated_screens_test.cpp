@@ -3,6 +3,7 @@
 // left not found and why. A wrong rectangle fails every case.
 
 #include "../case_names.h"
+#include "outcome_letters.h"
 #include "screen_helpers.h"
 
 namespace menumaker::detect_tests {
@@ -19,37 +20,9 @@ struct ScreenCase
     const char *name;
     screens::ScreenOptions screen;
     PictureFormat format;
-    // One letter for each row: what the finder gives it (see Outcome).
+    // One letter for each row: what the finder gives it (see OutcomeLetter).
     const char *outcomes;
 };
-
-// A row's outcome as one letter: found right, or why not.
-char Outcome(const std::optional<detect::PixelRect> &rect, detect::NotFound reason)
-{
-    if (rect)
-        return '+';
-    switch (reason) {
-    case detect::NotFound::No:
-        return '!'; // no rectangle, yet not said why
-    case detect::NotFound::NothingLooked:
-        return '0';
-    case detect::NotFound::Stopped:
-        return 's';
-    case detect::NotFound::NoReading:
-        return 'n'; // no region reads like it
-    case detect::NotFound::ReadAlike:
-        return 'r'; // two regions read alike
-    case detect::NotFound::CaptionsAlike:
-        return 'c'; // its region reads as much like another caption
-    case detect::NotFound::EdgeInDoubt:
-        return 'e';
-    case detect::NotFound::UnlikeTheOthers:
-        return 'u';
-    case detect::NotFound::TooManyRegions:
-        return 't';
-    }
-    return '?';
-}
 
 const ScreenCase kScreens[] = {
     // Every side, caption style, backdrop and format.
@@ -239,7 +212,7 @@ TEST_P(GeneratedScreen, GivesEachRowItsRectangleOrItsReason)
     ExpectNoneWrong(screen, search);
     std::string outcomes;
     for (std::size_t row = 0; row < screen.captions.size(); ++row)
-        outcomes.push_back(Outcome(search.rects[row], search.reasons[row]));
+        outcomes.push_back(OutcomeLetter(search.rects[row], search.reasons[row]));
     EXPECT_EQ(outcomes, c.outcomes);
 }
 
@@ -256,7 +229,7 @@ TEST(OneCaptionOnTwoRows, GivesNeitherRowARectangle)
     const detect::CaptionResults search = FindOn(screen, PictureFormat::Bmp, captions);
     std::string outcomes;
     for (std::size_t row = 0; row < captions.size(); ++row)
-        outcomes.push_back(Outcome(search.rects[row], search.reasons[row]));
+        outcomes.push_back(OutcomeLetter(search.rects[row], search.reasons[row]));
     EXPECT_EQ(outcomes, "cc+++++++++");
 }
 
