@@ -170,7 +170,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
     // both, and past neither of the others: one that steps clearly, or a faint one across from
     // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
-    std::array<int, 4> shadow{}, castShadow{};
+    std::array<int, 4> shadow{};
     bool shadowInDoubt = false;
     for (const auto &corner : kCorners) {
         // Named, not bound: the lambdas below take them, which clang 14 refuses for bindings.
@@ -185,10 +185,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
                    sides[litColumns].BandInside(chosen[litColumns], depth);
         };
         std::size_t depth = 0;
-        bool cast = false;
         if (clear[rows] != 0 && clear[columns] != 0) {
             depth = clear[rows];
-            cast = true;
             if (clear[rows] == clear[columns] && frameEdge(depth))
                 continue;
             if (clear[rows] != clear[columns] || clear[litRows] != 0 || clear[litColumns] != 0) {
@@ -211,15 +209,13 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         for (const int i : {rows, columns}) {
             chosen[i] = std::max(chosen[i], face[i] + depth);
             shadow[i] = static_cast<int>(chosen[i] - face[i]);
-            if (cast)
-                castShadow[i] = shadow[i];
         }
     }
     int edge[4];
     for (int i = 0; i < 4; ++i)
         edge[i] = sides[i].At(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
-    return {{left, top, right - left + 1, bottom - top + 1}, shadow, castShadow, shadowInDoubt};
+    return {{left, top, right - left + 1, bottom - top + 1}, shadow, shadowInDoubt};
 }
 
 namespace {
@@ -304,17 +300,6 @@ private:
     int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
 };
 
-// `box` up to the face a shadow `shadow` deep inside each edge (top, bottom, left, right) falls
-// from.
-PixelRect WithoutShadow(PixelRect box, const std::array<int, 4> &shadow)
-{
-    box.top += shadow[0];
-    box.left += shadow[2];
-    box.height -= shadow[0] + shadow[1];
-    box.width -= shadow[2] + shadow[3];
-    return box;
-}
-
 // Whether each strong step inside the edge of `one` side has its like inside the `other`:
 // steps within a pixel of the same depth, at least half as strong together (JPEG spreads a
 // step over a pixel or two, unlike on each side).
@@ -375,13 +360,15 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     const auto drawnAlike = [](const std::vector<double>(&p)[4]) {
         return Alike(p[0], p[1]) && Alike(p[1], p[0]) && Alike(p[2], p[3]) && Alike(p[3], p[2]);
     };
-    // The shadow falls on the backdrop, beside the button a player clicks: no part of it.
-    if (drawnAlike(profile))
-        return WithoutShadow(box, found.cast);
+    // A dark band past the face on two sides that meet at a corner may be a shadow cast on the
+    // backdrop, no part of the button, or the button's own bevel, part of it: which one, the
+    // steps do not tell, and a rectangle a few pixels off is wrong.
     if (found.shadow != std::array<int, 4>{})
         return std::nullopt;
-    // Or alike but for a shadow the outline took in with the face: past the face's edge as
-    // far on two sides that meet at a corner. The box ends at the face.
+    if (drawnAlike(profile))
+        return box;
+    // Or alike but for a dark band the outline took in with the face, past the face's edge as
+    // far on two sides that meet at a corner: in doubt as above.
     for (const auto &[rows, columns] : kCorners)
         for (int depth = 2; depth <= static_cast<int>(kDeepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
@@ -392,12 +379,8 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
                     faceEdge &&
                     shifted[i][0] >= std::max<double>(kFaintestStep, kPartOfEdge * profile[i][0]);
             }
-            if (faceEdge && drawnAlike(shifted)) {
-                std::array<int, 4> shadow{};
-                shadow[static_cast<std::size_t>(rows)] = depth;
-                shadow[static_cast<std::size_t>(columns)] = depth;
-                return WithoutShadow(box, shadow);
-            }
+            if (faceEdge && drawnAlike(shifted))
+                return std::nullopt;
         }
     return std::nullopt;
 }

@@ -70,16 +70,17 @@ const ScreenCase kScreens[] = {
      {Side::Usa, CaptionStyle::Rounded, Backdrop::Noisy, Oddity::None, 43},
      PictureFormat::Gif,
      "+++++++++"},
-    // Raised buttons: the shadow they cast is no part of them.
+    // Raised buttons: a dark band below and right may be the shadow they cast, no part of
+    // them, or their bevel: their edge is in doubt.
     {"AxisRaisedSolidBmp",
      {Side::Axis, CaptionStyle::Raised, Backdrop::Solid, Oddity::None, 51},
      PictureFormat::Bmp,
-     "+++++++++++"},
+     "eeeeeeeeeee"},
     {"BritainRaisedGradientBmp",
      {Side::Britain, CaptionStyle::Raised, Backdrop::Gradient, Oddity::None, 55},
      PictureFormat::Bmp,
-     "+++++++++"},
-    // Captions in capitals, and boxes that cast shadows, left out of their rectangles.
+     "eeeeeeeee"},
+    // Captions in capitals, and boxes that cast shadows, their edge in doubt as above.
     {"AxisCapitalsFramedBmp",
      {Side::Axis, CaptionStyle::Framed, Backdrop::Solid, Oddity::Capitals, 61},
      PictureFormat::Bmp,
@@ -95,19 +96,19 @@ const ScreenCase kScreens[] = {
     {"AxisShadowsFramedFilledGif",
      {Side::Axis, CaptionStyle::FramedFilled, Backdrop::Solid, Oddity::DropShadows, 71},
      PictureFormat::Gif,
-     "+++++++++++"},
+     "eeeeeeeeeee"},
     {"BritainShadowsFramedFilledBmp",
      {Side::Britain, CaptionStyle::FramedFilled, Backdrop::Gradient, Oddity::DropShadows, 72},
      PictureFormat::Bmp,
-     "+++++++++"},
+     "eeeeeeeee"},
     {"AxisShadowsRoundedBmp",
      {Side::Axis, CaptionStyle::Rounded, Backdrop::Solid, Oddity::DropShadows, 76},
      PictureFormat::Bmp,
-     "+++++++++++"},
+     "eeeeeeeeeee"},
     {"UsaShadowsFilledJpeg",
      {Side::Usa, CaptionStyle::Filled, Backdrop::Solid, Oddity::DropShadows, 73},
      PictureFormat::Jpeg,
-     "+++++++++"},
+     "eeeeeeeee"},
     // A line runs under the first box of each column, touching it or close: that box's edge is
     // in doubt.
     {"LineUnderBoxFramedJpeg",
@@ -143,7 +144,7 @@ const ScreenCase kScreens[] = {
     {"RaisedJpeg",
      {Side::Britain, CaptionStyle::Raised, Backdrop::Solid, Oddity::None, 52},
      PictureFormat::Jpeg,
-     "+++++++++"},
+     "eeeeeeeee"},
     // Faces close to the backdrop, their edge faint or unseen: where only the text stands out,
     // it does so on a patch that ends close around it, and the row is in doubt.
     {"FaintRoundedFacesBmp",

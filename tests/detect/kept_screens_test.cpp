@@ -30,7 +30,7 @@ const KeptCase kKept[] = {
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "e++e+eee+++"},
     {"LowContrast", "low-contrast.png", "nnnnnnnnn"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "nnnnnnn+e"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "nnnnnnnee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "n++n+++++"},
     {"SmallOnButtons", "small-on-buttons.png", "nnnnnnnnn"},
