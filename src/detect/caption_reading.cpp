@@ -151,6 +151,18 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         return search;
     }
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions);
+    // A screen sets its captions in letters of about one size: a region read like a caption
+    // but far taller or lower than the others' is something else, a panel or a title.
+    std::vector<int> heights;
+    for (const CaptionMatch &m : match)
+        if (m.reading)
+            heights.push_back(read[static_cast<std::size_t>(*m.reading)]->text.height);
+    std::sort(heights.begin(), heights.end());
+    const int usual = heights.empty() ? 0 : heights[heights.size() / 2];
+    const auto sizeLikeOthers = [&](const CaptionRegion &region) {
+        return heights.size() < 3 ||
+               (region.text.height * 2 <= usual * 3 && region.text.height * 3 >= usual * 2);
+    };
     for (std::size_t c = 0; c < captions.size(); ++c) {
         search.reasons[c] = match[c].reason;
         if (!match[c].reading)
@@ -162,6 +174,8 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         const bool exact = Comparable(readings[r]) == Comparable(captions[c]);
         if (!region.certain)
             search.reasons[c] = NotFound::EdgeInDoubt;
+        else if (!sizeLikeOthers(region))
+            search.reasons[c] = NotFound::UnlikeTheOthers;
         else if (!allRead && !exact)
             search.reasons[c] = NotFound::TooManyRegions;
         else

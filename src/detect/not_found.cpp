@@ -19,6 +19,8 @@ std::string_view NotFoundText(NotFound reason)
         return "its region reads as much like another caption";
     case NotFound::EdgeInDoubt:
         return "its region's edge is unclear";
+    case NotFound::UnlikeTheOthers:
+        return "its region's size is unlike the other captions'";
     case NotFound::TooManyRegions:
         return "the picture has too many regions to read them all";
     }

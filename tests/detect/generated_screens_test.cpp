@@ -123,6 +123,12 @@ const ScreenCase kScreens[] = {
      {Side::Britain, CaptionStyle::FramedFilled, Backdrop::Solid, Oddity::LineUnderFirstBox, 53},
      PictureFormat::Gif,
      "e++e+++++"},
+    // The line touches the box: its step runs on past the box's corners, so it is no edge of
+    // the box's own.
+    {"LineTouchingBoxFramedJpeg",
+     {Side::Axis, CaptionStyle::Framed, Backdrop::Solid, Oddity::LineUnderFirstBox, 60},
+     PictureFormat::Jpeg,
+     "e+++e++++++"},
     // Every frame is faint and thin.
     {"FaintThinFramesJpeg",
      {Side::Britain, CaptionStyle::Framed, Backdrop::Solid, Oddity::FaintThinFrames, 54},

@@ -1,10 +1,13 @@
-// The finder on the screens kept under tests/data/screens, one of each of the players' styles,
-// read from their files with the truth beside them: for every screen, exactly which rows are
-// found (each right by the truth) and which are left not found and why.
+// The finder on screens of the players' styles: those kept under tests/data/screens, one of
+// each style, read from their files with the truth beside them, and a few drawn here. For
+// every screen, exactly which rows are found (each right by the truth) and which are left not
+// found and why.
 
 #include "../case_names.h"
+#include "hard_screen.h"
 #include "outcome_letters.h"
 #include "screen_helpers.h"
+#include "screen_series.h"
 #include "truth_file.h"
 
 #include <QDir>
@@ -71,6 +74,45 @@ TEST_P(KeptScreen, GivesEachRowItsRectangleOrItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeptScreen, ::testing::ValuesIn(kKept),
+                         menumaker::testing::CaseName());
+
+// Screens of the hard series drawn here, where the finder once gave wrong rectangles.
+struct HardCase
+{
+    const char *name;
+    int index;
+    std::uint32_t seed;
+    const char *outcomes;
+};
+
+const HardCase kHard[] = {
+    // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
+    // where they end in doubt; a panel of figures reads like a caption but is far taller.
+    {"SkyShadowed15", 15, 1, "e+ee+++++"},
+    {"SkyShadowed51", 51, 1, "+eu+++eee"},
+};
+
+class HardScreen : public ::testing::TestWithParam<HardCase>
+{};
+
+TEST_P(HardScreen, GivesEachRowItsRectangleOrItsReason)
+{
+    const HardCase &c = GetParam();
+    const screens::HardSeriesScreen entry = screens::HardSeriesEntry(c.index, c.seed);
+    const screens::Screen screen = screens::DrawHardScreen(entry.options);
+    ASSERT_TRUE(screen.problem.isEmpty()) << screen.problem.toStdString();
+    const QImage decoded = screens::ThroughFile(screen.image, entry.format, entry.jpegQuality);
+    const detect::CaptionResults search =
+        detect::CaptionFinder(screens::ToRgb8(decoded)).findCaptions(screen.captions);
+    ASSERT_FALSE(search.problem) << *search.problem;
+    ExpectNoneWrong(screen, search);
+    std::string outcomes;
+    for (std::size_t row = 0; row < screen.captions.size(); ++row)
+        outcomes.push_back(OutcomeLetter(search.rects[row], search.reasons[row]));
+    EXPECT_EQ(outcomes, c.outcomes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, HardScreen, ::testing::ValuesIn(kHard),
                          menumaker::testing::CaseName());
 
 } // namespace

@@ -29,6 +29,8 @@ inline char OutcomeLetter(const std::optional<detect::PixelRect> &rect, detect::
         return 'c'; // its region reads as much like another caption
     case detect::NotFound::EdgeInDoubt:
         return 'e';
+    case detect::NotFound::UnlikeTheOthers:
+        return 'u';
     case detect::NotFound::TooManyRegions:
         return 't';
     }
