@@ -85,7 +85,7 @@ void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jp
     QElapsedTimer timer;
     timer.start();
     const detect::CaptionFinder finder(std::move(picture));
-    const detect::CaptionSearch search = finder.findCaptions(drawn.captions);
+    const detect::CaptionResults search = finder.findCaptions(drawn.captions);
     tally.finderSeconds += timer.nsecsElapsed() / 1e9;
     if (search.problem) {
         std::fprintf(stderr, "%s\n", search.problem->c_str());
@@ -193,7 +193,7 @@ int main(int argc, char *argv[])
         const QImage example(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.") +
                              QString::fromLatin1(suffix));
         const detect::CaptionFinder finder(screens::ToRgb8(example));
-        const detect::CaptionSearch search = finder.findCaptions(screens::SideCaptions(Side::Axis));
+        const detect::CaptionResults search = finder.findCaptions(screens::SideCaptions(Side::Axis));
         int right = 0;
         for (std::size_t row = 0; row < search.rects.size(); ++row) {
             const detect::PixelRect &box = screens::kExampleBoxes[row];

@@ -172,7 +172,9 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
     std::array<int, 4> shadow{};
     bool shadowInDoubt = false;
-    for (const auto &[rows, columns] : kCorners) {
+    for (const auto &corner : kCorners) {
+        // Named, not bound: the lambdas below take them, which clang 14 refuses for bindings.
+        const int rows = corner.first, columns = corner.second;
         const int litRows = 1 - rows, litColumns = 5 - columns;
         // A step no further out than the edge already chosen, with a band as deep inside the
         // edges chosen on the other two sides, is the outer edge of a frame drawn in a colour
@@ -298,6 +300,17 @@ private:
     int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
 };
 
+// `box` up to the face a shadow `shadow` deep inside each edge (top, bottom, left, right) falls
+// from.
+PixelRect WithoutShadow(PixelRect box, const std::array<int, 4> &shadow)
+{
+    box.top += shadow[0];
+    box.left += shadow[2];
+    box.height -= shadow[0] + shadow[1];
+    box.width -= shadow[2] + shadow[3];
+    return box;
+}
+
 // Whether each strong step inside the edge of `one` side has its like inside the `other`:
 // steps within a pixel of the same depth, at least half as strong together (JPEG spreads a
 // step over a pixel or two, unlike on each side).
@@ -358,12 +371,13 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     const auto drawnAlike = [](const std::vector<double>(&p)[4]) {
         return Alike(p[0], p[1]) && Alike(p[1], p[0]) && Alike(p[2], p[3]) && Alike(p[3], p[2]);
     };
+    // The shadow falls on the backdrop, beside the button a player clicks: no part of it.
     if (drawnAlike(profile))
-        return box;
+        return WithoutShadow(box, found.shadow);
     if (found.shadow != std::array<int, 4>{})
         return std::nullopt;
     // Or alike but for a shadow the outline took in with the face: past the face's edge as
-    // far on two sides that meet at a corner.
+    // far on two sides that meet at a corner. The box ends at the face.
     for (const auto &[rows, columns] : kCorners)
         for (int depth = 2; depth <= static_cast<int>(kDeepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
@@ -374,8 +388,12 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
                     faceEdge &&
                     shifted[i][0] >= std::max<double>(kFaintestStep, kPartOfEdge * profile[i][0]);
             }
-            if (faceEdge && drawnAlike(shifted))
-                return box;
+            if (faceEdge && drawnAlike(shifted)) {
+                std::array<int, 4> shadow{};
+                shadow[static_cast<std::size_t>(rows)] = depth;
+                shadow[static_cast<std::size_t>(columns)] = depth;
+                return WithoutShadow(box, shadow);
+            }
         }
     return std::nullopt;
 }

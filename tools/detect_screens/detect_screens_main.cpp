@@ -8,7 +8,7 @@
 
 #include "detect/caption_finder.h"
 #include "detect/caption_regions.h"
-#include "detect/line_reader.h"
+#include "detect/ocr_reader.h"
 #include "golden_screens.h"
 #include "picture_files.h"
 #include "screen_series.h"
@@ -57,7 +57,7 @@ int Find(const char *path, Side side)
     }
     const detect::CaptionFinder finder(screens::ToRgb8(image));
     const std::vector<std::string> captions = screens::SideCaptions(side);
-    const detect::CaptionSearch search = finder.findCaptions(captions);
+    const detect::CaptionResults search = finder.findCaptions(captions);
     if (search.problem) {
         std::fprintf(stderr, "%s\n", search.problem->c_str());
         return 1;
@@ -67,7 +67,7 @@ int Find(const char *path, Side side)
     if (std::getenv("DETECT_SCREENS_REGIONS")) {
         const detect::Rgb8Image picture = screens::ToRgb8(image);
         std::string problem;
-        std::optional<detect::LineReader> reader = detect::LineReader::Open(problem);
+        std::optional<detect::OcrReader> reader = detect::OcrReader::Open(problem);
         if (!reader) {
             std::fprintf(stderr, "%s\n", problem.c_str());
             return 1;

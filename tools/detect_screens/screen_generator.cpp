@@ -173,7 +173,6 @@ CaptionTruth PaintCaption(QPainter &painter, const Look &look, const QString &te
     }
     if (look.style == CaptionStyle::Raised) {
         PaintRaised(painter, box, look.fill, backdrop, look.shadowDepth, look.shadowStep);
-        box.adjust(0, 0, look.shadowDepth, look.shadowDepth);
     }
     if (framed) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -182,8 +181,6 @@ CaptionTruth PaintCaption(QPainter &painter, const Look &look, const QString &te
             painter.drawRect(box.adjusted(i, i, -1 - i, -1 - i));
         }
     }
-    if (castsShadow)
-        box.adjust(0, 0, look.shadowDepth, look.shadowDepth);
     const QPoint origin(box.left() + (boxWidth - TextAdvance(look.font, text)) / 2,
                         box.top() + look.padY + static_cast<int>(std::ceil(look.font.ascent())));
     const TextMask letters = PaintText(painter, look.font, look.smooth, text, origin, look.text);

@@ -20,7 +20,7 @@ CaptionSearch::~CaptionSearch() = default;
 void CaptionSearch::replaceWatcher()
 {
     delete watcher_;
-    watcher_ = new QFutureWatcher<detect::CaptionSearch>(this);
+    watcher_ = new QFutureWatcher<detect::CaptionResults>(this);
     connect(watcher_, &QFutureWatcherBase::finished, this, &CaptionSearch::takeResult);
 }
 
@@ -69,7 +69,7 @@ void CaptionSearch::drop()
 
 void CaptionSearch::takeResult()
 {
-    const detect::CaptionSearch search = watcher_->result();
+    const detect::CaptionResults search = watcher_->result();
     FoundCaptions found;
     if (search.problem)
         found.problem = QString::fromStdString(*search.problem);

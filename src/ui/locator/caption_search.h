@@ -16,7 +16,7 @@ template <typename T> class QFutureWatcher;
 
 namespace menumaker::detect {
 class CaptionFinder;
-struct CaptionSearch;
+struct CaptionResults;
 } // namespace menumaker::detect
 
 namespace menumaker::ui {
@@ -65,7 +65,7 @@ private:
     void replaceWatcher();
 
     QFuture<std::shared_ptr<const detect::CaptionFinder>> finder_;
-    QFutureWatcher<detect::CaptionSearch> *watcher_ = nullptr;
+    QFutureWatcher<detect::CaptionResults> *watcher_ = nullptr;
     bool running_ = false;
 };
 

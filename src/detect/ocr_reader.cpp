@@ -1,4 +1,4 @@
-#include "detect/line_reader.h"
+#include "detect/ocr_reader.h"
 
 #include "detect/tesseract_calls.h"
 
@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace menumaker::detect {
 namespace {
@@ -15,12 +16,12 @@ std::mutex loading;
 
 } // namespace
 
-std::optional<LineReader> LineReader::Open(std::string &problem)
+std::optional<OcrReader> OcrReader::Open(std::string &problem)
 {
     const TesseractCalls *calls = LoadTesseract(problem);
     if (!calls)
         return std::nullopt;
-    LineReader reader(*calls, calls->create());
+    OcrReader reader(*calls, calls->create());
     {
         const std::lock_guard lock(loading);
         // Captions are names and numbers, not dictionary words; the word lists only slow it.
@@ -39,15 +40,57 @@ std::optional<LineReader> LineReader::Open(std::string &problem)
     return reader;
 }
 
-LineReader::LineReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
+namespace {
+
+// The readers not lent out. Never destroyed: at exit Tesseract's own objects may be gone
+// before a reader could be ended.
+struct Pool
+{
+    std::mutex mutex;
+    std::vector<std::unique_ptr<OcrReader>> free;
+};
+
+Pool &ThePool()
+{
+    static Pool *const pool = new Pool;
+    return *pool;
+}
+
+} // namespace
+
+OcrReader::Borrowed OcrReader::Borrow(std::string &problem)
+{
+    Pool &pool = ThePool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        if (!pool.free.empty()) {
+            Borrowed reader(pool.free.back().release());
+            pool.free.pop_back();
+            return reader;
+        }
+    }
+    std::optional<OcrReader> opened = Open(problem);
+    if (!opened)
+        return nullptr;
+    return Borrowed(new OcrReader(std::move(*opened)));
+}
+
+void OcrReader::GiveBack::operator()(OcrReader *reader) const
+{
+    Pool &pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    pool.free.emplace_back(reader);
+}
+
+OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
     : calls_(&calls), api_(api)
 {}
 
-LineReader::LineReader(LineReader &&other) noexcept
+OcrReader::OcrReader(OcrReader &&other) noexcept
     : calls_(other.calls_), api_(std::exchange(other.api_, nullptr))
 {}
 
-LineReader &LineReader::operator=(LineReader &&other) noexcept
+OcrReader &OcrReader::operator=(OcrReader &&other) noexcept
 {
     if (this != &other) {
         close();
@@ -57,12 +100,12 @@ LineReader &LineReader::operator=(LineReader &&other) noexcept
     return *this;
 }
 
-LineReader::~LineReader()
+OcrReader::~OcrReader()
 {
     close();
 }
 
-void LineReader::close()
+void OcrReader::close()
 {
     if (!api_)
         return;
@@ -71,12 +114,12 @@ void LineReader::close()
     api_ = nullptr;
 }
 
-void LineReader::OnlyCharacters(const std::string &characters)
+void OcrReader::OnlyCharacters(const std::string &characters)
 {
     calls_->setVariable(api_, "tessedit_char_whitelist", characters.c_str());
 }
 
-std::string LineReader::Read(const GreyImage &line)
+std::string OcrReader::Read(const GreyImage &line)
 {
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "detect/readable_line.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tesseract {
+class TessBaseAPI;
+}
+
+namespace menumaker::detect {
+
+struct TesseractCalls;
+
+// Tesseract reading one line of text at a time. One reader belongs to one thread.
+class OcrReader
+{
+public:
+    // Nothing when Tesseract or its English data cannot be loaded; then `problem` says why.
+    static std::optional<OcrReader> Open(std::string &problem);
+    // A reader from the program's pool, opened when none is free and given back when the
+    // pointer ends: opening one takes longer than reading a whole screen, so each is kept
+    // for the life of the program. Nothing when none can be opened; then `problem` says why.
+    struct GiveBack
+    {
+        void operator()(OcrReader *reader) const;
+    };
+    using Borrowed = std::unique_ptr<OcrReader, GiveBack>;
+    static Borrowed Borrow(std::string &problem);
+    OcrReader(OcrReader &&other) noexcept;
+    OcrReader &operator=(OcrReader &&other) noexcept;
+    ~OcrReader();
+
+    // Reads only these characters from now on; an empty string allows all.
+    void OnlyCharacters(const std::string &characters);
+
+    std::string Read(const GreyImage &line);
+
+private:
+    OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api);
+    void close();
+
+    const TesseractCalls *calls_ = nullptr;
+    tesseract::TessBaseAPI *api_ = nullptr;
+};
+
+} // namespace menumaker::detect
