@@ -1,6 +1,7 @@
 #include "ui/editor/history_keys.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace menumaker::ui {
 
@@ -12,6 +13,23 @@ void AddOnce(QList<QKeySequence> &keys, const QList<QKeySequence> &more)
         if (!key.isEmpty() && !keys.contains(key))
             keys << key;
 }
+
+class HistoryKeyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+            IsHistoryKey(*static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -35,6 +53,11 @@ bool IsHistoryKey(const QKeyEvent &event)
     const QKeySequence pressed(event.keyCombination());
     return UndoKeys().contains(pressed) || RedoKeys().contains(pressed) ||
            event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo);
+}
+
+void LeaveHistoryKeysToWindow(QLineEdit &field)
+{
+    field.installEventFilter(new HistoryKeyFilter(&field));
 }
 
 } // namespace menumaker::ui

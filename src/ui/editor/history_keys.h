@@ -4,6 +4,7 @@
 #include <QList>
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace menumaker::ui {
 
@@ -14,5 +15,8 @@ QList<QKeySequence> RedoKeys();
 // Whether the key press is one of the above; a text field must leave such keys to the
 // history instead of undoing its own typing.
 bool IsHistoryKey(const QKeyEvent &event);
+// The field's own undo would compete with the history: its undo keys reach the window's
+// actions instead, and do nothing while those are disabled.
+void LeaveHistoryKeysToWindow(QLineEdit &field);
 
 } // namespace menumaker::ui

@@ -1,29 +1,29 @@
 #include "ui/editor/menu_editor.h"
 
-#include "formats/make_files.h"
-#include "formats/settings_file.h"
+#include "model/screen.h"
+#include "ui/editor/file_commands.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/focus_mark_style.h"
 #include "ui/editor/folder_label.h"
 #include "ui/editor/help_texts.h"
 #include "ui/editor/history_keys.h"
 #include "ui/editor/message_box.h"
-#include "ui/editor/row_label.h"
+#include "ui/editor/row_table.h"
+#include "ui/editor/window_places.h"
 #include "ui/locator/rectangle_locator.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -31,27 +31,14 @@ namespace menumaker::ui {
 
 namespace {
 
+const QString kEditorPlace = QStringLiteral("windows/editor");
+const QString kLocatorPlace = QStringLiteral("windows/locator");
+// The locator's frame at the first start, before it exists: about the picture's size.
+constexpr QSize kLocatorSizeBefore(kScreenWidth + 8, kScreenHeight + 64);
+
 QString ToQString(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-// How a field's accessible name ends: "Bf 109K left", "Row 7 caption".
-QString FieldWord(RowField field)
-{
-    switch (field) {
-    case RowField::Caption:
-        return QObject::tr("caption");
-    case RowField::Left:
-        return QObject::tr("left");
-    case RowField::Top:
-        return QObject::tr("top");
-    case RowField::Width:
-        return QObject::tr("width");
-    case RowField::Height:
-        return QObject::tr("height");
-    }
-    return {};
 }
 
 // The one local file or folder a drag carries; empty for anything else.
@@ -63,19 +50,16 @@ QString DraggedPath(const QMimeData *mimeData)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-std::string FieldRunKey(int row, RowField field)
-{
-    return "field " + std::to_string(row) + ' ' + std::to_string(static_cast<int>(field));
-}
-
 } // namespace
 
-MenuEditor::MenuEditor(QWidget *parent)
+MenuEditor::MenuEditor(QWidget *parent, std::shared_ptr<const CaptionFinding> finding)
     : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      finding_(std::move(finding))
 {
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
     setAcceptDrops(true);
+    commands_ = new FileCommands(model_, history_, *this);
     createControls();
     createMenus();
     folderLabel_ = new FolderLabel(this);
@@ -108,32 +92,29 @@ RectangleLocator *MenuEditor::locator() const
 void MenuEditor::connectControls()
 {
     for (int i = 0; i < kSideCount; ++i)
-        connect(sideOptions_[i], &QRadioButton::clicked, this, [this, i] { selectSide(i); });
+        connect(sideOptions_[i], &QRadioButton::clicked, this,
+                [this, i] { model_.SelectSide(static_cast<Side>(i)); });
     for (int i = 0; i < static_cast<int>(patternOptions_.size()); ++i)
         connect(patternOptions_[i], &QRadioButton::clicked, this, [this, i] { choosePattern(i); });
     connect(pictureNameField_, &QLineEdit::textEdited, this, [this](const QString &text) {
         history_.continueRun("picture name");
         model_.setPictureName(text.toStdString());
     });
-    pictureNameField_->installEventFilter(this);
-    connect(fileList_, &FileList::fileChosen, this, &MenuEditor::chooseFile);
+    LeaveHistoryKeysToWindow(*pictureNameField_);
+    connect(fileList_, &FileList::fileChosen, this,
+            [this](const QString &fileName) { chooseImage(fileName); });
+    connect(rowTable_, &RowTable::rowClicked, this, &MenuEditor::selectRow);
 
-    for (int row = 0; row < EditorModel::kRowCount; ++row) {
-        connect(rows_[row].label, &RowLabel::clicked, this, [this, row] { selectRow(row); });
-        for (RowField field : kRowFields) {
-            QLineEdit *edit = rows_[row].fields[static_cast<int>(field)];
-            // A run of typing in one field is one step of the history.
-            connect(edit, &QLineEdit::textEdited, this, [this, row, field](const QString &text) {
-                history_.continueRun(FieldRunKey(row, field));
-                model_.setRowText(row, field, text.toStdString());
-            });
-            edit->installEventFilter(this);
-        }
-    }
-
-    connect(makeButton_, &QPushButton::clicked, this, &MenuEditor::makeMenuFile);
-    connect(loadButton_, &QPushButton::clicked, this, &MenuEditor::loadSettings);
+    connect(makeButton_, &QPushButton::clicked, commands_, &FileCommands::makeMenuFile);
+    connect(loadButton_, &QPushButton::clicked, commands_, &FileCommands::loadSettings);
     connect(exitButton_, &QPushButton::clicked, this, &MenuEditor::exitProgram);
+    connect(commands_, &FileCommands::folderUsed, this, &MenuEditor::showWorkingFolder);
+    connect(commands_, &FileCommands::folderOpened, this, [this] {
+        showWorkingFolder();
+        fileList_->setPattern(fileList_->pattern());
+    });
+    // The locator is made now, hidden as ever, so that its markers follow the file's rectangles.
+    connect(commands_, &FileCommands::menuFileAboutToBeTaken, this, [this] { ensureLocator(); });
 }
 
 void MenuEditor::setTabOrderByRows()
@@ -143,19 +124,12 @@ void MenuEditor::setTabOrderByRows()
     chain.push_back(loadButton_);
     chain.insert(chain.end(), patternOptions_.begin(), patternOptions_.end());
     chain.push_back(fileList_);
-    for (const RowControls &controls : rows_) {
-        chain.push_back(controls.label);
-        chain.insert(chain.end(), controls.fields.begin(), controls.fields.end());
-    }
+    const std::vector<QWidget *> rows = rowTable_->tabChain();
+    chain.insert(chain.end(), rows.begin(), rows.end());
     chain.push_back(makeButton_);
     chain.push_back(exitButton_);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-void MenuEditor::selectSide(int optionIndex)
-{
-    model_.SelectSide(static_cast<Side>(optionIndex));
 }
 
 void MenuEditor::choosePattern(int optionIndex)
@@ -163,11 +137,6 @@ void MenuEditor::choosePattern(int optionIndex)
     const QString caption = patternOptions_[optionIndex]->text();
     fileList_->setPattern(optionIndex == 3 ? QStringLiteral("*.*") : QStringLiteral("*") + caption);
     showWorkingFolder();
-}
-
-void MenuEditor::chooseFile(const QString &fileName)
-{
-    chooseImage(fileName);
 }
 
 bool MenuEditor::chooseImage(const QString &path)
@@ -189,28 +158,6 @@ void MenuEditor::showWorkingFolder()
     folderLabel_->setPath(QDir::currentPath());
 }
 
-void MenuEditor::chooseFolder()
-{
-    const QString path =
-        QFileDialog::getExistingDirectory(this, tr("Open Folder"), QDir::currentPath());
-    if (!path.isEmpty())
-        openFolder(path);
-}
-
-bool MenuEditor::openFolder(const QString &path)
-{
-    const QFileInfo folder(path);
-    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable() ||
-        !QDir::setCurrent(path)) {
-        showError(tr("The folder \"%1\" cannot be opened: it cannot be read.")
-                      .arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    showWorkingFolder();
-    fileList_->setPattern(fileList_->pattern());
-    return true;
-}
-
 void MenuEditor::selectRow(int row)
 {
     model_.setCurrentRow(row);
@@ -218,40 +165,73 @@ void MenuEditor::selectRow(int row)
     locator.showRowInTitle(row);
     if (!model_.pictureChosen()) {
         if (!chosenFileRefusal_.isEmpty())
-            showError(chosenFileRefusal_);
+            ShowWarning(this, chosenFileRefusal_);
+        else
+            folderLabel_->setNote(RectangleLocator::choosePictureFirstText());
         return;
     }
-    locator.show();
-    locator.raise();
-    locator.activateWindow();
+    showLocator();
 }
 
-// The files go to the working directory as it is now, even when it was renamed meanwhile.
-bool MenuEditor::makeMenuFile()
+void MenuEditor::showLocator(bool activate)
 {
-    showWorkingFolder();
-    const Status status =
-        MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
-    if (!status.ok()) {
-        showError(ToQString(status.message()));
-        return false;
+    if (!locatorPlaced_) {
+        placeLocator();
+        locatorPlaced_ = true;
     }
-    history_.markSaved();
-    return true;
+    locator_->show();
+    locator_->raise();
+    if (activate)
+        locator_->activateWindow();
 }
 
-void MenuEditor::loadSettings()
+void MenuEditor::rememberPlacesIn(QSettings *settings)
 {
-    showWorkingFolder();
-    Result<MenuTable> loaded = LoadSettings(model_.table(), QDir::current().filesystemPath());
-    if (!loaded.ok() && offerMenuFileInstead())
+    places_ = settings;
+    placeOnShow_ = places_ != nullptr;
+    if (placeOnShow_ && isVisible())
+        placeEditor();
+}
+
+void MenuEditor::showEvent(QShowEvent *event)
+{
+    // The window has its final size only now, just before it appears.
+    if (placeOnShow_)
+        placeEditor();
+    QWidget::showEvent(event);
+}
+
+void MenuEditor::placeEditor()
+{
+    placeOnShow_ = false;
+    const QSize size = frameSize();
+    const QVariant place = places_->value(kEditorPlace);
+    if (place.isValid() && place.canConvert<QPoint>())
+        move(PlaceOnScreen(QRect(place.toPoint(), size), AvailableScreenAreas()));
+    else if (const QList<QRect> areas = AvailableScreenAreas(); !areas.isEmpty())
+        move(FirstPlace(size, kLocatorSizeBefore, areas.first()));
+}
+
+void MenuEditor::placeLocator()
+{
+    // The window system adds the same frame to both windows.
+    const QRect editor = frameGeometry();
+    const QSize frame = editor.size() - geometry().size() + locator_->size();
+    const QVariant place = places_ ? places_->value(kLocatorPlace) : QVariant();
+    if (place.isValid() && place.canConvert<QPoint>())
+        locator_->move(PlaceOnScreen(QRect(place.toPoint(), frame), AvailableScreenAreas()));
+    else
+        locator_->move(PlaceBeside(editor, frame, AvailableScreenAreas()));
+}
+
+void MenuEditor::rememberPlaces()
+{
+    if (!places_)
         return;
-    if (!loaded.ok()) {
-        showError(ToQString(loaded.status().message()));
-        return;
-    }
-    model_.setTable(std::move(loaded).value());
-    history_.markSaved();
+    places_->setValue(kEditorPlace, pos());
+    if (locator_ && locatorPlaced_)
+        places_->setValue(kLocatorPlace, locator_->pos());
+    places_->sync();
 }
 
 void MenuEditor::exitProgram()
@@ -279,7 +259,8 @@ void MenuEditor::askBeforeExit()
     exitQuestion_->setDefaultButton(QMessageBox::Save);
     exitQuestion_->setEscapeButton(QMessageBox::Cancel);
     connect(exitQuestion_, &QMessageBox::finished, this, [this](int answer) {
-        if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && makeMenuFile()))
+        if (answer == QMessageBox::Discard ||
+            (answer == QMessageBox::Save && commands_->makeMenuFile()))
             endProgram();
     });
     exitQuestion_->open();
@@ -287,6 +268,7 @@ void MenuEditor::askBeforeExit()
 
 void MenuEditor::endProgram()
 {
+    rememberPlaces();
     if (locator_)
         locator_->hide();
     hide();
@@ -335,23 +317,14 @@ void MenuEditor::takeDrag(QDropEvent *event)
     // Unlike a step through the file list, a drop is meant: a file that is no picture is said
     // so at once.
     if (QFileInfo(path).isDir())
-        openFolder(path);
+        commands_->openFolder(path);
     else if (!chooseImage(path))
-        showError(chosenFileRefusal_);
+        ShowWarning(this, chosenFileRefusal_);
 }
 
 bool MenuEditor::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        // The fields' own undo would compete with the history: their undo keys reach the
-        // Edit menu's actions instead, and do nothing while those are disabled.
-        if (qobject_cast<QLineEdit *>(watched) && IsHistoryKey(*static_cast<QKeyEvent *>(event))) {
-            event->ignore();
-            return true;
-        }
-        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -377,7 +350,7 @@ RectangleLocator &MenuEditor::ensureLocator()
 {
     if (!locator_) {
         // A window of its own, not a child: the editor must be able to come above it.
-        locator_ = std::make_unique<RectangleLocator>(model_, history_);
+        locator_ = std::make_unique<RectangleLocator>(model_, history_, nullptr, finding_);
         locator_->setBringEditorToFront([this] { bringToFront(); });
         locator_->setAcceptDrops(true);
         locator_->installEventFilter(this);
@@ -387,55 +360,25 @@ RectangleLocator &MenuEditor::ensureLocator()
     return *locator_;
 }
 
-void MenuEditor::showError(const QString &message)
-{
-    // Window-modal and opened without a nested event loop: the handler runs to its end.
-    NewMessageBox(this, QMessageBox::Warning, windowTitle(), message)->open();
-}
-
 void MenuEditor::showInformation(const QString &title, const QString &message)
 {
     NewMessageBox(this, QMessageBox::Information, title, message)->open();
 }
 
-void MenuEditor::showKeys()
-{
-    showInformation(tr("Keys"), LocatorKeysText());
-}
-
-void MenuEditor::showAbout()
-{
-    showInformation(tr("About Menu Maker"), AboutText());
-}
-
 void MenuEditor::showChange(const ModelChange &change)
 {
     updateActions();
-    switch (change.kind) {
-    case ModelChange::Kind::Everything:
-        showEverything();
-        break;
-    case ModelChange::Kind::RowText:
-        showRowText(change.row, change.field);
-        break;
-    case ModelChange::Kind::Measured:
-        for (const int row : change.rows)
-            for (const RowField field : kRowFields)
-                showRowText(row, field);
-        break;
-    case ModelChange::Kind::PictureName:
-        if (pictureNameField_->text() != ToQString(model_.pictureName()))
-            pictureNameField_->setText(ToQString(model_.pictureName()));
-        break;
-    case ModelChange::Kind::CurrentRow:
-        showCurrentRow();
-        break;
-    case ModelChange::Kind::PictureChosen:
-        break;
-    }
+    if (change.kind == ModelChange::Kind::PictureChosen && model_.pictureChosen())
+        folderLabel_->setNote({});
+    if (change.kind == ModelChange::Kind::Everything)
+        showSide();
+    if (change.kind == ModelChange::Kind::Everything ||
+        change.kind == ModelChange::Kind::PictureName)
+        showPictureName();
+    rowTable_->showChange(change);
 }
 
-void MenuEditor::showEverything()
+void MenuEditor::showSide()
 {
     const std::optional<Side> side = model_.side();
     // An exclusive group cannot show "none selected"; lift it while clearing.
@@ -445,47 +388,22 @@ void MenuEditor::showEverything()
     sideGroup_->setExclusive(true);
     makeButton_->setEnabled(side.has_value());
     loadButton_->setEnabled(side.has_value());
+}
 
+void MenuEditor::showPictureName()
+{
     if (pictureNameField_->text() != ToQString(model_.pictureName()))
         pictureNameField_->setText(ToQString(model_.pictureName()));
-
-    for (int row = 0; row < EditorModel::kRowCount; ++row) {
-        RowControls &controls = rows_[row];
-        const MenuRow &values = model_.row(row);
-        controls.label->setText(ToQString(values.label));
-        const QString name = rowName(row);
-        controls.label->setAccessibleName(name);
-        for (RowField field : kRowFields) {
-            QLineEdit *edit = controls.fields[static_cast<int>(field)];
-            showRowText(row, field);
-            edit->setVisible(values.active);
-            edit->setAccessibleName(name + QLatin1Char(' ') + FieldWord(field));
-        }
-    }
-    showCurrentRow();
 }
 
-void MenuEditor::showRowText(int row, RowField field)
+bool MenuEditor::openFolder(const QString &path)
 {
-    QLineEdit *edit = rows_[row].fields[static_cast<int>(field)];
-    const QString text = ToQString(model_.rowText(row, field));
-    // Only a real difference is written back, so that typing keeps its cursor.
-    if (edit->text() != text)
-        edit->setText(text);
+    return commands_->openFolder(path);
 }
 
-void MenuEditor::showCurrentRow()
+bool MenuEditor::openMenuFile(const QString &path)
 {
-    const int current = model_.currentRow();
-    planeRow_->setText(QString::number(current));
-    for (int row = 0; row < EditorModel::kRowCount; ++row)
-        rows_[row].label->setCurrent(row == current);
-}
-
-QString MenuEditor::rowName(int row) const
-{
-    const std::string &label = model_.row(row).label;
-    return label.empty() ? tr("Row %1").arg(row + 1) : ToQString(label);
+    return commands_->openMenuFile(path);
 }
 
 } // namespace menumaker::ui

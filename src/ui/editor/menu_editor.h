@@ -11,33 +11,33 @@
 
 class QAction;
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QMessageBox;
 class QPushButton;
 class QRadioButton;
-
-namespace menumaker {
-struct MenuFileContents;
-}
+class QSettings;
 
 namespace menumaker::ui {
 
+class CaptionFinding;
+class FileCommands;
 class FileList;
 class FolderLabel;
 class RectangleLocator;
-class RowLabel;
+class RowTable;
 
-// The main window: the side choice, the picture name, the image file list, the eleven-row
-// table and the file commands. It owns the EditorModel; its fields show the model and write
-// every edit into it, and they follow every change of the model, whoever made it.
+// The main window: the side choice, the picture name, the image file list, the row table and
+// the file commands, with the menu bar over them and the working folder under them. It owns
+// the EditorModel and its history, and the locator window that measures on the picture. The locator
+// measures with `finding`, by default the caption finder that reads with Tesseract.
 class MenuEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit MenuEditor(QWidget *parent = nullptr);
+    explicit MenuEditor(QWidget *parent = nullptr,
+                        std::shared_ptr<const CaptionFinding> finding = nullptr);
     ~MenuEditor() override;
 
     EditorModel &model() { return model_; }
@@ -47,57 +47,46 @@ public:
     // editor, hidden when closed.
     RectangleLocator *locator() const;
 
-    // Makes `path` the working directory, where the file list, "Make" and "Load" look; a
-    // folder that cannot be read is refused with a message and nothing changes.
+    // Puts the editor where it was when the program last ended, or at the first start where
+    // the locator has room beside it, and the locator where it was when it first shows; both
+    // kept on the screens there are now. The places are written back to `settings` when the
+    // program ends. Without a call the editor opens where the window system puts it and
+    // nothing is remembered; the locator opens beside it all the same.
+    void rememberPlacesIn(QSettings *settings);
+
+    // See FileCommands.
     bool openFolder(const QString &path);
-    // Reads the menu file at `path` (relative to the working directory, or absolute) into the
-    // table; false, with a message, when the file is refused. When nothing in the file tells
-    // its side, the user is asked first.
     bool openMenuFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    // Drops on the locator window, and the undo keys in the fields.
+    // Drops on the locator window.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct RowControls
-    {
-        RowLabel *label = nullptr;
-        std::array<QLineEdit *, kRowFields.size()> fields{};
-    };
-
     // Creates the controls at their places; menu_editor_layout.cpp.
     void createControls();
     // The menu bar and its actions; menu_editor_menus.cpp.
     void createMenus();
     void updateActions();
-    // Undo or redo, with the locator's markers following.
-    void step(bool (EditHistory::*travel)());
     void connectControls();
     void setTabOrderByRows();
 
-    void selectSide(int optionIndex);
     void choosePattern(int optionIndex);
-    void chooseFile(const QString &fileName);
     // Shows the image at `path`, relative to the working directory or absolute.
     // False when the file is no picture; chosenFileRefusal_ then says why.
     bool chooseImage(const QString &path);
-    void chooseFolder();
     void showWorkingFolder();
     void selectRow(int row);
-    // Success comes back as true; a failure is shown.
-    bool makeMenuFile();
-    void loadSettings();
-    void chooseMenuFile();
-    void askSideOfMenuFile(const MenuFileContents &contents);
-    void takeMenuFile(const MenuFileContents &contents, Side side);
-    // When the side's settings file is missing but its menu file is there, offers to read
-    // that instead; false when there is nothing to offer.
-    bool offerMenuFileInstead();
+    // Shows and raises the locator, placed at its first showing.
+    void showLocator(bool activate = true);
+    void placeEditor();
+    void placeLocator();
+    void rememberPlaces();
     // Asks first when the table holds changes no file has.
     void exitProgram();
     void askBeforeExit();
@@ -106,20 +95,13 @@ private:
     // Measures every active row on the picture at once, in the locator.
     void findCaptions();
     void showFindingCaptions(bool finding);
-    void showKeys();
-    void showAbout();
-    void bringToFront();
-
-    RectangleLocator &ensureLocator();
-    // The locator's title: the row's caption and how to measure it.
-    void showError(const QString &message);
     void showInformation(const QString &title, const QString &message);
+    void bringToFront();
+    RectangleLocator &ensureLocator();
 
     void showChange(const ModelChange &change);
-    void showEverything();
-    void showRowText(int row, RowField field);
-    void showCurrentRow();
-    QString rowName(int row) const;
+    void showSide();
+    void showPictureName();
 
     EditorModel model_;
     EditHistory history_{model_};
@@ -127,19 +109,19 @@ private:
     // Why the file chosen last in the file list is no picture to measure on; empty when it is.
     QString chosenFileRefusal_;
 
+    FileCommands *commands_ = nullptr;
     std::array<QRadioButton *, kSideCount> sideOptions_{};
     QButtonGroup *sideGroup_ = nullptr;
     QLineEdit *pictureNameField_ = nullptr;
     QPushButton *loadButton_ = nullptr;
     std::array<QRadioButton *, 4> patternOptions_{};
     FileList *fileList_ = nullptr;
-    std::array<RowControls, EditorModel::kRowCount> rows_{};
+    RowTable *rowTable_ = nullptr;
     QPushButton *makeButton_ = nullptr;
     QPushButton *exitButton_ = nullptr;
-    QLabel *planeRow_ = nullptr;
 
     QMenuBar *menuBar_ = nullptr;
-    // The specified controls, at their places relative to the client area.
+    // The controls of the form itself, at their places relative to the client area.
     QWidget *clientArea_ = nullptr;
     FolderLabel *folderLabel_ = nullptr;
     QAction *makeAction_ = nullptr;
@@ -149,7 +131,11 @@ private:
     QAction *findCaptionsAction_ = nullptr;
     QPointer<QMessageBox> exitQuestion_;
 
+    std::shared_ptr<const CaptionFinding> finding_;
     std::unique_ptr<RectangleLocator> locator_;
+    bool locatorPlaced_ = false;
+    QSettings *places_ = nullptr;
+    bool placeOnShow_ = false;
 };
 
 } // namespace menumaker::ui

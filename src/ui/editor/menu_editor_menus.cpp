@@ -1,5 +1,7 @@
 // The editor's menu bar: the commands of the buttons, the working folder, undo and redo, help.
 
+#include "ui/editor/file_commands.h"
+#include "ui/editor/help_texts.h"
 #include "ui/editor/history_keys.h"
 #include "ui/editor/menu_editor.h"
 #include "ui/locator/rectangle_locator.h"
@@ -15,18 +17,20 @@ void MenuEditor::createMenus()
     menuBar_ = new QMenuBar(this);
 
     QMenu *file = menuBar_->addMenu(tr("&File"));
-    QAction *openFolder = file->addAction(tr("Open &Folder…"), this, &MenuEditor::chooseFolder);
+    QAction *openFolder =
+        file->addAction(tr("Open &Folder…"), commands_, &FileCommands::chooseFolder);
     openFolder->setObjectName("OpenFolderAction");
     openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     QAction *openMenuFile =
-        file->addAction(tr("&Open Menu File…"), this, &MenuEditor::chooseMenuFile);
+        file->addAction(tr("&Open Menu File…"), commands_, &FileCommands::chooseMenuFile);
     openMenuFile->setObjectName("OpenMenuFileAction");
     openMenuFile->setShortcut(QKeySequence::Open);
     file->addSeparator();
-    makeAction_ = file->addAction(tr("&Make Menu File"), this, [this] { makeMenuFile(); });
+    makeAction_ =
+        file->addAction(tr("&Make Menu File"), commands_, [this] { commands_->makeMenuFile(); });
     makeAction_->setObjectName("MakeAction");
     makeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    loadAction_ = file->addAction(tr("&Load Settings"), this, &MenuEditor::loadSettings);
+    loadAction_ = file->addAction(tr("&Load Settings"), commands_, &FileCommands::loadSettings);
     loadAction_->setObjectName("LoadAction");
     loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
@@ -35,10 +39,10 @@ void MenuEditor::createMenus()
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *edit = menuBar_->addMenu(tr("&Edit"));
-    undoAction_ = edit->addAction(tr("&Undo"), this, [this] { step(&EditHistory::undo); });
+    undoAction_ = edit->addAction(tr("&Undo"), this, [this] { history_.undo(); });
     undoAction_->setObjectName("UndoAction");
     undoAction_->setShortcuts(UndoKeys());
-    redoAction_ = edit->addAction(tr("&Redo"), this, [this] { step(&EditHistory::redo); });
+    redoAction_ = edit->addAction(tr("&Redo"), this, [this] { history_.redo(); });
     redoAction_->setObjectName("RedoAction");
     redoAction_->setShortcuts(RedoKeys());
     edit->addSeparator();
@@ -47,16 +51,14 @@ void MenuEditor::createMenus()
     findCaptionsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
     QMenu *help = menuBar_->addMenu(tr("&Help"));
-    QAction *keys = help->addAction(tr("&Keys"), this, &MenuEditor::showKeys);
+    QAction *keys = help->addAction(tr("&Keys"), this,
+                                    [this] { showInformation(tr("Keys"), LocatorKeysText()); });
     keys->setObjectName("KeysAction");
     keys->setShortcut(QKeySequence::HelpContents);
-    QAction *about = help->addAction(tr("&About Menu Maker"), this, &MenuEditor::showAbout);
+    QAction *about = help->addAction(tr("&About Menu Maker"), this, [this] {
+        showInformation(tr("About Menu Maker"), AboutText());
+    });
     about->setObjectName("AboutAction");
-}
-
-void MenuEditor::step(bool (EditHistory::*travel)())
-{
-    (history_.*travel)();
 }
 
 void MenuEditor::updateActions()
@@ -66,19 +68,16 @@ void MenuEditor::updateActions()
     loadAction_->setEnabled(sideChosen);
     undoAction_->setEnabled(history_.canUndo());
     redoAction_->setEnabled(history_.canRedo());
-    findCaptionsAction_->setEnabled(model_.pictureChosen() &&
-                                    !(locator_ && locator_->isFindingCaptions()));
+    findCaptionsAction_->setEnabled(locator_ && locator_->canFindCaptions());
 }
 
 void MenuEditor::findCaptions()
 {
-    if (!model_.pictureChosen())
+    if (!locator_ || !locator_->canFindCaptions())
         return;
     // The markers of the rows found show on the picture.
-    RectangleLocator &locator = ensureLocator();
-    locator.show();
-    locator.raise();
-    locator.findCaptions();
+    showLocator(false);
+    locator_->findCaptions();
 }
 
 void MenuEditor::showFindingCaptions(bool finding)

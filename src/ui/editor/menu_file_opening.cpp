@@ -4,7 +4,7 @@
 #include "formats/menu_file.h"
 #include "formats/menu_file_reader.h"
 #include "formats/settings_file.h"
-#include "ui/editor/menu_editor.h"
+#include "ui/editor/file_commands.h"
 #include "ui/editor/message_box.h"
 
 #include <QDir>
@@ -28,16 +28,16 @@ QString FileNameOf(const std::filesystem::path &path)
 
 } // namespace
 
-void MenuEditor::chooseMenuFile()
+void FileCommands::chooseMenuFile()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open Menu File"), QDir::currentPath(),
+        QFileDialog::getOpenFileName(&window_, tr("Open Menu File"), QDir::currentPath(),
                                      tr("Menu files (*.mnu *.MNU);;All files (*)"));
     if (!path.isEmpty())
         openMenuFile(path);
 }
 
-bool MenuEditor::openMenuFile(const QString &path)
+bool FileCommands::openMenuFile(const QString &path)
 {
     Result<MenuFileContents> read = ReadMenuFile(QDir::current().filesystemPath() /
                                                  std::filesystem::path(path.toStdU16String()));
@@ -54,11 +54,11 @@ bool MenuEditor::openMenuFile(const QString &path)
     return true;
 }
 
-void MenuEditor::askSideOfMenuFile(const MenuFileContents &contents)
+void FileCommands::askSideOfMenuFile(const MenuFileContents &contents)
 {
     const std::vector<Side> sides = contents.possibleSides();
     QMessageBox *box = NewMessageBox(
-        this, QMessageBox::Question, windowTitle(),
+        &window_, QMessageBox::Question, window_.windowTitle(),
         tr("Nothing in \"%1\" tells which side's screen it is: its other-side captions are "
            "edited and its name is not a side's. Which side is it?")
             .arg(FileNameOf(contents.path)),
@@ -72,7 +72,7 @@ void MenuEditor::askSideOfMenuFile(const MenuFileContents &contents)
     box->open();
 }
 
-void MenuEditor::takeMenuFile(const MenuFileContents &contents, Side side)
+void FileCommands::takeMenuFile(const MenuFileContents &contents, Side side)
 {
     Result<MenuTable> table = contents.tableFor(side);
     if (!table.ok()) {
@@ -81,8 +81,7 @@ void MenuEditor::takeMenuFile(const MenuFileContents &contents, Side side)
     }
     // Choosing the side as its option does, then the file's texts, then its rectangles as
     // measured ones, so that every marker shows: one step to undo.
-    // The locator is made now, hidden as ever, so that its markers follow.
-    ensureLocator();
+    emit menuFileAboutToBeTaken();
     static int opened = 0;
     const std::string step = "menu file " + std::to_string(++opened);
     std::vector<std::pair<int, ScreenRect>> rects;
@@ -97,7 +96,7 @@ void MenuEditor::takeMenuFile(const MenuFileContents &contents, Side side)
     history_.endRun();
 }
 
-bool MenuEditor::offerMenuFileInstead()
+bool FileCommands::offerMenuFileInstead()
 {
     const Side side = *model_.side();
     const std::filesystem::path directory = QDir::current().filesystemPath();
@@ -108,7 +107,7 @@ bool MenuEditor::offerMenuFileInstead()
     const QString settings = FileNameOf(SettingsFileName(side));
     const QString menu = FileNameOf(MenuFileName(side));
     QMessageBox *box = NewMessageBox(
-        this, QMessageBox::Question, windowTitle(),
+        &window_, QMessageBox::Question, window_.windowTitle(),
         tr("There is no \"%1\" in this folder, but there is \"%2\". Read the table from the "
            "menu file instead?")
             .arg(settings, menu),

@@ -52,4 +52,9 @@ QMessageBox *NewMessageBox(QWidget *parent, QMessageBox::Icon icon, const QStrin
     return box;
 }
 
+void ShowWarning(QWidget *window, const QString &text)
+{
+    NewMessageBox(window, QMessageBox::Warning, window->windowTitle(), text)->open();
+}
+
 } // namespace menumaker::ui

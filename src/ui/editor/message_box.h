@@ -12,4 +12,8 @@ QMessageBox *NewMessageBox(QWidget *parent, QMessageBox::Icon icon, const QStrin
                            const QString &text,
                            QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
+// Says what went wrong in a box over `window`, window-modal and opened without a nested event
+// loop: the handler that calls it runs to its end.
+void ShowWarning(QWidget *window, const QString &text);
+
 } // namespace menumaker::ui

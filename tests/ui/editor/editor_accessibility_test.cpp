@@ -2,6 +2,7 @@
 // labels that are buttons, can be pressed and tell which row is current.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -146,5 +147,5 @@ void EditorAccessibilityTest::currentRowLabelIsSelected()
     }
 }
 
-QTEST_MAIN(EditorAccessibilityTest)
+MENUMAKER_QTEST_MAIN(EditorAccessibilityTest)
 #include "editor_accessibility_test.moc"

@@ -3,6 +3,7 @@
 
 #include "editor_test_support.h"
 #include "menu_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -153,5 +154,5 @@ void EditorMenuTest::help()
     QVERIFY(editor->isVisible());
 }
 
-QTEST_MAIN(EditorMenuTest)
+MENUMAKER_QTEST_MAIN(EditorMenuTest)
 #include "editor_menu_test.moc"

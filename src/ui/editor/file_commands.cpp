@@ -1,0 +1,71 @@
+#include "ui/editor/file_commands.h"
+
+#include "formats/make_files.h"
+#include "formats/settings_file.h"
+#include "ui/editor/message_box.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace menumaker::ui {
+
+FileCommands::FileCommands(EditorModel &model, EditHistory &history, QWidget &window)
+    : QObject(&window), model_(model), history_(history), window_(window)
+{}
+
+void FileCommands::chooseFolder()
+{
+    const QString path =
+        QFileDialog::getExistingDirectory(&window_, tr("Open Folder"), QDir::currentPath());
+    if (!path.isEmpty())
+        openFolder(path);
+}
+
+bool FileCommands::openFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable() ||
+        !QDir::setCurrent(path)) {
+        showError(tr("The folder \"%1\" cannot be opened: it cannot be read.")
+                      .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    emit folderOpened();
+    return true;
+}
+
+// The files go to the working directory as it is now, even when it was renamed meanwhile.
+bool FileCommands::makeMenuFile()
+{
+    emit folderUsed();
+    const Status status =
+        MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
+    if (!status.ok()) {
+        showError(QString::fromStdString(status.message()));
+        return false;
+    }
+    history_.markSaved();
+    return true;
+}
+
+void FileCommands::loadSettings()
+{
+    emit folderUsed();
+    Result<MenuTable> loaded = LoadSettings(model_.table(), QDir::current().filesystemPath());
+    if (!loaded.ok() && offerMenuFileInstead())
+        return;
+    if (!loaded.ok()) {
+        showError(QString::fromStdString(loaded.status().message()));
+        return;
+    }
+    model_.setTable(std::move(loaded).value());
+    history_.markSaved();
+}
+
+void FileCommands::showError(const QString &message)
+{
+    ShowWarning(&window_, message);
+}
+
+} // namespace menumaker::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace menumaker::ui {
+
+// The object name of one of a kind of controls: "Option1_2", "Text2_10".
+QString IndexedName(const char *kind, int index);
+QLineEdit *NewField(QWidget *parent, const QString &name);
+
+} // namespace menumaker::ui
