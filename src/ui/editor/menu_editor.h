@@ -16,6 +16,7 @@ class QMenuBar;
 class QMessageBox;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 
 namespace menumaker::ui {
 
@@ -46,12 +47,20 @@ public:
     // editor, hidden when closed.
     RectangleLocator *locator() const;
 
+    // Puts the editor where it was when the program last ended, or at the first start where
+    // the locator has room beside it, and the locator where it was when it first shows; both
+    // kept on the screens there are now. The places are written back to `settings` when the
+    // program ends. Without a call the editor opens where the window system puts it and
+    // nothing is remembered; the locator opens beside it all the same.
+    void rememberPlacesIn(QSettings *settings);
+
     // See FileCommands.
     bool openFolder(const QString &path);
     bool openMenuFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -73,6 +82,11 @@ private:
     bool chooseImage(const QString &path);
     void showWorkingFolder();
     void selectRow(int row);
+    // Shows and raises the locator, placed at its first showing.
+    void showLocator(bool activate = true);
+    void placeEditor();
+    void placeLocator();
+    void rememberPlaces();
     // Asks first when the table holds changes no file has.
     void exitProgram();
     void askBeforeExit();
@@ -119,6 +133,9 @@ private:
 
     std::shared_ptr<const CaptionFinding> finding_;
     std::unique_ptr<RectangleLocator> locator_;
+    bool locatorPlaced_ = false;
+    QSettings *places_ = nullptr;
+    bool placeOnShow_ = false;
 };
 
 } // namespace menumaker::ui

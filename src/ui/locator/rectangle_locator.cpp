@@ -227,9 +227,19 @@ void RectangleLocator::measureCaptionAt(QPoint position)
     placeCurrentRow(QRect(caption->left, caption->top, caption->width, caption->height));
 }
 
+bool RectangleLocator::canFindCaptions() const
+{
+    return model_.pictureChosen() && captionSearch_->hasPicture() && !captionSearch_->isRunning();
+}
+
+QString RectangleLocator::choosePictureFirstText()
+{
+    return tr("Choose the screenshot in the list first (.BMP, .JPG, .GIF or All)");
+}
+
 bool RectangleLocator::findCaptions()
 {
-    if (captionSearch_->isRunning() || !captionSearch_->hasPicture())
+    if (!canFindCaptions())
         return false;
     std::vector<std::string> captions;
     searchedRows_.clear();
@@ -402,7 +412,11 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
         break;
     case LocatorAction::FindAll:
         view_->cancelDrag();
-        findCaptions();
+        // The picture shown stays after a side change, but it is for the side chosen before.
+        if (!model_.pictureChosen())
+            showNotice(choosePictureFirstText());
+        else
+            findCaptions();
         break;
     }
 }
@@ -470,8 +484,11 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         if (titleNamesRow_)
             showRowInTitle(model_.currentRow());
         break;
-    case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
+        if (model_.pictureChosen())
+            showNotice({});
+        return;
+    case ModelChange::Kind::PictureName:
         return;
     }
     arrangeMarkerTags();

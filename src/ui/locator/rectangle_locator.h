@@ -63,10 +63,15 @@ public:
 
     // Looks for the caption of every active row on the picture, on a thread of its own, and
     // measures the rows found, as one step; one message names the rows not found. False,
-    // and nothing starts, without a picture or while a search is under way. Its result is
+    // and nothing starts, unless canFindCaptions. Its result is
     // dropped when the picture or the side changes before it ends.
     bool findCaptions();
     bool isFindingCaptions() const;
+    // Whether findCaptions would start: a picture chosen in the editor and shown here, and
+    // no search under way. F and the editor's command ask the same.
+    bool canFindCaptions() const;
+    // What to do before a row can be measured or its caption found.
+    static QString choosePictureFirstText();
     // The picture shown is still being looked at for its boxes and lines of text: a click on
     // a caption cannot measure it yet.
     bool isLookingAtPicture() const;
@@ -119,10 +124,10 @@ private:
     QLabel *fileNameLabel_ = nullptr;
     QLabel *positionLabel_ = nullptr;
     QLabel *keyHint_ = nullptr;
-    std::array<MarkerLabel *, 11> markers_{};
-    std::array<bool, 11> clickedAway_{};
+    std::array<MarkerLabel *, EditorModel::kRowCount> markers_{};
+    std::array<bool, EditorModel::kRowCount> clickedAway_{};
     // The rectangle each marker stood for when it was last shown.
-    std::array<std::optional<QRect>, 11> shownRects_{};
+    std::array<std::optional<QRect>, EditorModel::kRowCount> shownRects_{};
     // The title names a row once one was chosen; before that it is the window's name.
     bool titleNamesRow_ = false;
     std::function<void()> bringEditorToFront_;

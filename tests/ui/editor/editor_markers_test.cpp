@@ -4,6 +4,7 @@
 
 #include "editor_test_support.h"
 #include "formats/settings_file.h"
+#include "qt_test_main.h"
 
 #include <QLabel>
 #include <QTest>
@@ -141,5 +142,5 @@ void EditorMarkersTest::aSideChangeShowsTheNewSidesRows()
     QCOMPARE(locator->windowTitle(), QString("Bf 109G") + kTitleSuffix);
 }
 
-QTEST_MAIN(EditorMarkersTest)
+MENUMAKER_QTEST_MAIN(EditorMarkersTest)
 #include "editor_markers_test.moc"

@@ -3,6 +3,7 @@
 // window open the file p.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QToolTip>
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorPlainTextTest)
+MENUMAKER_QTEST_MAIN(EditorPlainTextTest)
 #include "editor_plain_text_test.moc"

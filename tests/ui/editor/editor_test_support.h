@@ -152,11 +152,13 @@ inline void TypeInto(QLineEdit *field, const QString &text)
 // The text of the message box the editor shows, which is closed; empty when there is none.
 inline QString TakeMessage(const MenuEditor &editor)
 {
+    // Long words are wrapped at zero-width spaces; the text read is the text shown.
+    constexpr QChar kZeroWidthSpace(0x200B);
     const QList<QMessageBox *> boxes = editor.findChildren<QMessageBox *>();
     QString text;
     for (QMessageBox *box : boxes) {
         if (box->isVisible())
-            text = box->text();
+            text = box->text().remove(kZeroWidthSpace);
         delete box;
     }
     return text;

@@ -82,6 +82,8 @@ private slots:
         finding_->setRegions({ExampleCaptionBox(3), ExampleCaptionBox(5), kPlainTextRegion});
         finding_->setCaptions(ExampleCaptions(*model_), "no region reads like it");
         QVERIFY(locator_->showImageFile(ExamplePath()).ok());
+        // As the editor does when the picture is chosen in its list.
+        model_->setPictureChosen(true);
         QTRY_VERIFY(!locator_->isLookingAtPicture());
     }
     void cleanup()
@@ -351,6 +353,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("large.png"));
         QVERIFY(large.save(path));
         QVERIFY(locator_->showImageFile(path).ok());
+        model_->setPictureChosen(true);
         model_->setRowText(3, RowField::Caption, "Spitfire");
         // A click on a box, once the picture is looked at, measures the box.
         QTRY_VERIFY_WITH_TIMEOUT(!locator_->isLookingAtPicture(), kSearchTimeout);

@@ -21,15 +21,6 @@ namespace {
 
 const QRect kPicture(0, 0, 640, 480);
 
-QString Describe(const QRect &rect)
-{
-    return QStringLiteral("%1, %2, %3 x %4")
-        .arg(rect.left())
-        .arg(rect.top())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
 } // namespace
 
 class LocatorMarkerTest : public LocatorTest

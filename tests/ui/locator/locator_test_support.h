@@ -57,6 +57,16 @@ inline void SetTexts(menumaker::EditorModel &model, int row, const RowTexts &tex
         model.setRowText(row, kRectFields[i], texts.at(i).toStdString());
 }
 
+// A rectangle as a failure message names it: "60, 120, 150 x 28".
+inline QString Describe(const QRect &rect)
+{
+    return QStringLiteral("%1, %2, %3 x %4")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 // The texts the locator writes for `rect`.
 inline RowTexts SignTexts(const QRect &rect)
 {
