@@ -52,9 +52,10 @@ QString DraggedPath(const QMimeData *mimeData)
 
 } // namespace
 
-MenuEditor::MenuEditor(QWidget *parent)
+MenuEditor::MenuEditor(QWidget *parent, std::shared_ptr<const CaptionFinding> finding)
     : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      finding_(std::move(finding))
 {
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
     setAcceptDrops(true);
@@ -349,7 +350,7 @@ RectangleLocator &MenuEditor::ensureLocator()
 {
     if (!locator_) {
         // A window of its own, not a child: the editor must be able to come above it.
-        locator_ = std::make_unique<RectangleLocator>(model_, history_);
+        locator_ = std::make_unique<RectangleLocator>(model_, history_, nullptr, finding_);
         locator_->setBringEditorToFront([this] { bringToFront(); });
         locator_->setAcceptDrops(true);
         locator_->installEventFilter(this);

@@ -20,6 +20,7 @@ class QSettings;
 
 namespace menumaker::ui {
 
+class CaptionFinding;
 class FileCommands;
 class FileList;
 class FolderLabel;
@@ -28,13 +29,15 @@ class RowTable;
 
 // The main window: the side choice, the picture name, the image file list, the row table and
 // the file commands, with the menu bar over them and the working folder under them. It owns
-// the EditorModel and its history, and the locator window that measures on the picture.
+// the EditorModel and its history, and the locator window that measures on the picture. The locator
+// measures with `finding`, by default the caption finder that reads with Tesseract.
 class MenuEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit MenuEditor(QWidget *parent = nullptr);
+    explicit MenuEditor(QWidget *parent = nullptr,
+                        std::shared_ptr<const CaptionFinding> finding = nullptr);
     ~MenuEditor() override;
 
     EditorModel &model() { return model_; }
@@ -128,6 +131,7 @@ private:
     QAction *findCaptionsAction_ = nullptr;
     QPointer<QMessageBox> exitQuestion_;
 
+    std::shared_ptr<const CaptionFinding> finding_;
     std::unique_ptr<RectangleLocator> locator_;
     bool locatorPlaced_ = false;
     QSettings *places_ = nullptr;

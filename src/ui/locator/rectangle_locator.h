@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ class QLabel;
 
 namespace menumaker::ui {
 
-class CaptionSearch;
+class CaptionFinding;
+class CaptionSearchController;
 class FocusFrame;
 class MarkerLabel;
 struct FoundCaptions;
@@ -27,13 +29,15 @@ struct FoundCaptions;
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
 // over it into the current row's L, T, W and H, with a marker box over the dragged area.
 // Its keys undo and redo through the editor's history. Give it no parent: the editor has to be
-// able to come in front of it.
+// able to come in front of it. Clicks and Find all measure with `finding`, by default the
+// caption finder that reads with Tesseract.
 class RectangleLocator : public QWidget
 {
     Q_OBJECT
 
 public:
-    RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent = nullptr);
+    RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent = nullptr,
+                     std::shared_ptr<const CaptionFinding> finding = nullptr);
     ~RectangleLocator() override;
 
     // Called on a right press over the picture, and on Escape while no drag is under way.
@@ -68,6 +72,9 @@ public:
     bool canFindCaptions() const;
     // What to do before a row can be measured or its caption found.
     static QString choosePictureFirstText();
+    // The picture shown is still being looked at for its boxes and lines of text: a click on
+    // a caption cannot measure it yet.
+    bool isLookingAtPicture() const;
 
 signals:
     void findingCaptionsChanged(bool finding);
@@ -83,8 +90,10 @@ private:
     void perform(const LocatorKeyMatch &key);
     void measure(const QRect &rect);
     // The current row takes the rectangle of the caption under `position`, if there is one.
+    // While the picture is still being looked at, the line under it says so instead.
     void measureCaptionAt(QPoint position);
     void showFindingCaptions(bool finding);
+    void showLookingAtPicture(bool looking);
     // The line under the file name: what is under way, else the notice of the last key, else
     // the keys.
     void showKeyLine();
@@ -115,10 +124,10 @@ private:
     QLabel *fileNameLabel_ = nullptr;
     QLabel *positionLabel_ = nullptr;
     QLabel *keyHint_ = nullptr;
-    std::array<MarkerLabel *, 11> markers_{};
-    std::array<bool, 11> clickedAway_{};
+    std::array<MarkerLabel *, EditorModel::kRowCount> markers_{};
+    std::array<bool, EditorModel::kRowCount> clickedAway_{};
     // The rectangle each marker stood for when it was last shown.
-    std::array<std::optional<QRect>, 11> shownRects_{};
+    std::array<std::optional<QRect>, EditorModel::kRowCount> shownRects_{};
     // The title names a row once one was chosen; before that it is the window's name.
     bool titleNamesRow_ = false;
     std::function<void()> bringEditorToFront_;
@@ -126,7 +135,9 @@ private:
     std::optional<QRect> lastPlaced_;
     // Why the last key did nothing; it stays until the next key or measurement.
     QString notice_;
-    CaptionSearch *captionSearch_ = nullptr;
+    CaptionSearchController *captionSearch_ = nullptr;
+    // A click came while the picture was still being looked at.
+    bool clickWhileLooking_ = false;
     // The side and rows the search under way looks for.
     std::optional<Side> searchedSide_;
     std::vector<int> searchedRows_;

@@ -257,7 +257,8 @@ private:
     void open(const QString &image = {})
     {
         // A window made anew takes the application's font as it is now.
-        locator_ = std::make_unique<RectangleLocator>(*model_, *history_);
+        locator_ = std::make_unique<RectangleLocator>(*model_, *history_, nullptr,
+                                                      std::make_shared<FakeCaptionFinding>());
         if (!image.isEmpty())
             QVERIFY(locator_->showImageFile(image).ok());
         locator_->show();

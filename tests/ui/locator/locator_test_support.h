@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fake_caption_finding.h"
 #include "model/edit_history.h"
 #include "model/editor_model.h"
 #include "ui/locator/rectangle_locator.h"
@@ -191,17 +192,20 @@ inline QRect ExampleCaptionBox(int row)
 }
 
 // The base of the locator's tests: a fresh model with a side selected and a locator over it
-// for each test function.
+// for each test function, measuring with a fake caption finder unless given another.
 class LocatorTest : public QObject
 {
 protected:
     // False when the shown window does not come up.
-    bool openLocator(menumaker::Side side, bool show = true)
+    bool openLocator(menumaker::Side side, bool show = true,
+                     std::shared_ptr<const menumaker::ui::CaptionFinding> finding = nullptr)
     {
         model_ = std::make_unique<menumaker::EditorModel>();
         model_->SelectSide(side);
         history_ = std::make_unique<menumaker::EditHistory>(*model_);
-        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(*model_, *history_);
+        finding_ = std::make_shared<FakeCaptionFinding>();
+        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(
+            *model_, *history_, nullptr, finding ? std::move(finding) : finding_);
         if (!show)
             return true;
         locator_->show();
@@ -212,6 +216,7 @@ protected:
         locator_.reset();
         history_.reset();
         model_.reset();
+        finding_.reset();
     }
 
     RowTexts texts(int row) const { return TextsOf(*model_, row); }
@@ -219,6 +224,7 @@ protected:
 
     std::unique_ptr<menumaker::EditorModel> model_;
     std::unique_ptr<menumaker::EditHistory> history_;
+    std::shared_ptr<FakeCaptionFinding> finding_;
     std::unique_ptr<menumaker::ui::RectangleLocator> locator_;
 };
 
