@@ -353,6 +353,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("large.png"));
         QVERIFY(large.save(path));
         QVERIFY(locator_->showImageFile(path).ok());
+        model_->setPictureChosen(true);
         model_->setRowText(3, RowField::Caption, "Spitfire");
         // A click on a box, once the picture is looked at, measures the box.
         QTRY_VERIFY_WITH_TIMEOUT(!locator_->isLookingAtPicture(), kSearchTimeout);
