@@ -45,6 +45,8 @@ else
 fi
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program keeps its windows' places in the user's configuration: here in the scratch folder.
+export XDG_CONFIG_HOME="$scratch/config"
 results="$scratch/results"
 : >"$results"
 
