@@ -3,6 +3,7 @@
 #include "ui/editor/menu_editor.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <iostream>
 
 int main(int argc, char *argv[])
@@ -24,7 +25,11 @@ int main(int argc, char *argv[])
             commandLine.prepareWindows(QCoreApplication::arguments(), std::cerr))
         return *refused;
 
+    // The windows' places, and nothing else, are kept from one run to the next.
+    QSettings places(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("menumaker"),
+                     QStringLiteral("menumaker"));
     menumaker::ui::MenuEditor editor;
+    editor.rememberPlacesIn(&places);
     menumaker::ui::SetApplicationIconAfterFirstFrame(editor);
     editor.show();
     return application.exec();

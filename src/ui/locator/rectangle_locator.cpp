@@ -1,7 +1,9 @@
 #include "ui/locator/rectangle_locator.h"
 
 #include "model/editor_model.h"
-#include "ui/locator/caption_search.h"
+#include "ui/finder_image/finder_image.h"
+#include "ui/locator/caption_finding.h"
+#include "ui/locator/caption_search_controller.h"
 #include "ui/locator/focus_frame.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/marker_label.h"
@@ -48,7 +50,8 @@ bool HasNoRectangle(const MenuRow &row)
 
 } // namespace
 
-RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent)
+RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent,
+                                   std::shared_ptr<const CaptionFinding> finding)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       model_(model), history_(history)
@@ -91,10 +94,14 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     connect(view_, &PictureView::rightPressed, this, &RectangleLocator::bringEditorToFront);
     connect(view_, &PictureView::measured, this, &RectangleLocator::measure);
     connect(view_, &PictureView::clicked, this, &RectangleLocator::measureCaptionAt);
-    captionSearch_ = new CaptionSearch(this);
-    connect(captionSearch_, &CaptionSearch::runningChanged, this,
+    captionSearch_ =
+        new CaptionSearchController(finding ? std::move(finding) : OcrCaptionFinding(), this);
+    connect(captionSearch_, &CaptionSearchController::runningChanged, this,
             &RectangleLocator::showFindingCaptions);
-    connect(captionSearch_, &CaptionSearch::finished, this, &RectangleLocator::takeFoundCaptions);
+    connect(captionSearch_, &CaptionSearchController::lookingChanged, this,
+            &RectangleLocator::showLookingAtPicture);
+    connect(captionSearch_, &CaptionSearchController::finished, this,
+            &RectangleLocator::takeFoundCaptions);
     connect(view_, &PictureView::hovered, this,
             [this](QPoint position) { positionLabel_->setText(PositionText(position)); });
     connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
@@ -207,16 +214,32 @@ void RectangleLocator::measure(const QRect &rect)
 
 void RectangleLocator::measureCaptionAt(QPoint position)
 {
-    const std::optional<ScreenRect> caption = captionSearch_->regionAt(position);
+    const RegionAnswer answer = captionSearch_->regionAt(position);
+    if (answer.stillLooking) {
+        clickWhileLooking_ = true;
+        showKeyLine();
+        return;
+    }
+    const std::optional<ScreenRect> caption = answer.region;
     if (!caption)
         return;
     history_.endRun();
     placeCurrentRow(QRect(caption->left, caption->top, caption->width, caption->height));
 }
 
+bool RectangleLocator::canFindCaptions() const
+{
+    return model_.pictureChosen() && captionSearch_->hasPicture() && !captionSearch_->isRunning();
+}
+
+QString RectangleLocator::choosePictureFirstText()
+{
+    return tr("Choose the screenshot in the list first (.BMP, .JPG, .GIF or All)");
+}
+
 bool RectangleLocator::findCaptions()
 {
-    if (captionSearch_->isRunning() || !captionSearch_->hasPicture())
+    if (!canFindCaptions())
         return false;
     std::vector<std::string> captions;
     searchedRows_.clear();
@@ -235,14 +258,29 @@ bool RectangleLocator::isFindingCaptions() const
     return captionSearch_->isRunning();
 }
 
+bool RectangleLocator::isLookingAtPicture() const
+{
+    return captionSearch_->isLooking();
+}
+
 void RectangleLocator::showKeyLine()
 {
     if (captionSearch_->isRunning())
         keyHint_->setText(tr("Finding captions…"));
+    else if (clickWhileLooking_ && captionSearch_->isLooking())
+        keyHint_->setText(tr("Still looking at the picture for its captions: click again in a "
+                             "moment, or drag over the caption"));
     else if (!notice_.isEmpty())
         keyHint_->setText(notice_);
     else
         keyHint_->setText(LocatorKeyHintText());
+}
+
+void RectangleLocator::showLookingAtPicture(bool looking)
+{
+    if (!looking)
+        clickWhileLooking_ = false;
+    showKeyLine();
 }
 
 void RectangleLocator::showNotice(const QString &notice)
@@ -272,24 +310,34 @@ void RectangleLocator::takeFoundCaptions(const FoundCaptions &found)
     std::vector<std::pair<int, ScreenRect>> measured;
     for (std::size_t i = 0; i < searchedRows_.size(); ++i) {
         const int row = searchedRows_[i];
-        if (i < found.rects.size() && found.rects[i])
+        if (i < found.rects.size() && found.rects[i]) {
             measured.emplace_back(row, *found.rects[i]);
-        else
-            missing << tr("Row %1: %2")
-                           .arg(row + 1)
-                           .arg(QString::fromStdString(model_.rowText(row, RowField::Caption)));
+            continue;
+        }
+        const QString caption = QString::fromStdString(model_.rowText(row, RowField::Caption));
+        const QString reason = i < found.reasons.size() ? found.reasons[i] : QString();
+        missing << (reason.isEmpty() ? tr("Row %1: %2").arg(row + 1).arg(caption)
+                                     : tr("Row %1: %2 (%3)").arg(row + 1).arg(caption, reason));
     }
     if (found.problem.isEmpty() && !measured.empty()) {
         // The search is a step of its own, whatever the keys did before it.
         history_.endRun();
         model_.setRowRects(measured);
     }
+    QStringList paragraphs;
     if (!found.problem.isEmpty())
-        showFindMessage(tr("No caption could be looked for: %1").arg(found.problem));
+        paragraphs << NoCaptionSearchText(found.problem);
     else if (!missing.isEmpty())
-        showFindMessage(tr("These captions were not found on the picture; their rows keep "
-                           "their rectangles:\n%1")
-                            .arg(missing.join(QLatin1Char('\n'))));
+        paragraphs << tr("These captions were not found on the picture; their rows keep "
+                         "their rectangles:\n%1")
+                          .arg(missing.join(QLatin1Char('\n')));
+    if (found.croppedToScreen)
+        paragraphs << tr("The picture is larger than the screen: only its top-left %1 x %2, "
+                         "the screen's area, was looked at.")
+                          .arg(kScreenWidth)
+                          .arg(kScreenHeight);
+    if (!paragraphs.isEmpty())
+        showFindMessage(paragraphs.join(QStringLiteral("\n\n")));
 }
 
 void RectangleLocator::showFindMessage(const QString &text)
@@ -364,7 +412,11 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
         break;
     case LocatorAction::FindAll:
         view_->cancelDrag();
-        findCaptions();
+        // The picture shown stays after a side change, but it is for the side chosen before.
+        if (!model_.pictureChosen())
+            showNotice(choosePictureFirstText());
+        else
+            findCaptions();
         break;
     }
 }
@@ -432,8 +484,11 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         if (titleNamesRow_)
             showRowInTitle(model_.currentRow());
         break;
-    case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
+        if (model_.pictureChosen())
+            showNotice({});
+        return;
+    case ModelChange::Kind::PictureName:
         return;
     }
     arrangeMarkerTags();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ class QLabel;
 
 namespace menumaker::ui {
 
-class CaptionSearch;
+class CaptionFinding;
+class CaptionSearchController;
 class FocusFrame;
 class MarkerLabel;
 struct FoundCaptions;
@@ -27,13 +29,15 @@ struct FoundCaptions;
 // The second window: shows the chosen image of the 640 x 480 host screen and turns a drag
 // over it into the current row's L, T, W and H, with a marker box over the dragged area.
 // Its keys undo and redo through the editor's history. Give it no parent: the editor has to be
-// able to come in front of it.
+// able to come in front of it. Clicks and Find all measure with `finding`, by default the
+// caption finder that reads with Tesseract.
 class RectangleLocator : public QWidget
 {
     Q_OBJECT
 
 public:
-    RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent = nullptr);
+    RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent = nullptr,
+                     std::shared_ptr<const CaptionFinding> finding = nullptr);
     ~RectangleLocator() override;
 
     // Called on a right press over the picture, and on Escape while no drag is under way.
@@ -59,10 +63,18 @@ public:
 
     // Looks for the caption of every active row on the picture, on a thread of its own, and
     // measures the rows found, as one step; one message names the rows not found. False,
-    // and nothing starts, without a picture or while a search is under way. Its result is
+    // and nothing starts, unless canFindCaptions. Its result is
     // dropped when the picture or the side changes before it ends.
     bool findCaptions();
     bool isFindingCaptions() const;
+    // Whether findCaptions would start: a picture chosen in the editor and shown here, and
+    // no search under way. F and the editor's command ask the same.
+    bool canFindCaptions() const;
+    // What to do before a row can be measured or its caption found.
+    static QString choosePictureFirstText();
+    // The picture shown is still being looked at for its boxes and lines of text: a click on
+    // a caption cannot measure it yet.
+    bool isLookingAtPicture() const;
 
 signals:
     void findingCaptionsChanged(bool finding);
@@ -78,8 +90,10 @@ private:
     void perform(const LocatorKeyMatch &key);
     void measure(const QRect &rect);
     // The current row takes the rectangle of the caption under `position`, if there is one.
+    // While the picture is still being looked at, the line under it says so instead.
     void measureCaptionAt(QPoint position);
     void showFindingCaptions(bool finding);
+    void showLookingAtPicture(bool looking);
     // The line under the file name: what is under way, else the notice of the last key, else
     // the keys.
     void showKeyLine();
@@ -121,7 +135,9 @@ private:
     std::optional<QRect> lastPlaced_;
     // Why the last key did nothing; it stays until the next key or measurement.
     QString notice_;
-    CaptionSearch *captionSearch_ = nullptr;
+    CaptionSearchController *captionSearch_ = nullptr;
+    // A click came while the picture was still being looked at.
+    bool clickWhileLooking_ = false;
     // The side and rows the search under way looks for.
     std::optional<Side> searchedSide_;
     std::vector<int> searchedRows_;

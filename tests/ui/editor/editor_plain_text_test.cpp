@@ -209,6 +209,9 @@ private slots:
         if (RectangleLocator *locator = editor->locator(); !brokenPicture) {
             QVERIFY(locator && QTest::qWaitForWindowExposed(locator));
             Drag(*locator, 100, 100, 120, 30);
+            // The finder here knows no caption: the message names every row's.
+            QVERIFY(locator->findCaptions());
+            QTRY_VERIFY(!locator->isFindingCaptions());
         }
         // A message naming a file of the folder.
         QVERIFY(!editor->openMenuFile(kMarkup + ".mnu"));

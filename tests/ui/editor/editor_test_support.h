@@ -49,9 +49,13 @@ private:
     QString previous_;
 };
 
-inline std::unique_ptr<MenuEditor> OpenEditor()
+// An editor whose locator measures with `finding`, by default a fake finder that knows no
+// captions.
+inline std::unique_ptr<MenuEditor>
+OpenEditor(std::shared_ptr<const CaptionFinding> finding =
+               std::make_shared<locator_test::FakeCaptionFinding>())
 {
-    auto editor = std::make_unique<MenuEditor>();
+    auto editor = std::make_unique<MenuEditor>(nullptr, std::move(finding));
     editor->show();
     if (!QTest::qWaitForWindowExposed(editor.get()))
         return nullptr;

@@ -21,15 +21,6 @@ namespace {
 
 const QRect kPicture(0, 0, 640, 480);
 
-QString Describe(const QRect &rect)
-{
-    return QStringLiteral("%1, %2, %3 x %4")
-        .arg(rect.left())
-        .arg(rect.top())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
 } // namespace
 
 class LocatorMarkerTest : public LocatorTest
@@ -266,7 +257,8 @@ private:
     void open(const QString &image = {})
     {
         // A window made anew takes the application's font as it is now.
-        locator_ = std::make_unique<RectangleLocator>(*model_, *history_);
+        locator_ = std::make_unique<RectangleLocator>(*model_, *history_, nullptr,
+                                                      std::make_shared<FakeCaptionFinding>());
         if (!image.isEmpty())
             QVERIFY(locator_->showImageFile(image).ok());
         locator_->show();
