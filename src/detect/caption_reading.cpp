@@ -54,15 +54,14 @@ void ReadAll(std::size_t count, std::stop_token stop, std::string &problem, cons
     std::atomic<std::size_t> next = 0;
     std::mutex failed;
     const auto work = [&] {
-        std::string why;
-        OcrReader::Borrowed reader = OcrReader::Borrow(why);
+        Result<OcrReader::Borrowed> reader = OcrReader::Borrow();
         if (!reader) {
             const std::lock_guard lock(failed);
-            problem = why;
+            problem = reader.message();
             return;
         }
         for (std::size_t r = next++; r < count && !stop.stop_requested(); r = next++)
-            read(*reader, r);
+            read(**reader, r);
     };
     std::vector<std::jthread> helpers;
     for (std::size_t t = 1; t < threads; ++t)

@@ -16,11 +16,12 @@ std::mutex loading;
 
 } // namespace
 
-std::optional<OcrReader> OcrReader::Open(std::string &problem)
+Result<OcrReader> OcrReader::Open()
 {
-    const TesseractCalls *calls = LoadTesseract(problem);
-    if (!calls)
-        return std::nullopt;
+    const Result<const TesseractCalls *> loaded = LoadTesseract();
+    if (!loaded)
+        return loaded.status();
+    const TesseractCalls *calls = loaded.value();
     OcrReader reader(*calls, calls->create());
     {
         const std::lock_guard lock(loading);
@@ -30,10 +31,8 @@ std::optional<OcrReader> OcrReader::Open(std::string &problem)
         char *names[] = {loadSystemDawg, loadFreqDawg, debugFile};
         char *values[] = {no, no, nowhere};
         if (calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, names,
-                        values, std::size(names), false) != 0) {
-            problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
-            return std::nullopt;
-        }
+                        values, std::size(names), false) != 0)
+            return Status::Error("Tesseract could not load its English data (tesseract-ocr-eng)");
     }
     calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
     calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light
@@ -58,7 +57,7 @@ Pool &ThePool()
 
 } // namespace
 
-OcrReader::Borrowed OcrReader::Borrow(std::string &problem)
+Result<OcrReader::Borrowed> OcrReader::Borrow()
 {
     Pool &pool = ThePool();
     {
@@ -69,10 +68,10 @@ OcrReader::Borrowed OcrReader::Borrow(std::string &problem)
             return reader;
         }
     }
-    std::optional<OcrReader> opened = Open(problem);
+    Result<OcrReader> opened = Open();
     if (!opened)
-        return nullptr;
-    return Borrowed(new OcrReader(std::move(*opened)));
+        return opened.status();
+    return Borrowed(new OcrReader(std::move(opened).value()));
 }
 
 void OcrReader::GiveBack::operator()(OcrReader *reader) const

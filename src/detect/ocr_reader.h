@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/result.h"
 #include "detect/readable_line.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace tesseract {
@@ -18,17 +18,17 @@ struct TesseractCalls;
 class OcrReader
 {
 public:
-    // Nothing when Tesseract or its English data cannot be loaded; then `problem` says why.
-    static std::optional<OcrReader> Open(std::string &problem);
+    // Refused when Tesseract or its English data cannot be loaded.
+    static Result<OcrReader> Open();
     // A reader from the program's pool, opened when none is free and given back when the
     // pointer ends: opening one takes longer than reading a whole screen, so each is kept
-    // for the life of the program. Nothing when none can be opened; then `problem` says why.
+    // for the life of the program. Refused when none can be opened.
     struct GiveBack
     {
         void operator()(OcrReader *reader) const;
     };
     using Borrowed = std::unique_ptr<OcrReader, GiveBack>;
-    static Borrowed Borrow(std::string &problem);
+    static Result<Borrowed> Borrow();
     OcrReader(OcrReader &&other) noexcept;
     OcrReader &operator=(OcrReader &&other) noexcept;
     ~OcrReader();

@@ -2,7 +2,7 @@
 
 #include "colours.h"
 #include "font_files.h"
-#include "model/aircraft_list.h"
+#include "model/editor_model.h"
 #include "model/side_profile.h"
 #include "text_mask.h"
 
@@ -191,11 +191,11 @@ CaptionTruth PaintCaption(QPainter &painter, const Look &look, const QString &te
 
 std::vector<std::string> SideCaptions(Side side)
 {
-    std::vector<std::string> captions = DefaultAircraftList(side);
-    const SideProfile &profile = ProfileOf(side);
-    captions.emplace_back(profile.otherSide1);
-    captions.emplace_back(profile.otherSide2);
-    captions.emplace_back("EXIT");
+    EditorModel model;
+    model.SelectSide(side);
+    std::vector<std::string> captions;
+    for (const int row : SideRows(model.table()))
+        captions.push_back(model.rowText(row, RowField::Caption));
     return captions;
 }
 
