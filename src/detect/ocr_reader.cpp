@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace menumaker::detect {
 namespace {
@@ -38,12 +39,46 @@ Result<OcrReader> OcrReader::Open()
     return reader;
 }
 
-Result<OcrReader *> OcrReader::ForThisThread()
+namespace {
+
+// The readers not lent out. Never destroyed: at exit Tesseract's own objects may be gone
+// before a reader could be ended.
+struct Pool
 {
-    thread_local Result<OcrReader> reader = Open();
-    if (!reader)
-        return reader.status();
-    return &reader.value();
+    std::mutex mutex;
+    std::vector<std::unique_ptr<OcrReader>> free;
+};
+
+Pool &ThePool()
+{
+    static Pool *const pool = new Pool;
+    return *pool;
+}
+
+} // namespace
+
+Result<OcrReader::Borrowed> OcrReader::Borrow()
+{
+    Pool &pool = ThePool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        if (!pool.free.empty()) {
+            Borrowed reader(pool.free.back().release());
+            pool.free.pop_back();
+            return reader;
+        }
+    }
+    Result<OcrReader> opened = Open();
+    if (!opened)
+        return opened.status();
+    return Borrowed(new OcrReader(std::move(opened).value()));
+}
+
+void OcrReader::GiveBack::operator()(OcrReader *reader) const
+{
+    Pool &pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    pool.free.emplace_back(reader);
 }
 
 OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)

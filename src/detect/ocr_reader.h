@@ -3,6 +3,7 @@
 #include "base/result.h"
 #include "detect/readable_line.h"
 
+#include <memory>
 #include <string>
 
 namespace tesseract {
@@ -19,9 +20,15 @@ class OcrReader
 public:
     // Refused when Tesseract or its English data cannot be loaded.
     static Result<OcrReader> Open();
-    // This thread's own reader, opened the first time and kept until the thread ends:
-    // opening one takes longer than reading a whole screen.
-    static Result<OcrReader *> ForThisThread();
+    // A reader from the program's pool, opened when none is free and given back when the
+    // pointer ends: opening one takes longer than reading a whole screen, so each is kept
+    // for the life of the program. Refused when none can be opened.
+    struct GiveBack
+    {
+        void operator()(OcrReader *reader) const;
+    };
+    using Borrowed = std::unique_ptr<OcrReader, GiveBack>;
+    static Result<Borrowed> Borrow();
     OcrReader(OcrReader &&other) noexcept;
     OcrReader &operator=(OcrReader &&other) noexcept;
     ~OcrReader();

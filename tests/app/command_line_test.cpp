@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "example_screen_boxes.h"
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 #include "model/editor_model.h"
@@ -367,9 +368,8 @@ using FoundLines = QList<FoundLine>;
 // The boxes of the example screen, rows 0 to 10.
 QRect ExampleBox(int row)
 {
-    if (row < 8)
-        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
-    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+    const ExampleScreenBox &box = kExampleScreenBoxes[row];
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 // Whether `line` says `expected`, each number within two units.
