@@ -53,6 +53,8 @@ else
 fi
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program keeps its windows' places in the user's configuration: here in the scratch folder.
+export XDG_CONFIG_HOME="$scratch/config"
 results="$scratch/results"
 : >"$results"
 
@@ -76,6 +78,8 @@ echo "click to measure ..." >&2
 "$bench/click_measure_bench" >>"$results"
 echo "the file list ..." >&2
 "$bench/file_list_bench" >>"$results"
+echo "work no longer wanted ..." >&2
+"$bench/stale_work_bench" >>"$results"
 
 # Memory: separate processes, alternating, medians of VmRSS and VmHWM: the tool with both
 # windows and a BMP against the plain form with its second window showing the same BMP, and,

@@ -144,10 +144,10 @@ bool MenuEditor::chooseImage(const QString &path)
     // Arrowing through the list passes over files that are no pictures: the locator's file
     // name says why, and only an attempt to measure on one brings up a message.
     const QString fileName = QFileInfo(path).fileName();
-    const ImageResult loaded = ensureLocator().showImageFile(path);
-    chosenFileRefusal_ =
-        loaded.ok() ? QString()
-                    : tr("\"%1\" is not an image to measure on: %2").arg(fileName, loaded.reason());
+    const Result<QImage> loaded = ensureLocator().showImageFile(path);
+    chosenFileRefusal_ = loaded.ok() ? QString()
+                                     : "\"" + fileName + "\" is not an image to measure on: " +
+                                           QString::fromStdString(loaded.message());
     model_.setPictureChosen(loaded.ok());
     return loaded.ok();
 }
