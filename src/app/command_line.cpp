@@ -7,13 +7,14 @@
 #include "app/process_platform.h"
 #include "app/side_argument.h"
 #include "app/working_directory.h"
-#include "ui/file_path/file_path.h"
+#include "ui/native_path/native_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <string>
+#include <system_error>
 
 namespace menumaker::app {
 
@@ -34,7 +35,7 @@ constexpr char kStraySide[] = "--side goes with --find-captions only.";
 
 std::filesystem::path PathOf(const QString &argument)
 {
-    return ui::FileSystemPath(argument);
+    return ui::ToNativePath(argument);
 }
 
 } // namespace
@@ -81,7 +82,8 @@ CommandLine::CommandLine()
         QStringLiteral("dump"),
         QStringLiteral("Prints the menu file FILE: its picture name, then a line for each "
                        "entry with the row number, the caption and L, T, W and H, separated "
-                       "by tabs."),
+                       "by tabs. A backslash, line feed, carriage return or tab in a text is "
+                       "written \\\\, \\n, \\r or \\t."),
         QStringLiteral("FILE"));
     addMode(dump, [dump](const QCommandLineParser &parser, std::ostream &out, std::ostream &err) {
         return DumpMenuFile(PathOf(parser.value(dump)), out, err);
@@ -98,7 +100,11 @@ CommandLine::CommandLine()
         if (!side)
             return Refuse(err, "--make takes the side " + Utf8(SideArgumentChoices()) + ", not \"" +
                                    Utf8(parser.value(make)) + "\".");
-        return MakeMenuFileOfSide(*side, ui::WorkingFolder(), err);
+        std::error_code error;
+        const std::filesystem::path here = std::filesystem::current_path(error);
+        if (error)
+            return Refuse(err, "The current folder cannot be found: " + error.message() + ".");
+        return MakeMenuFileOfSide(*side, here, err);
     });
 
     const QCommandLineOption side(
@@ -129,7 +135,7 @@ CommandLine::CommandLine()
 void CommandLine::addMode(QCommandLineOption option, Run run)
 {
     parser_.addOption(option);
-    modes_.push_back({std::move(option), std::move(run)});
+    modes_.push_back({option, std::move(run)});
 }
 
 int CommandLine::help(std::ostream &out) const

@@ -17,16 +17,16 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
 {
     // The same checks as the locator's: no pipe or device is waited on, and no file that would
     // take very long to decode is decoded.
-    const ui::ImageResult loaded = ui::LoadImageFile(imagePath);
+    const Result<QImage> loaded = ui::LoadImageFile(imagePath);
     if (!loaded.ok()) {
         // The system's own words may end in a full stop already (Windows' do).
-        QString reason = loaded.reason();
-        while (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
+        std::string reason = loaded.message();
+        while (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
         return Refuse(err, "\"" + imagePath.toStdString() +
-                               "\" cannot be read as a picture: " + reason.toStdString() + ".");
+                               "\" cannot be read as a picture: " + reason + ".");
     }
-    const QImage image = loaded.image();
+    const QImage &image = loaded.value();
 
     EditorModel model;
     model.SelectSide(side);
@@ -42,7 +42,8 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
     const detect::CaptionResults search =
         detect::CaptionFinder(ui::ToRgb8Image(image)).findCaptions(captions);
     if (search.problem)
-        return Refuse(err, "No caption could be looked for: " + *search.problem);
+        return Refuse(
+            err, ui::NoCaptionSearchText(QString::fromStdString(*search.problem)).toStdString());
 
     bool allFound = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "app/process_platform.h"
+#include "ui/native_path/native_path.h"
 
 namespace menumaker::app::platform {
 
@@ -6,7 +7,7 @@ QStringList ProgramArguments(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << ui::FromNativePath(argv[i]);
     return arguments;
 }
 

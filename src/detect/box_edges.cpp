@@ -169,10 +169,11 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     const std::array<std::size_t, 4> faint = depthsPast(kFaintShadowStep, 0.0, kFlatBand);
     // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
     // both, and past neither of the others: one that steps clearly, or a faint one across from
-    // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
+    // a lit band as deep (a bevelled button). Any other band is not taken for a shadow.
     std::array<int, 4> shadow{};
-    bool shadowInDoubt = false;
-    for (const auto &[rows, columns] : kCorners) {
+    for (const auto &corner : kCorners) {
+        // Named, not bound: the lambdas below take them, which clang 14 refuses for bindings.
+        const int rows = corner.first, columns = corner.second;
         const int litRows = 1 - rows, litColumns = 5 - columns;
         // A step no further out than the edge already chosen, with a band as deep inside the
         // edges chosen on the other two sides, is the outer edge of a frame drawn in a colour
@@ -187,18 +188,14 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
             depth = clear[rows];
             if (clear[rows] == clear[columns] && frameEdge(depth))
                 continue;
-            if (clear[rows] != clear[columns] || clear[litRows] != 0 || clear[litColumns] != 0) {
-                shadowInDoubt = true;
+            if (clear[rows] != clear[columns] || clear[litRows] != 0 || clear[litColumns] != 0)
                 continue;
-            }
         } else if (faint[rows] != 0 && faint[columns] != 0 && faint[litRows] == 0 &&
                    faint[litColumns] == 0) {
             depth = faint[rows];
             if (faint[rows] != faint[columns] || !sides[litRows].BandInside(face[litRows], depth) ||
-                !sides[litColumns].BandInside(face[litColumns], depth)) {
-                shadowInDoubt = true;
+                !sides[litColumns].BandInside(face[litColumns], depth))
                 continue;
-            }
             if (frameEdge(depth))
                 continue;
         } else {
@@ -213,7 +210,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     for (int i = 0; i < 4; ++i)
         edge[i] = sides[i].At(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
-    return {{left, top, right - left + 1, bottom - top + 1}, shadow, shadowInDoubt};
+    return {{left, top, right - left + 1, bottom - top + 1}, shadow};
 }
 
 namespace {
@@ -321,8 +318,6 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other)
 std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest)
 {
     PixelRect box = found.rect;
-    if (found.shadowInDoubt)
-        return std::nullopt;
     if (box.width < 4 || box.height < 4)
         return std::nullopt;
     const auto sidesOf = [](const PixelRect &b) {
@@ -358,12 +353,15 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     const auto drawnAlike = [](const std::vector<double>(&p)[4]) {
         return Alike(p[0], p[1]) && Alike(p[1], p[0]) && Alike(p[2], p[3]) && Alike(p[3], p[2]);
     };
-    if (drawnAlike(profile))
-        return box;
+    // A dark band past the face on two sides that meet at a corner may be a shadow cast on the
+    // backdrop, no part of the button, or the button's own bevel, part of it: which one, the
+    // steps do not tell, and a rectangle a few pixels off is wrong.
     if (found.shadow != std::array<int, 4>{})
         return std::nullopt;
-    // Or alike but for a shadow the outline took in with the face: past the face's edge as
-    // far on two sides that meet at a corner.
+    if (drawnAlike(profile))
+        return box;
+    // Or alike but for a dark band the outline took in with the face, past the face's edge as
+    // far on two sides that meet at a corner: in doubt as above.
     for (const auto &[rows, columns] : kCorners)
         for (int depth = 2; depth <= static_cast<int>(kDeepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
@@ -375,7 +373,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
                     shifted[i][0] >= std::max<double>(kFaintestStep, kPartOfEdge * profile[i][0]);
             }
             if (faceEdge && drawnAlike(shifted))
-                return box;
+                return std::nullopt;
         }
     return std::nullopt;
 }

@@ -54,8 +54,8 @@ private:
                          const std::vector<std::string> &captions,
                          const std::vector<std::string> &alphabets) const;
 
-    Rgb8Image image_;
     bool cropped_ = false;
+    Rgb8Image image_;
     std::vector<CaptionRegion> regions_;
 };
 

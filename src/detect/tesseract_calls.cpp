@@ -2,6 +2,8 @@
 
 #include "detect/tesseract_library.h"
 
+#include <string>
+
 namespace menumaker::detect {
 namespace {
 
@@ -50,13 +52,11 @@ Loaded Load()
 
 } // namespace
 
-const TesseractCalls *LoadTesseract(std::string &problem)
+Result<const TesseractCalls *> LoadTesseract()
 {
     static const Loaded loaded = Load();
-    if (!loaded.complete) {
-        problem = loaded.problem;
-        return nullptr;
-    }
+    if (!loaded.complete)
+        return Status::Error(loaded.problem);
     return &loaded.calls;
 }
 

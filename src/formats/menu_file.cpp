@@ -2,6 +2,7 @@
 
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
+#include "formats/file_pair.h"
 #include "formats/value_to_bytes.h"
 #include "model/screen.h"
 #include "model/side_profile.h"
@@ -30,7 +31,7 @@ public:
         const int entries = table_.EntryCount();
         if (Status status = header(entries); !status.ok())
             return status;
-        for (int row = 0; row < table_.AircraftRowCount(); ++row)
+        for (int row = 0; row < table_.aircraftRowCount(); ++row)
             if (Status status = entry(row, EntryKind::Choice, row + 1); !status.ok())
                 return status;
         if (Status status = entry(MenuTable::kFirstOtherSideRow, EntryKind::Choice, entries - 2);
@@ -114,8 +115,7 @@ private:
             const auto encoded = ValueToBytes(value);
             if (!encoded)
                 return Status::Error(what + ", " + std::string(FieldName(field)) + ": " +
-                                     QuotedExcerpt(value) + " " +
-                                     WhyNoWord(ReadNumber(value)).value_or("is out of range") +
+                                     QuotedExcerpt(value) + " " + encoded.message() +
                                      "; the menu file holds whole numbers from 0 to 65535.");
             byte((*encoded)[0]);
             byte((*encoded)[1]);
@@ -150,6 +150,9 @@ Status WriteMenuFile(const MenuTable &table, const std::filesystem::path &direct
     Result<std::string> menu = BuildMenuFile(table, codePage);
     if (!menu.ok())
         return menu.status();
+    const Result<FileLock> lock = LockPair(directory, *table.side);
+    if (!lock)
+        return lock.status();
     return WriteFileAtomically(directory / MenuFileName(*table.side), menu.value());
 }
 

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "example_screen_boxes.h"
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 #include "model/editor_model.h"
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -71,7 +75,7 @@ QByteArray ExampleScreen()
 
 QByteArray Bytes(const Result<std::string> &built)
 {
-    return QByteArray::fromStdString(built.ok() ? built.value() : built.status().message());
+    return QByteArray::fromStdString(built.ok() ? built.value() : built.message());
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes)
@@ -145,6 +149,8 @@ private slots:
     void modes();
     void refusesWhatIsNoFileAtOnce_data();
     void refusesWhatIsNoFileAtOnce();
+    void dumpKeepsEachEntryOnOneLine_data();
+    void dumpKeepsEachEntryOnOneLine();
     void helpListsTheOptionsAndTheFolder();
     void make_data();
     void make();
@@ -153,6 +159,9 @@ private slots:
     void refusesAFolderToWorkIn_data();
     void refusesAFolderToWorkIn();
     void entersTheFolderToWorkIn();
+    void namesThatAreNoUtf8_data();
+    void namesThatAreNoUtf8();
+    void entersAFolderWhoseNameIsNoUtf8();
 };
 
 void CommandLineTest::modes_data()
@@ -277,6 +286,54 @@ void CommandLineTest::modes()
     QTEST(run.err, "err");
 }
 
+void CommandLineTest::dumpKeepsEachEntryOnOneLine_data()
+{
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("plain") << QByteArray("Bf 109K") << QByteArray("Bf 109K");
+    QTest::newRow("line feed") << QByteArray("Bf\n109K") << QByteArray("Bf\\n109K");
+    QTest::newRow("carriage return") << QByteArray("Bf\r") << QByteArray("Bf\\r");
+    QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray("\\r\\n");
+    QTest::newRow("tab") << QByteArray("Bf\t109\t") << QByteArray("Bf\\t109\\t");
+    QTest::newRow("backslash") << QByteArray("C:\\x") << QByteArray("C:\\\\x");
+    QTest::newRow("backslash before n") << QByteArray("\\n") << QByteArray("\\\\n");
+    QTest::newRow("only a tab") << QByteArray("\t") << QByteArray("\\t");
+    QTest::newRow("other control characters")
+        << QByteArray("\x01\x1b\x7f") << QByteArray("\x01\x1b\x7f");
+}
+
+// Every entry of an accepted file is one line of six fields, whatever its caption holds, and
+// the picture name one line of its own.
+void CommandLineTest::dumpKeepsEachEntryOnOneLine()
+{
+    QFETCH(QByteArray, caption);
+    QFETCH(QByteArray, shown);
+    EditorModel model = AxisMeasured();
+    model.setPictureName(caption.toStdString() + ".pic");
+    for (const int row : {0, 5, 10})
+        model.setRowText(row, RowField::Caption, caption.toStdString());
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    WriteFile(directory.filePath("hangarg.mnu"), MenuOf(model));
+
+    const Run run = RunProgram(directory.path(), {"--dump", "hangarg.mnu"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith('\n'));
+    const QList<QByteArray> lines = run.out.chopped(1).split('\n');
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines[0], shown + ".pic");
+    for (int row = 0; row < 11; ++row) {
+        const QList<QByteArray> fields = lines[row + 1].split('\t');
+        QCOMPARE(fields.size(), 6);
+        QCOMPARE(fields[0], QByteArray::number(row + 1));
+        if (row == 0 || row == 5 || row == 10)
+            QCOMPARE(fields[1], shown);
+        QCOMPARE(fields.mid(2).join(' '), QByteArray("10 300 65 20"));
+    }
+}
+
 void CommandLineTest::refusesWhatIsNoFileAtOnce_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -339,9 +396,8 @@ using FoundLines = QList<FoundLine>;
 // The boxes of the example screen, rows 0 to 10.
 QRect ExampleBox(int row)
 {
-    if (row < 8)
-        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
-    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+    const ExampleScreenBox &box = kExampleScreenBoxes[row];
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 // Whether `line` says `expected`, each number within two units.
@@ -535,6 +591,96 @@ void CommandLineTest::entersTheFolderToWorkIn()
     QCOMPARE(refused, std::nullopt);
     QCOMPARE(err.str(), std::string());
     QCOMPARE(entered, QDir(directory.filePath(QStringLiteral("screens"))).canonicalPath());
+}
+
+// Bytes that are no UTF-8, as a folder's name.
+const std::string kNoUtf8 = "\xFF\xFE";
+
+void CommandLineTest::namesThatAreNoUtf8_data()
+{
+    QTest::addColumn<QString>("command"); // run by sh in the folder the test made
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("written"); // left empty when nothing is to be written
+
+    QByteArray axisRows = "hangarg.pic\n";
+    const char *axisCaptions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
+                                  "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
+    for (int row = 0; row < 11; ++row)
+        axisRows += QByteArray::number(row + 1) + '\t' + axisCaptions[row] + "\t10\t300\t65\t20\n";
+
+    QTest::newRow("--make in the folder")
+        << R"sh(cd "$(printf '\377\376')" && exec "$0" --make axis)sh" << QByteArray()
+        << "hangarg.mnu";
+    QTest::newRow("--make AXIS in the folder")
+        << R"sh(cd "$(printf '\377\376')" && exec "$0" --make AXIS)sh" << QByteArray()
+        << "hangarg.mnu";
+    QTest::newRow("--dump of a file there")
+        << R"sh(exec "$0" --dump "$(printf '\377\376')/hangarg.txt.mnu")sh" << axisRows
+        << QString();
+    QTest::newRow("--dump=FILE") << R"sh(exec "$0" --dump="$(printf '\377\376')/hangarg.txt.mnu")sh"
+                                 << axisRows << QString();
+}
+
+// A folder whose name is no valid UTF-8 reaches the system byte for byte.
+void CommandLineTest::namesThatAreNoUtf8()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, written);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::filesystem::path folder =
+        std::filesystem::path(directory.path().toStdString()) / kNoUtf8;
+    QVERIFY(std::filesystem::create_directory(folder));
+    const EditorModel model = AxisMeasured();
+    const QByteArray settings = SettingsOf(model);
+    const QByteArray menu = MenuOf(model);
+    for (const auto &[name, bytes] :
+         {std::pair{"hangarg.txt", &settings}, std::pair{"hangarg.txt.mnu", &menu}}) {
+        std::ofstream file(folder / name, std::ios::binary);
+        file.write(bytes->constData(), bytes->size());
+        QVERIFY(file.good());
+    }
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(directory.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), command, QStringLiteral(MENUMAKER_PROGRAM)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QTEST(process.readAllStandardOutput(), "out");
+    if (!written.isEmpty()) {
+        std::ifstream file(folder / written.toStdString(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        QCOMPARE(QByteArray::fromStdString(bytes), menu);
+    }
+}
+
+void CommandLineTest::entersAFolderWhoseNameIsNoUtf8()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::filesystem::path folder =
+        std::filesystem::path(directory.path().toStdString()) / kNoUtf8;
+    QVERIFY(std::filesystem::create_directory(folder));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(directory.path().toStdString()));
+
+    std::string program = "menumaker", name = kNoUtf8;
+    char *argv[] = {program.data(), name.data()};
+    app::CommandLine commandLine;
+    std::ostringstream err;
+    const std::optional<int> refused = commandLine.prepareWindows(app::ArgumentsOf(2, argv), err);
+    const std::filesystem::path entered = std::filesystem::current_path();
+    std::filesystem::current_path(previous);
+
+    QCOMPARE(err.str(), std::string());
+    QCOMPARE(refused, std::nullopt);
+    QCOMPARE(entered.native(), std::filesystem::canonical(folder).native());
 }
 
 MENUMAKER_QTEST_GUILESS_MAIN(CommandLineTest)

@@ -26,6 +26,13 @@ inline std::string RectText(const QRect &rect)
     return RectText(detect::PixelRect{rect.left(), rect.top(), rect.width(), rect.height()});
 }
 
+inline std::string RectText(const screens::CaptionTruth &truth)
+{
+    if (truth.boxed)
+        return RectText(truth.rect);
+    return "letters " + RectText(truth.rect) + " within " + RectText(truth.outer);
+}
+
 // The finder over `screen` after a trip through a file of `format`.
 inline detect::CaptionResults FindOn(const screens::Screen &screen, screens::PictureFormat format,
                                      const std::vector<std::string> &captions)
@@ -46,7 +53,7 @@ inline void ExpectNoneWrong(const screens::Screen &screen, const detect::Caption
             continue;
         ASSERT_TRUE(screen.truth[row]) << "row " << row << " is not on the screen but was found at "
                                        << RectText(search.rects[row]);
-        EXPECT_TRUE(screens::FoundRight(*search.rects[row], *screen.truth[row], screen.boxed))
+        EXPECT_TRUE(screens::FoundRight(*search.rects[row], *screen.truth[row]))
             << "row " << row << " \"" << screen.captions[row] << "\": found "
             << RectText(search.rects[row]) << ", drawn at " << RectText(*screen.truth[row]);
     }

@@ -3,7 +3,6 @@
 #include "gif_writer.h"
 
 #include <QTemporaryDir>
-#include <cstring>
 
 namespace menumaker::screens {
 
@@ -11,6 +10,7 @@ const char *FormatName(PictureFormat format)
 {
     switch (format) {
     case PictureFormat::Bmp:
+    case PictureFormat::Bmp8:
         return "bmp";
     case PictureFormat::Jpeg:
         return "jpg";
@@ -33,6 +33,9 @@ QString WritePicture(const QImage &image, const QString &path, PictureFormat for
         break;
     case PictureFormat::Gif:
         return WriteGif(image, path);
+    case PictureFormat::Bmp8:
+        saved = image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither).save(path, "BMP");
+        break;
     }
     return saved ? QString() : QStringLiteral("could not write %1").arg(path);
 }
@@ -46,19 +49,6 @@ QImage ThroughFile(const QImage &image, PictureFormat format, int jpegQuality)
     if (!WritePicture(image, path, format, jpegQuality).isEmpty())
         return {};
     return QImage(path);
-}
-
-detect::Rgb8Image ToRgb8(const QImage &image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    detect::Rgb8Image result;
-    result.width = rgb.width();
-    result.height = rgb.height();
-    const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
-    result.rgb.resize(rowBytes * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(result.rgb.data() + rowBytes * y, rgb.constScanLine(y), rowBytes);
-    return result;
 }
 
 } // namespace menumaker::screens

@@ -3,10 +3,12 @@
 // Test screens for the caption finder: varied 640 x 480 selection screens drawn from a seed,
 // with where each caption truly is.
 
+#include "found_check.h"
 #include "model/side.h"
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@ enum class CaptionStyle
     Plain,        // the text alone
     // Not in the benchmark's series:
     Rounded, // a filled button with rounded corners, drawn smooth
-    Raised,  // a bevelled button, lit above and left, with a shadow below and right
+    Raised,  // a bevelled button, lit above and left, casting a shadow below and right
 };
 
 enum class Backdrop
@@ -45,7 +47,7 @@ enum class Oddity
     FaintThinFrames,   // frames one pixel wide, in a colour close to the backdrop's
     FaintFaces,        // boxes filled in a colour close to the backdrop's, too close for an edge
     DropShadows,       // filled boxes, thick frames where framed, cast a shadow below and right,
-                       // part of the box
+                       // no part of the box
     Capitals,          // the captions are drawn in capitals
     Underlined,        // a short rule runs under each plain caption, a little past its ends
     Bulleted,          // a solid square or dot stands before each plain caption
@@ -62,10 +64,11 @@ struct ScreenOptions
 
 struct Screen
 {
-    QImage image;                            // 640 x 480, RGB32
-    std::vector<std::string> captions;       // the side's rows in order
-    std::vector<std::optional<QRect>> truth; // where each row's caption is; none if not drawn
-    bool boxed = false;                      // truth is a box's outer edge, else the text's pixels
+    QImage image;                      // 640 x 480, RGB32
+    std::vector<std::string> captions; // the side's rows in order
+    std::vector<std::optional<CaptionTruth>>
+        truth;       // where each row's caption is; none if not drawn
+    QString problem; // why the screen could not be drawn (a font file missing); else empty
 };
 
 // The captions of a side's rows: its aircraft, the two other sides and "EXIT".

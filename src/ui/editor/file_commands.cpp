@@ -1,13 +1,16 @@
 #include "ui/editor/file_commands.h"
 
+#include "formats/file_pair.h"
 #include "formats/make_files.h"
 #include "formats/settings_file.h"
 #include "ui/editor/message_box.h"
-#include "ui/file_path/file_path.h"
+#include "ui/native_path/native_path.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace menumaker::ui {
 
@@ -25,9 +28,11 @@ void FileCommands::chooseFolder()
 
 bool FileCommands::openFolder(const QString &path)
 {
-    const QFileInfo folder(path);
-    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable() ||
-        !QDir::setCurrent(path)) {
+    const std::filesystem::path folder = ToNativePath(path);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error) ||
+        (std::filesystem::directory_iterator(folder, error), error) ||
+        (std::filesystem::current_path(folder, error), error)) {
         showError(tr("The folder \"%1\" cannot be opened: it cannot be read.")
                       .arg(QDir::toNativeSeparators(path)));
         return false;
@@ -40,23 +45,29 @@ bool FileCommands::openFolder(const QString &path)
 bool FileCommands::makeMenuFile()
 {
     emit folderUsed();
-    const Status status = MakeMenuAndSettingsFiles(model_.table(), WorkingFolder());
-    if (!status.ok()) {
-        showError(QString::fromStdString(status.message()));
+    const Result<MadeFiles> made = MakeMenuAndSettingsFiles(model_.table(), CurrentFolder());
+    if (!made.ok()) {
+        showError(QString::fromStdString(made.message()));
         return false;
     }
     history_.markSaved();
+    if (!made->leftoversRemoved.empty())
+        NewMessageBox(
+            &window_, QMessageBox::Information, window_.windowTitle(),
+            QString::fromStdString(InterruptedMakeMessage(made->leftoversRemoved) +
+                                   " They are removed, and both files now hold this table."))
+            ->open();
     return true;
 }
 
 void FileCommands::loadSettings()
 {
     emit folderUsed();
-    Result<MenuTable> loaded = LoadSettings(model_.table(), WorkingFolder());
+    Result<MenuTable> loaded = LoadSettings(model_.table(), CurrentFolder());
     if (!loaded.ok() && offerMenuFileInstead())
         return;
     if (!loaded.ok()) {
-        showError(QString::fromStdString(loaded.status().message()));
+        showError(QString::fromStdString(loaded.message()));
         return;
     }
     model_.setTable(std::move(loaded).value());

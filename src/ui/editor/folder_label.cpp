@@ -19,8 +19,16 @@ FolderLabel::FolderLabel(QWidget *parent) : QLabel(parent)
 void FolderLabel::setPath(const QString &path)
 {
     path_ = QDir::toNativeSeparators(path);
+    note_.clear();
     setToolTip(PlainToolTip(path_));
     setAccessibleDescription(path_);
+    showElided();
+}
+
+void FolderLabel::setNote(const QString &note)
+{
+    note_ = note;
+    setAccessibleDescription(note_.isEmpty() ? path_ : note_);
     showElided();
 }
 
@@ -33,7 +41,10 @@ void FolderLabel::resizeEvent(QResizeEvent *event)
 void FolderLabel::showElided()
 {
     const int room = contentsRect().width() - 2 * qMax(indent(), 0) - 2 * margin();
-    setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, qMax(room, 0)));
+    if (!note_.isEmpty())
+        setText(fontMetrics().elidedText(note_, Qt::ElideRight, qMax(room, 0)));
+    else
+        setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, qMax(room, 0)));
 }
 
 } // namespace menumaker::ui

@@ -6,7 +6,7 @@
 namespace menumaker::ui {
 
 // A one-line label under the editor's client area that shows the working folder, shortened
-// in the middle when it is too long; the whole path is its tooltip.
+// in the middle when it is too long, or a note on what to do; the whole path is its tooltip.
 class FolderLabel : public QLabel
 {
     Q_OBJECT
@@ -15,7 +15,10 @@ public:
     explicit FolderLabel(QWidget *parent = nullptr);
 
     const QString &path() const { return path_; }
+    // Shows the folder, and takes away the note.
     void setPath(const QString &path);
+    // A short note in place of the folder, until the next setPath or an empty note.
+    void setNote(const QString &note);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -24,6 +27,7 @@ private:
     void showElided();
 
     QString path_;
+    QString note_;
 };
 
 } // namespace menumaker::ui

@@ -6,7 +6,7 @@
 #include "formats/settings_file.h"
 #include "ui/editor/file_commands.h"
 #include "ui/editor/message_box.h"
-#include "ui/file_path/file_path.h"
+#include "ui/native_path/native_path.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -40,9 +40,9 @@ void FileCommands::chooseMenuFile()
 
 bool FileCommands::openMenuFile(const QString &path)
 {
-    Result<MenuFileContents> read = ReadMenuFile(WorkingFolder() / FileSystemPath(path));
+    Result<MenuFileContents> read = ReadMenuFile(CurrentFolder() / ToNativePath(path));
     if (!read.ok()) {
-        showError(ToQString(read.status().message()));
+        showError(ToQString(read.message()));
         return false;
     }
     MenuFileContents contents = std::move(read).value();
@@ -76,7 +76,7 @@ void FileCommands::takeMenuFile(const MenuFileContents &contents, Side side)
 {
     Result<MenuTable> table = contents.tableFor(side);
     if (!table.ok()) {
-        showError(ToQString(table.status().message()));
+        showError(ToQString(table.message()));
         return;
     }
     // Choosing the side as its option does, then the file's texts, then its rectangles as
@@ -99,7 +99,7 @@ void FileCommands::takeMenuFile(const MenuFileContents &contents, Side side)
 bool FileCommands::offerMenuFileInstead()
 {
     const Side side = *model_.side();
-    const std::filesystem::path directory = WorkingFolder();
+    const std::filesystem::path directory = CurrentFolder();
     std::error_code error;
     if (std::filesystem::exists(directory / SettingsFileName(side), error) ||
         !std::filesystem::is_regular_file(directory / MenuFileName(side), error))
@@ -116,10 +116,9 @@ bool FileCommands::offerMenuFileInstead()
     read->setObjectName(QStringLiteral("ReadMenuFile"));
     box->setDefaultButton(read);
     connect(read, &QPushButton::clicked, this, [this, menu, side] {
-        Result<MenuFileContents> contents =
-            ReadMenuFile(WorkingFolder() / MenuFileName(side));
+        Result<MenuFileContents> contents = ReadMenuFile(CurrentFolder() / MenuFileName(side));
         if (!contents.ok()) {
-            showError(ToQString(contents.status().message()));
+            showError(ToQString(contents.message()));
             return;
         }
         takeMenuFile(contents.value(), side);

@@ -12,13 +12,16 @@ QString Translated(const char *text)
     return QCoreApplication::translate("LocatorKeys", text);
 }
 
-QList<LocatorKeyStroke> Arrows(Qt::KeyboardModifiers modifiers)
+QList<LocatorKeyStroke> Arrows(Qt::KeyboardModifiers modifiers, int step)
 {
-    return {{modifiers | Qt::Key_Left, {-1, 0}},
-            {modifiers | Qt::Key_Right, {1, 0}},
-            {modifiers | Qt::Key_Up, {0, -1}},
-            {modifiers | Qt::Key_Down, {0, 1}}};
+    return {{modifiers | Qt::Key_Left, {-step, 0}},
+            {modifiers | Qt::Key_Right, {step, 0}},
+            {modifiers | Qt::Key_Up, {0, -step}},
+            {modifiers | Qt::Key_Down, {0, step}}};
 }
+
+// The step of Ctrl with the arrow keys, for the way across the picture.
+constexpr int kLongStep = 10;
 
 } // namespace
 
@@ -32,16 +35,26 @@ const std::vector<LocatorKey> &LocatorKeys()
                             "find every row's caption on the picture and measure it"),
           QT_TRANSLATE_NOOP("LocatorKeys", "F: find all")}},
         {LocatorAction::Move,
-         Arrows(Qt::NoModifier),
+         Arrows(Qt::NoModifier, 1),
          {QT_TRANSLATE_NOOP("LocatorKeys", "Arrow keys"),
           QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by one unit"),
           QT_TRANSLATE_NOOP("LocatorKeys", "Arrows: move")}},
+        {LocatorAction::Move,
+         Arrows(Qt::ControlModifier, kLongStep),
+         {QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+arrow keys"),
+          QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by ten units"), nullptr}},
         {LocatorAction::Resize,
-         Arrows(Qt::ShiftModifier),
+         Arrows(Qt::ShiftModifier, 1),
          {QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrow keys"),
           QT_TRANSLATE_NOOP("LocatorKeys",
                             "make the rectangle wider, narrower, taller or shorter by one unit"),
           QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrows: size")}},
+        {LocatorAction::Resize,
+         Arrows(Qt::ControlModifier | Qt::ShiftModifier, kLongStep),
+         {QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Shift+arrow keys"),
+          QT_TRANSLATE_NOOP("LocatorKeys",
+                            "make the rectangle wider, narrower, taller or shorter by ten units"),
+          nullptr}},
         {LocatorAction::NextRow,
          {{QKeyCombination(Qt::Key_PageDown), {}}, {QKeyCombination(Qt::Key_Tab), {}}},
          {QT_TRANSLATE_NOOP("LocatorKeys", "Page Down, Tab"),

@@ -4,8 +4,10 @@
 #include "qt_test_main.h"
 #include "ui/editor/application_icon.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QTest>
+#include <QWidget>
 
 using namespace menumaker::ui;
 
@@ -16,6 +18,7 @@ class ApplicationIconTest : public QObject
 private slots:
     void everySizeIsBuiltIn_data();
     void everySizeIsBuiltIn();
+    void windowsTakeItAfterTheFirstFrame();
 };
 
 void ApplicationIconTest::everySizeIsBuiltIn_data()
@@ -43,6 +46,22 @@ void ApplicationIconTest::everySizeIsBuiltIn()
     QVERIFY(opaque && clear);
     QImageReader reader(QString(":/icons/menumaker-%1.png").arg(size));
     QCOMPARE(reader.format(), QByteArray("png"));
+}
+
+// Start-up sets it once the editor has drawn: not before, and then for every window.
+void ApplicationIconTest::windowsTakeItAfterTheFirstFrame()
+{
+    QWidget first;
+    SetApplicationIconAfterFirstFrame(first);
+    first.show();
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+
+    QCOMPARE(QApplication::windowIcon().availableSizes(), ApplicationIcon().availableSizes());
+    QCOMPARE(first.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QWidget second;
+    QCOMPARE(second.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 MENUMAKER_QTEST_MAIN(ApplicationIconTest)

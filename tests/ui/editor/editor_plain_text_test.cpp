@@ -3,6 +3,7 @@
 // window open the file p.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QToolTip>
@@ -208,6 +209,9 @@ private slots:
         if (RectangleLocator *locator = editor->locator(); !brokenPicture) {
             QVERIFY(locator && QTest::qWaitForWindowExposed(locator));
             Drag(*locator, 100, 100, 120, 30);
+            // The finder here knows no caption: the message names every row's.
+            QVERIFY(locator->findCaptions());
+            QTRY_VERIFY(!locator->isFindingCaptions());
         }
         // A message naming a file of the folder.
         QVERIFY(!editor->openMenuFile(kMarkup + ".mnu"));
@@ -252,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorPlainTextTest)
+MENUMAKER_QTEST_MAIN(EditorPlainTextTest)
 #include "editor_plain_text_test.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "example_screen_boxes.h"
+#include "fake_caption_finding.h"
 #include "model/edit_history.h"
 #include "model/editor_model.h"
 #include "ui/locator/rectangle_locator.h"
@@ -28,6 +30,12 @@ using menumaker::RowField;
 using menumaker::Side;
 using menumaker::ui::RectangleLocator;
 
+// Why the locator refused the picture file at `path`; empty when it shows it.
+inline QString ShowImageFile(RectangleLocator &locator, const QString &path)
+{
+    return QString::fromStdString(locator.showImageFile(path).message());
+}
+
 // Makes `window` the active one, as a click on it would; false when it does not become so.
 inline bool Activate(QWidget &window)
 {
@@ -54,6 +62,16 @@ inline void SetTexts(menumaker::EditorModel &model, int row, const RowTexts &tex
 {
     for (int i = 0; i < 4; ++i)
         model.setRowText(row, kRectFields[i], texts.at(i).toStdString());
+}
+
+// A rectangle as a failure message names it: "60, 120, 150 x 28".
+inline QString Describe(const QRect &rect)
+{
+    return QStringLiteral("%1, %2, %3 x %4")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 // The texts the locator writes for `rect`.
@@ -175,23 +193,25 @@ inline QImage PlainImage(QColor colour, QSize size = QSize(640, 480))
 // The caption boxes of the example Axis screen in examples/, rows 0 to 10.
 inline QRect ExampleCaptionBox(int row)
 {
-    if (row < 8)
-        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
-    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+    const ExampleScreenBox &box = kExampleScreenBoxes[row];
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 // The base of the locator's tests: a fresh model with a side selected and a locator over it
-// for each test function.
+// for each test function, measuring with a fake caption finder unless given another.
 class LocatorTest : public QObject
 {
 protected:
     // False when the shown window does not come up.
-    bool openLocator(menumaker::Side side, bool show = true)
+    bool openLocator(menumaker::Side side, bool show = true,
+                     std::shared_ptr<const menumaker::ui::CaptionFinding> finding = nullptr)
     {
         model_ = std::make_unique<menumaker::EditorModel>();
         model_->SelectSide(side);
         history_ = std::make_unique<menumaker::EditHistory>(*model_);
-        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(*model_, *history_);
+        finding_ = std::make_shared<FakeCaptionFinding>();
+        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(
+            *model_, *history_, nullptr, finding ? std::move(finding) : finding_);
         if (!show)
             return true;
         locator_->show();
@@ -202,6 +222,7 @@ protected:
         locator_.reset();
         history_.reset();
         model_.reset();
+        finding_.reset();
     }
 
     RowTexts texts(int row) const { return TextsOf(*model_, row); }
@@ -209,6 +230,7 @@ protected:
 
     std::unique_ptr<menumaker::EditorModel> model_;
     std::unique_ptr<menumaker::EditHistory> history_;
+    std::shared_ptr<FakeCaptionFinding> finding_;
     std::unique_ptr<menumaker::ui::RectangleLocator> locator_;
 };
 
