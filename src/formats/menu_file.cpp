@@ -18,6 +18,16 @@ enum class EntryKind : std::uint8_t
     Choice = 0x06
 };
 
+// Why a number field cannot be written: text after its number, or a number out of range.
+std::string WhyNoNumber(std::string_view value, const std::string &rest)
+{
+    if (!rest.empty() && !StartsWithNumber(value))
+        return "is not a number";
+    if (!rest.empty())
+        return "has " + Excerpt(rest) + " after its number";
+    return WhyNoWord(ReadNumber(value)).value_or("is out of range");
+}
+
 class MenuFileBuilder
 {
 public:
@@ -111,11 +121,12 @@ private:
         for (const RowField field :
              {RowField::Left, RowField::Top, RowField::Width, RowField::Height}) {
             const std::string &value = table_.rowText(row, field);
+            const std::string fieldWhat =
+                what + ", " + std::string(FieldName(field)) + ": " + QuotedExcerpt(value) + " ";
+            const std::string rest = TextAfterNumber(value);
             const auto encoded = ValueToBytes(value);
-            if (!encoded)
-                return Status::Error(what + ", " + std::string(FieldName(field)) + ": " +
-                                     QuotedExcerpt(value) + " " +
-                                     WhyNoWord(ReadNumber(value)).value_or("is out of range") +
+            if (!rest.empty() || !encoded)
+                return Status::Error(fieldWhat + WhyNoNumber(value, rest) +
                                      "; the menu file holds whole numbers from 0 to 65535.");
             byte((*encoded)[0]);
             byte((*encoded)[1]);

@@ -14,6 +14,13 @@ namespace menumaker {
 // A text with no leading number reads 0.
 double ReadNumber(std::string_view text);
 
+// What ReadNumber leaves unread of `text`, blanks, tabs and line feeds left out: "o" of "15o",
+// "px" of "12 px"; the whole text when no number starts it ("&H" has no digits); empty when the
+// text is its number, or is empty.
+std::string TextAfterNumber(std::string_view text);
+// Whether a number starts `text`, after any blanks, tabs and line feeds.
+bool StartsWithNumber(std::string_view text);
+
 // The value rounded to the nearest integer, halves to even, when that is 0 to 65535.
 std::optional<std::uint16_t> ToWord(double value);
 
