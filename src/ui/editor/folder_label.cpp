@@ -16,9 +16,16 @@ FolderLabel::FolderLabel(QWidget *parent) : QLabel(parent)
 
 void FolderLabel::setPath(const QString &path)
 {
+    setNote({}, path, {});
+}
+
+void FolderLabel::setNote(const QString &lead, const QString &path, const QString &tail)
+{
     path_ = QDir::toNativeSeparators(path);
+    lead_ = lead;
+    tail_ = tail;
     setToolTip(path_);
-    setAccessibleDescription(path_);
+    setAccessibleDescription(lead_ + path_ + tail_);
     showElided();
 }
 
@@ -30,8 +37,9 @@ void FolderLabel::resizeEvent(QResizeEvent *event)
 
 void FolderLabel::showElided()
 {
-    const int room = contentsRect().width() - 2 * qMax(indent(), 0) - 2 * margin();
-    setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, qMax(room, 0)));
+    const int room = contentsRect().width() - 2 * qMax(indent(), 0) - 2 * margin() -
+                     fontMetrics().horizontalAdvance(lead_ + tail_);
+    setText(lead_ + fontMetrics().elidedText(path_, Qt::ElideMiddle, qMax(room, 0)) + tail_);
 }
 
 } // namespace menumaker::ui

@@ -6,7 +6,8 @@
 namespace menumaker::ui {
 
 // A one-line label under the editor's client area that shows the working folder, shortened
-// in the middle when it is too long; the whole path is its tooltip.
+// in the middle when it is too long, within a note about it where there is one ("Wrote … in
+// FOLDER; …"); the whole path is its tooltip, the whole text its accessible description.
 class FolderLabel : public QLabel
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
     const QString &path() const { return path_; }
     void setPath(const QString &path);
+    // Shows the folder at `path` between `lead` and `tail`, until the next setPath().
+    void setNote(const QString &lead, const QString &path, const QString &tail);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -24,6 +27,8 @@ private:
     void showElided();
 
     QString path_;
+    QString lead_;
+    QString tail_;
 };
 
 } // namespace menumaker::ui

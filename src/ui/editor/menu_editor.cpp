@@ -5,9 +5,10 @@
 #include "ui/editor/focus_mark_style.h"
 #include "ui/editor/folder_label.h"
 #include "ui/editor/help_texts.h"
-#include "ui/editor/history_keys.h"
 #include "ui/editor/message_box.h"
 #include "ui/editor/row_table.h"
+#include "ui/locator/accessibility.h"
+#include "ui/locator/history_keys.h"
 #include "ui/locator/rectangle_locator.h"
 
 #include <QButtonGroup>
@@ -15,12 +16,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -48,6 +51,7 @@ MenuEditor::MenuEditor(QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    ReportAsWindow(staticMetaObject);
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
     setAcceptDrops(true);
     commands_ = new FileCommands(model_, history_, *this);
@@ -104,6 +108,7 @@ void MenuEditor::connectControls()
         showWorkingFolder();
         fileList_->setPattern(fileList_->pattern());
     });
+    connect(commands_, &FileCommands::filesMade, folderLabel_, &FolderLabel::setNote);
     // The locator is made now, hidden as ever, so that its markers follow the file's rectangles.
     connect(commands_, &FileCommands::menuFileAboutToBeTaken, this, [this] { ensureLocator(); });
 }
@@ -136,9 +141,13 @@ bool MenuEditor::chooseImage(const QString &path)
     // name says why, and only an attempt to measure on one brings up a message.
     const QString fileName = QFileInfo(path).fileName();
     const ImageResult loaded = ensureLocator().showImageFile(path);
-    chosenFileRefusal_ =
-        loaded.ok() ? QString()
-                    : tr("\"%1\" is not an image to measure on: %2").arg(fileName, loaded.reason());
+    if (loaded.ok())
+        chosenFileRefusal_.clear();
+    else if (loaded.isNoPicture())
+        chosenFileRefusal_ = tr("\"%1\" is not a BMP, JPEG or GIF picture.").arg(fileName);
+    else
+        chosenFileRefusal_ =
+            tr("\"%1\" is not an image to measure on: %2.").arg(fileName, loaded.reason());
     model_.setPictureChosen(loaded.ok());
     return loaded.ok();
 }
@@ -180,7 +189,7 @@ void MenuEditor::askBeforeExit()
         return;
     }
     exitQuestion_ = NewMessageBox(
-        this, QMessageBox::Question, windowTitle(),
+        this, QMessageBox::Question, ProgramName(),
         tr("The table has changes that are in no file yet. Make the files before leaving?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     exitQuestion_->button(QMessageBox::Save)->setText(tr("Make the files"));
@@ -289,9 +298,14 @@ RectangleLocator &MenuEditor::ensureLocator()
     return *locator_;
 }
 
-void MenuEditor::showInformation(const QString &title, const QString &message)
+void MenuEditor::showInformation(const QString &title, const QString &message, const QIcon &icon)
 {
-    NewMessageBox(this, QMessageBox::Information, title, message)->open();
+    QMessageBox *box = NewMessageBox(this, QMessageBox::Information, title, message);
+    if (!icon.isNull()) {
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        box->setIconPixmap(icon.pixmap(size, size));
+    }
+    box->open();
 }
 
 void MenuEditor::showChange(const ModelChange &change)

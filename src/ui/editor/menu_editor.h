@@ -3,6 +3,7 @@
 #include "model/edit_history.h"
 #include "model/editor_model.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -78,7 +79,7 @@ private:
     // Measures every active row on the picture at once, in the locator.
     void findCaptions();
     void showFindingCaptions(bool finding);
-    void showInformation(const QString &title, const QString &message);
+    void showInformation(const QString &title, const QString &message, const QIcon &icon = {});
     void bringToFront();
     RectangleLocator &ensureLocator();
 

@@ -64,6 +64,8 @@ ImageResult LoadImageFile(const QString &path)
     if (const QString reason = IncompleteImageReason(bytes, reader.format()); !reason.isEmpty())
         return ImageResult::Refused(reason);
     QImage image = reader.read();
+    if (image.isNull() && reader.format().isEmpty())
+        return ImageResult::NoPicture(Translated("not a BMP, JPEG or GIF picture"));
     if (image.isNull())
         return ImageResult::Refused(reader.errorString());
     return ImageResult::Loaded(std::move(image));

@@ -1,6 +1,7 @@
 #include "ui/locator/rectangle_locator.h"
 
 #include "model/editor_model.h"
+#include "ui/locator/accessibility.h"
 #include "ui/locator/caption_search.h"
 #include "ui/locator/focus_frame.h"
 #include "ui/locator/locator_keys.h"
@@ -59,6 +60,7 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
       model_(model), history_(history)
 {
     static_assert(EditorModel::kRowCount == std::tuple_size_v<decltype(markers_)>);
+    ReportAsWindow(staticMetaObject);
     setWindowTitle(tr("Rectangle locator"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -81,12 +83,14 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     positionLabel_ = new QLabel(this);
     positionLabel_->setObjectName(QStringLiteral("Position"));
     positionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    showPosition({});
     keyHint_ = new QLabel(this);
     keyHint_->setObjectName(QStringLiteral("KeyHint"));
     keyHint_->setAlignment(Qt::AlignCenter);
     keyHint_->setWordWrap(true);
+    // Its text is its name, so that the keys and "Finding captions…" are read.
     keyHint_->setText(LocatorKeyHintText());
-    keyHint_->setAccessibleName(tr("Keys"));
+    keyHint_->setAccessibleDescription(tr("Keys"));
     layOutBelowPicture();
     setGeometry(QRect(kClientPosition, size()));
 
@@ -98,11 +102,19 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
             &RectangleLocator::showFindingCaptions);
     connect(captionSearch_, &CaptionSearch::finished, this, &RectangleLocator::takeFoundCaptions);
     connect(view_, &PictureView::hovered, this,
-            [this](QPoint position) { positionLabel_->setText(PositionText(position)); });
-    connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
+            [this](QPoint position) { showPosition(PositionText(position)); });
+    connect(view_, &PictureView::hoverEnded, this, [this] { showPosition({}); });
+    view_->setAccessibleDescription(LocatorKeysHelpText().replace(QLatin1Char('\n'), "; "));
     registration_ =
         model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
+}
+
+void RectangleLocator::showPosition(const QString &text)
+{
+    positionLabel_->setText(text);
+    SetAccessibleName(*positionLabel_,
+                      text.isEmpty() ? tr("Position") : tr("Position %1").arg(text));
 }
 
 void RectangleLocator::layOutBelowPicture()

@@ -94,6 +94,8 @@ private:
     // The line under the picture: the file name, the position under the cursor and the key
     // hint, as high as the font needs.
     void layOutBelowPicture();
+    // The position under the cursor, or none; its accessible name says what it is.
+    void showPosition(const QString &text);
     // The same after the whole table changed: a marker whose row lost its rectangle hides,
     // and shows again when the rectangle comes back (undo, then redo).
     void followTable();
