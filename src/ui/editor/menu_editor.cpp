@@ -1,6 +1,7 @@
 #include "ui/editor/menu_editor.h"
 
 #include "ui/editor/file_commands.h"
+#include "ui/editor/file_kinds.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/focus_mark_style.h"
 #include "ui/editor/folder_label.h"
@@ -130,8 +131,7 @@ void MenuEditor::setTabOrderByRows()
 
 void MenuEditor::choosePattern(int optionIndex)
 {
-    const QString caption = patternOptions_[optionIndex]->text();
-    fileList_->setPattern(optionIndex == 3 ? QStringLiteral("*.*") : QStringLiteral("*") + caption);
+    fileList_->setPattern(QString::fromLatin1(kFileKinds[optionIndex].pattern));
     showWorkingFolder();
 }
 

@@ -98,7 +98,7 @@ private:
     QButtonGroup *sideGroup_ = nullptr;
     QLineEdit *pictureNameField_ = nullptr;
     QPushButton *loadButton_ = nullptr;
-    std::array<QRadioButton *, 4> patternOptions_{};
+    std::array<QRadioButton *, 4> patternOptions_{}; // one for each of kFileKinds
     FileList *fileList_ = nullptr;
     RowTable *rowTable_ = nullptr;
     QPushButton *makeButton_ = nullptr;
