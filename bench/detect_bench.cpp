@@ -1,8 +1,11 @@
-// The caption finder over generated screens of every side, style, backdrop and format:
-// the share of rows found right, the rows given a wrong rectangle, and the time per screen
-// against one bare "tesseract IMAGE - --psm 11" pass over the same file in the same run.
-// Usage: detect_bench [SCREENS] [SEED]; prints the RESULT lines of bench/run.sh's table
-// and a line per row that was missed or wrong.
+// The caption finder over two series of generated screens, the clean one (every side,
+// caption style, backdrop and format) and the hard one (the styles of players' own screens),
+// each from its own seed: per style the share of rows found right, wrong and not found, and
+// the time per screen against one bare "tesseract IMAGE - --psm 11" pass over the same file
+// in the same run.
+// Usage: detect_bench [CLEAN_SCREENS] [CLEAN_SEED] [HARD_SCREENS] [HARD_SEED]; prints a table
+// per series, the RESULT lines of bench/run.sh's table, and on standard error a line per row
+// that was missed or wrong.
 
 #include "bench_support.h"
 #include "detect/caption_finder.h"
@@ -17,6 +20,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 using namespace menumaker;
 
@@ -24,11 +29,12 @@ namespace {
 
 struct Tally
 {
+    int screens = 0;
     int rows = 0;
     int right = 0;
     int wrong = 0;
-    std::vector<double> finderSeconds;
-    std::vector<double> tesseractSeconds;
+    double finderSeconds = 0;
+    double tesseractSeconds = 0;
 };
 
 double TesseractSeconds(const QString &path)
@@ -45,16 +51,101 @@ double TesseractSeconds(const QString &path)
     return timer.nsecsElapsed() / 1e9;
 }
 
-void Report(const char *what, int screen, const screens::Screen &drawn, std::size_t row,
-            const std::optional<detect::PixelRect> &found)
+void Report(const char *what, const std::string &where, const screens::Screen &drawn,
+            std::size_t row, const std::optional<detect::PixelRect> &found)
 {
-    const QRect &t = *drawn.truth[row];
-    std::fprintf(stderr, "%s screen %d row %zu \"%s\": truth %d %d %d %d", what, screen, row,
+    const QRect &t = drawn.truth[row]->rect;
+    std::fprintf(stderr, "%s %s row %zu \"%s\": truth %d %d %d %d", what, where.c_str(), row,
                  drawn.captions[row].c_str(), t.left(), t.top(), t.width(), t.height());
+    if (!drawn.truth[row]->boxed) {
+        const QRect &o = drawn.truth[row]->outer;
+        std::fprintf(stderr, " within %d %d %d %d", o.left(), o.top(), o.width(), o.height());
+    }
     if (found)
         std::fprintf(stderr, ", found %d %d %d %d", found->left, found->top, found->width,
                      found->height);
     std::fprintf(stderr, "\n");
+}
+
+// The finder over one screen through a file of `format`, counted into `tally`.
+void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jpegQuality,
+             const QString &path, const std::string &where, Tally &tally)
+{
+    if (!drawn.problem.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", where.c_str(), qPrintable(drawn.problem));
+        std::exit(1);
+    }
+    const QString problem = screens::WritePicture(drawn.image, path, format, jpegQuality);
+    const QImage decoded(path);
+    if (!problem.isEmpty() || decoded.isNull()) {
+        std::fprintf(stderr, "cannot write and read %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    detect::Rgb8Image picture = screens::ToRgb8(decoded);
+    QElapsedTimer timer;
+    timer.start();
+    const detect::CaptionFinder finder(std::move(picture));
+    const detect::CaptionResults search = finder.findCaptions(drawn.captions);
+    tally.finderSeconds += timer.nsecsElapsed() / 1e9;
+    if (search.problem) {
+        std::fprintf(stderr, "%s\n", search.problem->c_str());
+        std::exit(1);
+    }
+    tally.tesseractSeconds += TesseractSeconds(path);
+    ++tally.screens;
+    for (std::size_t row = 0; row < drawn.captions.size(); ++row) {
+        if (!drawn.truth[row])
+            continue;
+        ++tally.rows;
+        const auto &found = search.rects[row];
+        if (found && screens::FoundRight(*found, *drawn.truth[row])) {
+            ++tally.right;
+        } else if (found) {
+            ++tally.wrong;
+            Report("WRONG", where, drawn, row, found);
+        } else {
+            Report("missed", where, drawn, row, found);
+        }
+    }
+}
+
+double Share(int part, int whole)
+{
+    return 100.0 * part / std::max(whole, 1);
+}
+
+void PrintTable(const char *series, const std::vector<std::pair<std::string, Tally>> &styles)
+{
+    std::printf("\n%s\n%-52s %7s %6s %7s %7s %10s %10s\n", series, "style", "screens", "rows",
+                "right", "wrong", "not found", "ms/screen");
+    Tally all;
+    for (const auto &[name, t] : styles) {
+        std::printf("%-52s %7d %6d %6.1f%% %6.1f%% %9.1f%% %10.0f\n", name.c_str(), t.screens,
+                    t.rows, Share(t.right, t.rows), Share(t.wrong, t.rows),
+                    Share(t.rows - t.right - t.wrong, t.rows),
+                    1000 * t.finderSeconds / std::max(t.screens, 1));
+        all.screens += t.screens;
+        all.rows += t.rows;
+        all.right += t.right;
+        all.wrong += t.wrong;
+        all.finderSeconds += t.finderSeconds;
+    }
+    std::printf("%-52s %7d %6d %6.1f%% %6.1f%% %9.1f%% %10.0f\n", "all", all.screens, all.rows,
+                Share(all.right, all.rows), Share(all.wrong, all.rows),
+                Share(all.rows - all.right - all.wrong, all.rows),
+                1000 * all.finderSeconds / std::max(all.screens, 1));
+    std::printf("%s: %d rows wrong\n", series, all.wrong);
+}
+
+Tally Sum(const std::vector<std::pair<std::string, Tally>> &styles)
+{
+    Tally all;
+    for (const auto &entry : styles) {
+        all.screens += entry.second.screens;
+        all.finderSeconds += entry.second.finderSeconds;
+        all.tesseractSeconds += entry.second.tesseractSeconds;
+    }
+    return all;
 }
 
 } // namespace
@@ -62,62 +153,54 @@ void Report(const char *what, int screen, const screens::Screen &drawn, std::siz
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 60;
-    const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
+    const int cleanCount = argc > 1 ? std::atoi(argv[1]) : 60;
+    const auto cleanSeed = static_cast<std::uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
+    const int hardCount = argc > 3 ? std::atoi(argv[3]) : 120;
+    const auto hardSeed = static_cast<std::uint32_t>(argc > 4 ? std::atoi(argv[4]) : 1);
     const QTemporaryDir folder;
-    Tally tally;
-    for (int i = 0; i < count; ++i) {
-        const screens::SeriesScreen entry = screens::SeriesEntry(i, seed);
-        const screens::Screen drawn = screens::DrawScreen(entry.options);
-        const QString path =
-            folder.filePath(QStringLiteral("screen%1.").arg(i) + screens::FormatName(entry.format));
-        const QString problem =
-            screens::WritePicture(drawn.image, path, entry.format, entry.jpegQuality);
-        const QImage decoded(path);
-        if (!problem.isEmpty() || decoded.isNull()) {
-            std::fprintf(stderr, "cannot write and read %s\n", qPrintable(path));
-            return 1;
-        }
-        detect::Rgb8Image picture = screens::ToRgb8(decoded);
 
-        QElapsedTimer timer;
-        timer.start();
-        const detect::CaptionFinder finder(std::move(picture));
-        const detect::CaptionSearch search = finder.findCaptions(drawn.captions);
-        tally.finderSeconds.push_back(timer.nsecsElapsed() / 1e9);
-        if (search.problem) {
-            std::fprintf(stderr, "%s\n", search.problem->c_str());
-            return 1;
-        }
-        tally.tesseractSeconds.push_back(TesseractSeconds(path));
-
-        for (std::size_t row = 0; row < drawn.captions.size(); ++row) {
-            if (!drawn.truth[row])
-                continue;
-            ++tally.rows;
-            const auto &found = search.rects[row];
-            if (found && screens::FoundRight(*found, *drawn.truth[row], drawn.boxed)) {
-                ++tally.right;
-            } else if (found) {
-                ++tally.wrong;
-                Report("WRONG", i, drawn, row, found);
-            } else {
-                Report("missed", i, drawn, row, found);
-            }
-        }
+    const char *const cleanStyles[] = {"framed", "filled", "framed and filled", "plain"};
+    std::vector<std::pair<std::string, Tally>> clean;
+    for (const char *name : cleanStyles)
+        clean.emplace_back(name, Tally{});
+    for (int i = 0; i < cleanCount; ++i) {
+        const screens::SeriesScreen entry = screens::SeriesEntry(i, cleanSeed);
+        const std::string where = "clean screen " + std::to_string(i);
+        Measure(
+            screens::DrawScreen(entry.options), entry.format, entry.jpegQuality,
+            folder.filePath(QStringLiteral("clean%1.").arg(i) + screens::FormatName(entry.format)),
+            where, clean[static_cast<std::size_t>(entry.options.style)].second);
     }
+    std::vector<std::pair<std::string, Tally>> hard;
+    for (int style = 0; style < screens::kHardStyles; ++style)
+        hard.emplace_back(screens::StyleName(static_cast<screens::HardStyle>(style)), Tally{});
+    for (int i = 0; i < hardCount; ++i) {
+        const screens::HardSeriesScreen entry = screens::HardSeriesEntry(i, hardSeed);
+        const std::string where = "hard screen " + std::to_string(i) + " (" +
+                                  screens::StyleName(entry.options.style) + ")";
+        Measure(
+            screens::DrawHardScreen(entry.options), entry.format, entry.jpegQuality,
+            folder.filePath(QStringLiteral("hard%1.").arg(i) + screens::FormatName(entry.format)),
+            where, hard[static_cast<std::size_t>(entry.options.style)].second);
+    }
+    std::printf("clean series from seed %u, hard series from seed %u\n", cleanSeed, hardSeed);
+    PrintTable("clean series", clean);
+    PrintTable("hard series", hard);
+
     // The example screen under examples/: every row's box, each edge within a pixel.
+    std::printf("\n");
     for (const char *suffix : {"bmp", "jpg", "gif"}) {
         const QImage example(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.") +
                              QString::fromLatin1(suffix));
         const detect::CaptionFinder finder(screens::ToRgb8(example));
-        const detect::CaptionSearch search = finder.findCaptions(screens::SideCaptions(Side::Axis));
+        const detect::CaptionResults search = finder.findCaptions(screens::SideCaptions(Side::Axis));
         int right = 0;
         for (std::size_t row = 0; row < search.rects.size(); ++row) {
             const detect::PixelRect &box = screens::kExampleBoxes[row];
-            right += search.rects[row] && screens::FoundRight(
-                                              *search.rects[row],
-                                              QRect(box.left, box.top, box.width, box.height), true)
+            right += search.rects[row] &&
+                             screens::FoundRight(
+                                 *search.rects[row],
+                                 screens::BoxTruth(QRect(box.left, box.top, box.width, box.height)))
                          ? 1
                          : 0;
         }
@@ -125,18 +208,14 @@ int main(int argc, char *argv[])
                     search.rects.size());
     }
 
-    double finderTotal = 0, tesseractTotal = 0;
-    for (double s : tally.finderSeconds)
-        finderTotal += s;
-    for (double s : tally.tesseractSeconds)
-        tesseractTotal += s;
-    std::printf("caption finder over %d screens, %d rows: %d right (%.1f%%), %d wrong\n", count,
-                tally.rows, tally.right, 100.0 * tally.right / std::max(tally.rows, 1),
-                tally.wrong);
-    bench::PrintResult("caption finder, time per screen (tesseract --psm 11)",
-                       1000 * finderTotal / count, 1000 * tesseractTotal / count, "ms", 2.0);
-    bench::PrintResult("caption finder, median time per screen",
-                       1000 * bench::Median(tally.finderSeconds),
-                       1000 * bench::Median(tally.tesseractSeconds), "ms", 2.0);
+    for (const auto &[name, styles] : {std::pair{"clean", &clean}, std::pair{"hard", &hard}}) {
+        const Tally all = Sum(*styles);
+        if (!all.screens)
+            continue;
+        const std::string figure = std::string("caption finder, ") + name +
+                                   " series, time per screen (tesseract --psm 11)";
+        bench::PrintResult(figure.c_str(), 1000 * all.finderSeconds / all.screens,
+                           1000 * all.tesseractSeconds / all.screens, "ms", 2.0);
+    }
     return 0;
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the caption finder's benchmark (preset "bench", in build/bench) and runs it over
-# SCREENS generated screens (60) from SEED (1): the share of rows found right, the rows given a
-# wrong rectangle, and the time per screen against one bare "tesseract IMAGE - --psm 11" pass
-# over the same file, measured in the same run.
+# CLEAN_SCREENS (60) of the clean series from CLEAN_SEED (1) and HARD_SCREENS (120) of the
+# hard series from HARD_SEED (1): per style the share of rows found right, wrong and not found,
+# and the time per screen against one bare "tesseract IMAGE - --psm 11" pass over the same file,
+# measured in the same run. Final figures come from seeds nobody tuned the finder on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-screens="${1:-60}"
-seed="${2:-1}"
+clean_screens="${1:-60}"
+clean_seed="${2:-1}"
+hard_screens="${3:-120}"
+hard_seed="${4:-1}"
 
 ./scripts/install-deps.sh
 build="${BENCH_BUILD_DIR:-$(pwd)/build/bench}"
@@ -19,7 +22,7 @@ trap 'rm -f "$results"' EXIT
 # Rows missed or given a wrong rectangle are listed on standard error, among Tesseract's own
 # remarks; they are kept in a log beside the build, and the wrong ones shown.
 log="$build/detect_bench.log"
-if ! "$build/bench/detect_bench" "$screens" "$seed" 2>"$log" | tee "$results" | grep -v '^RESULT'; then
+if ! "$build/bench/detect_bench" "$clean_screens" "$clean_seed" "$hard_screens" "$hard_seed" 2>"$log" | tee "$results" | grep -v '^RESULT'; then
   echo "detect_bench failed; the end of $log:" >&2
   tail -n 20 "$log" >&2
   exit 1

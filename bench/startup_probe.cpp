@@ -1,6 +1,7 @@
 // Start-up: starts programs in turn and times each from the moment before it is started to
 // its first window on the X server being mapped and then first drawn into (seen through the
-// DAMAGE extension). Prints the medians as a result line for bench/run.sh.
+// DAMAGE extension), and the processor time the program took until then, which a busy
+// machine disturbs less. Prints the medians as result lines for bench/run.sh.
 //
 // startup_probe ROUNDS DIRECTORY NAME TOOL BASELINE
 
@@ -9,10 +10,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <poll.h>
 #include <set>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -27,7 +31,22 @@ struct Timing
 {
     double mappedMs = 0;
     double drawnMs = 0;
+    double cpuMs = 0;
 };
+
+// The processor time all threads of `process` have run, from the scheduler's figures.
+double CpuMs(pid_t process)
+{
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(process) + "/task";
+    for (const auto &task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long runNs = 0;
+        if (schedstat >> runNs)
+            total += runNs / 1e6;
+    }
+    return total;
+}
 
 double Median(std::vector<double> values)
 {
@@ -105,6 +124,7 @@ public:
                 const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
                 if (mapped.count(damage->drawable)) {
                     timing.drawnMs = MsSince(start);
+                    timing.cpuMs = CpuMs(child);
                     drawn = true;
                 }
             }
@@ -166,6 +186,7 @@ int main(int argc, char *argv[])
     }
     std::vector<double> mapped[2];
     std::vector<double> drawn[2];
+    std::vector<double> cpu[2];
     for (int round = -1; round < rounds; ++round) {
         // Alternate which one goes first, so neither always runs on a warmer machine.
         for (int k = 0; k < 2; ++k) {
@@ -179,11 +200,14 @@ int main(int argc, char *argv[])
                 continue; // warm-up of the file cache
             mapped[which].push_back(timing->mappedMs);
             drawn[which].push_back(timing->drawnMs);
+            cpu[which].push_back(timing->cpuMs);
         }
     }
     std::printf("RESULT\t%s, to window mapped\t%.3f\t%.3f\tms\t1.10\n", name, Median(mapped[0]),
                 Median(mapped[1]));
     std::printf("RESULT\t%s, to window drawn\t%.3f\t%.3f\tms\t1.10\n", name, Median(drawn[0]),
                 Median(drawn[1]));
+    std::printf("RESULT\t%s, processor time to drawn\t%.3f\t%.3f\tms\t1.10\n", name, Median(cpu[0]),
+                Median(cpu[1]));
     return 0;
 }

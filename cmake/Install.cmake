@@ -1,11 +1,15 @@
 # Installation into the usual places (GNUInstallDirs) and a Debian package through CPack:
-# the program, a desktop entry so it shows in the desktop's menu, and its icon.
+# the program, a desktop entry so it shows in the desktop's menu, its AppStream metadata and
+# its icon.
 include(GNUInstallDirs)
 
 if(TARGET menumaker)
   install(TARGETS menumaker RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/data/menumaker.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # What software centres show of it (AppStream), tied to the desktop entry.
+  install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.menumaker.menumaker.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/menumaker.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   # The same picture as PNGs, for desktops that read no SVG; made once from the SVG.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets over the core and runs each for SECONDS (20 by default),
-# starting from the seeds in fuzz/corpus; installs clang and its runtime when missing.
+# Builds the libFuzzer targets over the core, the picture checks and the caption finder's
+# regions and runs each for SECONDS (20 by default), starting from the seeds in fuzz/corpus;
+# installs clang and its runtime when missing.
 # MENUMAKER_FUZZ_BUILD_DIR puts the build elsewhere than build/fuzz. A failing input is
 # left in the build directory as crash-*, and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 
-scripts/install-missing.sh cmake ninja-build clang libclang-rt-14-dev
+scripts/install-missing.sh cmake ninja-build clang libclang-rt-14-dev qt6-base-dev
 
 build="${MENUMAKER_FUZZ_BUILD_DIR:-build/fuzz}"
 cmake --preset fuzz -B "$build"
@@ -21,7 +22,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 status=0
-for target in settings_reader settings_lines read_number menu_writer menu_reader; do
+for target in settings_reader settings_lines read_number menu_writer menu_reader image_file \
+    caption_regions; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== fuzz_$target for $seconds s"

@@ -130,7 +130,7 @@ CommandLine::CommandLine()
 void CommandLine::addMode(QCommandLineOption option, Run run)
 {
     parser_.addOption(option);
-    modes_.push_back({std::move(option), std::move(run)});
+    modes_.push_back({option, std::move(run)});
 }
 
 int CommandLine::help(std::ostream &out) const

@@ -34,10 +34,11 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
         captions.push_back(model.rowText(row, RowField::Caption));
     }
 
-    const detect::CaptionSearch search =
+    const detect::CaptionResults search =
         detect::CaptionFinder(ui::ToRgb8Image(image)).findCaptions(captions);
     if (search.problem)
-        return Refuse(err, "No caption could be looked for: " + *search.problem);
+        return Refuse(
+            err, ui::NoCaptionSearchText(QString::fromStdString(*search.problem)).toStdString());
 
     bool allFound = true;
     for (std::size_t i = 0; i < rows.size(); ++i) {

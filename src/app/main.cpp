@@ -3,6 +3,7 @@
 #include "ui/editor/menu_editor.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <iostream>
 
 int main(int argc, char *argv[])
@@ -20,13 +21,16 @@ int main(int argc, char *argv[])
     menumaker::app::SetApplicationIdentity();
     // Lets the desktop match the running windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("menumaker"));
-    // Once for both windows: the lookup in the desktop's icon theme takes a few milliseconds.
-    QApplication::setWindowIcon(menumaker::ui::ApplicationIcon());
     if (const std::optional<int> refused =
             commandLine.prepareWindows(QCoreApplication::arguments(), std::cerr))
         return *refused;
 
+    // The windows' places, and nothing else, are kept from one run to the next.
+    QSettings places(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("menumaker"),
+                     QStringLiteral("menumaker"));
     menumaker::ui::MenuEditor editor;
+    editor.rememberPlacesIn(&places);
+    menumaker::ui::SetApplicationIconAfterFirstFrame(editor);
     editor.show();
     return application.exec();
 }

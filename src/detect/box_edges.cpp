@@ -172,7 +172,9 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
     std::array<int, 4> shadow{};
     bool shadowInDoubt = false;
-    for (const auto &[rows, columns] : kCorners) {
+    for (const auto &corner : kCorners) {
+        // Named, not bound: the lambdas below take them, which clang 14 refuses for bindings.
+        const int rows = corner.first, columns = corner.second;
         const int litRows = 1 - rows, litColumns = 5 - columns;
         // A step no further out than the edge already chosen, with a band as deep inside the
         // edges chosen on the other two sides, is the outer edge of a frame drawn in a colour

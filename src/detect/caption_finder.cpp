@@ -1,10 +1,6 @@
 #include "detect/caption_finder.h"
 
-#include "detect/caption_matching.h"
-#include "detect/line_reader.h"
-
 #include <algorithm>
-#include <cctype>
 
 namespace menumaker::detect {
 namespace {
@@ -12,57 +8,33 @@ namespace {
 // Plain text answers a point this close to its letters.
 constexpr int kPointSlack = 2;
 
-// Whether a region is too long for any of the captions to fill: a letter is rarely wider
-// than the line is high.
-bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
+bool LargerThanScreen(const Rgb8Image &image)
 {
-    const auto letters = static_cast<int>(longestCaption) + 3;
-    return region.text.width > region.text.height * letters;
+    return image.width > CaptionFinder::kScreenWidth || image.height > CaptionFinder::kScreenHeight;
 }
 
-// Letters this tall (in pixels, after enlarging) read best; a line that reads like no
-// caption is read once more at another size, which often mends a slip.
-constexpr int kReadingHeights[] = {48, 32};
-// A line read this close to a caption is not read again in capitals.
-constexpr double kNearEnough = 1;
-
-double NearestCaption(const std::string &reading, const std::vector<std::string> &captions)
+// The top-left part of `image` the screen shows.
+Rgb8Image OnScreen(Rgb8Image image)
 {
-    double nearest = 1e9;
-    const std::string comparable = Comparable(reading);
-    for (const std::string &caption : captions)
-        nearest = std::min(nearest, ReadingDistance(comparable, Comparable(caption)));
-    return nearest;
+    if (!LargerThanScreen(image))
+        return image;
+    Rgb8Image part;
+    part.width = std::min(image.width, CaptionFinder::kScreenWidth);
+    part.height = std::min(image.height, CaptionFinder::kScreenHeight);
+    part.rgb.resize(static_cast<std::size_t>(part.width) * part.height * 3);
+    for (int y = 0; y < part.height; ++y) {
+        const auto from = image.rgb.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 3;
+        std::copy(from, from + static_cast<std::ptrdiff_t>(part.width) * 3,
+                  part.rgb.begin() + static_cast<std::ptrdiff_t>(y) * part.width * 3);
+    }
+    return part;
 }
 
 } // namespace
 
-std::string CaptionFinder::ReadBest(LineReader &reader, const PixelRect &area,
-                                    const std::vector<std::string> &captions,
-                                    const std::vector<std::string> &alphabets) const
-{
-    std::string best;
-    double bestDistance = 1e9;
-    for (const std::string &alphabet : alphabets) {
-        if (bestDistance <= kNearEnough)
-            break;
-        reader.OnlyCharacters(alphabet);
-        for (int height : kReadingHeights) {
-            std::string reading = reader.Read(ReadableLine(image_, area, height));
-            const double distance = NearestCaption(reading, captions);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = std::move(reading);
-            }
-            if (bestDistance == 0)
-                return best;
-        }
-    }
-    return best;
-}
-
-CaptionFinder::CaptionFinder(Rgb8Image image)
-    : image_(std::move(image)), regions_(FindCaptionRegions(image_))
+CaptionFinder::CaptionFinder(Rgb8Image image, std::stop_token stop)
+    : cropped_(LargerThanScreen(image)), image_(OnScreen(std::move(image))),
+      regions_(FindCaptionRegions(image_, stop))
 {}
 
 std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
@@ -75,66 +47,6 @@ std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
             Grown(region.rect, kPointSlack, image_.width, image_.height).contains(x, y))
             return region.rect;
     return std::nullopt;
-}
-
-CaptionSearch CaptionFinder::findCaptions(const std::vector<std::string> &captions) const
-{
-    CaptionSearch search;
-    search.rects.assign(captions.size(), std::nullopt);
-    std::size_t longest = 0;
-    for (const std::string &caption : captions)
-        longest = std::max(longest, caption.size());
-    if (longest == 0)
-        return search;
-
-    std::string problem;
-    std::optional<LineReader> reader = LineReader::Open(problem);
-    if (!reader) {
-        search.problem = problem;
-        return search;
-    }
-    // Knowing which letters can come keeps the reading from mistaking them for others. A
-    // screen may set its captions in capitals: a line that reads like no caption is read
-    // again with capitals only, as allowing both at once would let small letters creep in.
-    std::string characters, capitals;
-    const auto allow = [](std::string &alphabet, char c) {
-        if (c != ' ' && alphabet.find(c) == std::string::npos)
-            alphabet.push_back(c);
-    };
-    for (const std::string &caption : captions)
-        for (char c : caption) {
-            allow(characters, c);
-            const auto u = static_cast<unsigned char>(c);
-            allow(capitals, u < 128 ? static_cast<char>(std::toupper(u)) : c);
-        }
-    std::vector<std::string> alphabets = {characters};
-    if (capitals != characters)
-        alphabets.push_back(capitals);
-    std::vector<std::string> readings;
-    std::vector<const CaptionRegion *> read;
-    for (const CaptionRegion &region : regions_) {
-        if (TooLongFor(region, longest))
-            continue;
-        readings.push_back(ReadBest(*reader, region.text, captions, alphabets));
-        read.push_back(&region);
-    }
-    const std::vector<std::optional<int>> match = MatchCaptions(readings, captions);
-    // A screen draws its captions alike. Text read outside any box on a screen whose
-    // captions are mostly boxed may lie in a box whose faint frame went unseen, and a box
-    // around a caption on a screen of plain text may be no caption's: both are in doubt.
-    int boxed = 0, plain = 0;
-    for (const std::optional<int> &m : match)
-        if (m)
-            ++(read[static_cast<std::size_t>(*m)]->boxed ? boxed : plain);
-    for (std::size_t c = 0; c < captions.size(); ++c) {
-        if (!match[c])
-            continue;
-        const CaptionRegion &region = *read[static_cast<std::size_t>(*match[c])];
-        const bool likeMost = region.boxed ? boxed > plain : plain > boxed;
-        if (region.certain && likeMost)
-            search.rects[c] = region.rect;
-    }
-    return search;
 }
 
 } // namespace menumaker::detect

@@ -90,8 +90,8 @@ double ReadingDistance(std::string_view reading, std::string_view caption)
     return previous[caption.size()];
 }
 
-std::vector<std::optional<int>> MatchCaptions(const std::vector<std::string> &readings,
-                                              const std::vector<std::string> &captions)
+std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings,
+                                        const std::vector<std::string> &captions)
 {
     const std::size_t readingCount = readings.size(), captionCount = captions.size();
     std::vector<std::string> wanted(captionCount), read(readingCount);
@@ -129,28 +129,34 @@ std::vector<std::optional<int>> MatchCaptions(const std::vector<std::string> &re
             take(byReading[r], c, distance[c][r]);
         }
 
-    std::vector<std::optional<int>> match(captionCount);
+    std::vector<CaptionMatch> match(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c) {
         const Best &caption = byCaption[c];
-        if (caption.closest == kNone || caption.runnerUp < caption.closest + kClearLead)
+        if (caption.closest == kNone)
             continue;
+        if (caption.runnerUp < caption.closest + kClearLead) {
+            match[c].reason = NotFound::ReadAlike;
+            continue;
+        }
         const Best &reading = byReading[caption.index];
         // Two rows with the same caption tie here, and neither is taken.
-        if (reading.index != c || reading.runnerUp < reading.closest + kClearLead)
+        if (reading.index != c || reading.runnerUp < reading.closest + kClearLead) {
+            match[c].reason = NotFound::CaptionsAlike;
             continue;
-        match[c] = static_cast<int>(caption.index);
+        }
+        match[c] = {static_cast<int>(caption.index), NotFound::No};
     }
     // A caption left without a reading, one look-alike letter apart from a caption that has
     // one, may be what that reading truly shows: the letter read as its look-alike, and the
     // caption's own box read wrong or not at all. Then neither is certain.
     std::vector<bool> inDoubt(captionCount, false);
     for (std::size_t c = 0; c < captionCount; ++c)
-        if (!match[c])
+        if (!match[c].reading)
             for (std::size_t other = 0; other < captionCount; ++other)
                 inDoubt[other] = inDoubt[other] || OneLookAlikeApart(wanted[other], wanted[c]);
     for (std::size_t c = 0; c < captionCount; ++c)
-        if (inDoubt[c])
-            match[c].reset();
+        if (inDoubt[c] && match[c].reading)
+            match[c] = {std::nullopt, NotFound::CaptionsAlike};
     return match;
 }
 

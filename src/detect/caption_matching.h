@@ -1,5 +1,7 @@
 #pragma once
 
+#include "detect/not_found.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +17,18 @@ std::string Comparable(std::string_view text);
 // often mistakes for each other (0 and O, 1 and I, 5 and S, ...) costs less than one edit.
 double ReadingDistance(std::string_view reading, std::string_view caption);
 
+// One caption's reading: its index, or nothing and why.
+struct CaptionMatch
+{
+    std::optional<int> reading;
+    NotFound reason = NotFound::NoReading;
+};
+
 // Which reading each caption is: for each caption the index of its reading, or nothing when
 // none is close enough or the choice is in doubt (two readings about as close, two captions
 // alike, a reading as close to another caption, a reading close to a caption left without
 // one). Each reading goes to at most one caption.
-std::vector<std::optional<int>> MatchCaptions(const std::vector<std::string> &readings,
-                                              const std::vector<std::string> &captions);
+std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings,
+                                        const std::vector<std::string> &captions);
 
 } // namespace menumaker::detect

@@ -125,10 +125,12 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
 
 } // namespace
 
-std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
+std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_token stop)
 {
     // Edges must stand well above the backdrop's own grain.
     const int noise = NoiseLevel(image);
+    if (stop.stop_requested())
+        return {};
     const int threshold = std::max(kSharpChange, 2 * noise + 8);
     // A frame drawn close to the backdrop's colour steps less, but still above the grain.
     const int faintThreshold = std::max(kFaintFrame, 2 * noise + 8);
@@ -137,6 +139,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
     std::vector<PixelRect> outlines;
     std::vector<PixelRect> pieces;
     for (int i = 0; i < static_cast<int>(components.list.size()); ++i) {
+        if (stop.stop_requested())
+            return {};
         const PixelRect &box = components.list[static_cast<std::size_t>(i)].box;
         if (const auto outline = FindRectangleOutline(components, i, image.width)) {
             outlines.push_back(outline->sides);
@@ -149,6 +153,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
     std::vector<CaptionRegion> regions;
     std::vector<bool> inBox(pieces.size(), false);
     for (const Outline &frame : GroupOutlines(outlines)) {
+        if (stop.stop_requested())
+            return {};
         if (frame.panel)
             continue;
         std::optional<PixelRect> contents;
@@ -172,6 +178,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image)
             InkContrast(image, Grown(pieces[p], 1, image.width, image.height)) >= kLetterContrast)
             loose.push_back(pieces[p]);
     for (const PixelRect &line : GroupIntoLines(loose)) {
+        if (stop.stop_requested())
+            return {};
         if (line.height < 6 || line.height > 100 || line.width < 8)
             continue;
         std::optional<PixelRect> inside = BoxAroundLine(image, line, threshold);

@@ -2,6 +2,7 @@
 
 #include "detect/image_types.h"
 
+#include <stop_token>
 #include <vector>
 
 namespace menumaker::detect {
@@ -18,7 +19,8 @@ struct CaptionRegion
     bool certain = true;
 };
 
-// Every box with something inside it and every line of text outside the boxes.
-std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image);
+// Every box with something inside it and every line of text outside the boxes; nothing when
+// asked to stop before it is done.
+std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_token stop = {});
 
 } // namespace menumaker::detect

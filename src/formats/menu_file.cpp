@@ -40,7 +40,7 @@ public:
         const int entries = table_.EntryCount();
         if (Status status = header(entries); !status.ok())
             return status;
-        for (int row = 0; row < table_.AircraftRowCount(); ++row)
+        for (int row = 0; row < table_.aircraftRowCount(); ++row)
             if (Status status = entry(row, EntryKind::Choice, row + 1); !status.ok())
                 return status;
         if (Status status = entry(MenuTable::kFirstOtherSideRow, EntryKind::Choice, entries - 2);

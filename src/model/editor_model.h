@@ -62,7 +62,7 @@ public:
     std::optional<Side> side() const { return table_.side; }
     // 11 entries on Axis, 9 otherwise (and while no side is selected).
     int EntryCount() const { return table_.EntryCount(); }
-    int AircraftRowCount() const { return table_.AircraftRowCount(); }
+    int aircraftRowCount() const { return table_.aircraftRowCount(); }
 
     const std::string &pictureName() const { return table_.pictureName; }
     void setPictureName(std::string name);

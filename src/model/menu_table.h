@@ -27,7 +27,7 @@ struct MenuTable
     // 11 entries on Axis, 9 otherwise (and while no side is selected).
     int EntryCount() const { return side == Side::Axis ? 11 : 9; }
     // The rows the menu file writes as aircraft entries: 0 .. EntryCount() - 4.
-    int AircraftRowCount() const { return EntryCount() - 3; }
+    int aircraftRowCount() const { return EntryCount() - 3; }
 
     const std::string &rowText(int row, RowField field) const { return rows.at(row).text(field); }
 

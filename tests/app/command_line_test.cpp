@@ -2,6 +2,7 @@
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -512,5 +513,5 @@ void CommandLineTest::entersTheFolderToWorkIn()
     QCOMPARE(entered, QDir(directory.filePath(QStringLiteral("screens"))).canonicalPath());
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+MENUMAKER_QTEST_GUILESS_MAIN(CommandLineTest)
 #include "command_line_test.moc"

@@ -79,7 +79,7 @@ TEST_P(FinderOnScreen, FindsEveryRowWhereItIsDrawn)
     const ScreenCase &c = GetParam();
     const screens::Screen screen =
         screens::DrawScreen({c.side, c.style, c.backdrop, c.oddity, c.seed});
-    const detect::CaptionSearch search = FindOn(screen, c.format, screen.captions);
+    const detect::CaptionResults search = FindOn(screen, c.format, screen.captions);
     ASSERT_EQ(search.rects.size(), screen.captions.size());
     ExpectNoneWrong(screen, search);
     for (std::size_t row = 0; row < screen.captions.size(); ++row)

@@ -72,7 +72,10 @@ class MatchCaptionsTest : public testing::TestWithParam<MatchCase>
 TEST_P(MatchCaptionsTest, GivesEachCaptionItsReadingOrNone)
 {
     const MatchCase &c = GetParam();
-    EXPECT_EQ(MatchCaptions(c.readings, c.captions), c.expected);
+    std::vector<std::optional<int>> readings;
+    for (const CaptionMatch &match : MatchCaptions(c.readings, c.captions))
+        readings.push_back(match.reading);
+    EXPECT_EQ(readings, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchCaptionsTest, testing::ValuesIn(kMatches),

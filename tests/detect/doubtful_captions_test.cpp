@@ -48,7 +48,7 @@ TEST_P(DoubtfulRows, AreLeftNotFound)
     const DoubtCase &c = GetParam();
     const screens::Screen screen =
         screens::DrawScreen({c.side, c.style, screens::Backdrop::Solid, c.oddity, 41});
-    const detect::CaptionSearch search =
+    const detect::CaptionResults search =
         FindOn(screen, screens::PictureFormat::Bmp, screen.captions);
     ExpectNoneWrong(screen, search);
     for (std::size_t row : c.rowsInDoubt)
@@ -71,7 +71,7 @@ TEST(DoubtfulRows, TwoRowsWithOneCaptionGetNeither)
         {Side::Axis, screens::CaptionStyle::Framed, screens::Backdrop::Solid, Oddity::None, 42});
     std::vector<std::string> captions = screen.captions;
     captions[1] = captions[0];
-    const detect::CaptionSearch search = FindOn(screen, screens::PictureFormat::Bmp, captions);
+    const detect::CaptionResults search = FindOn(screen, screens::PictureFormat::Bmp, captions);
     EXPECT_FALSE(search.rects[0]) << RectText(search.rects[0]);
     EXPECT_FALSE(search.rects[1]) << RectText(search.rects[1]);
     EXPECT_TRUE(search.rects[2]);

@@ -79,7 +79,7 @@ TEST_P(EdgesInDoubt, GiveTheTrueRectangleOrNone)
     const EdgeCase &c = GetParam();
     const screens::Screen screen =
         screens::DrawScreen({c.side, c.style, screens::Backdrop::Solid, c.oddity, c.seed});
-    const detect::CaptionSearch search = FindOn(screen, c.format, screen.captions);
+    const detect::CaptionResults search = FindOn(screen, c.format, screen.captions);
     ExpectNoneWrong(screen, search);
     if (!c.bottomRowClear)
         return;

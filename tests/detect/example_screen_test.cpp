@@ -29,7 +29,7 @@ protected:
 
 TEST_P(ExampleScreen, FindsEveryAxisRowToThePixel)
 {
-    const detect::CaptionSearch search = Finder().findCaptions(screens::SideCaptions(Side::Axis));
+    const detect::CaptionResults search = Finder().findCaptions(screens::SideCaptions(Side::Axis));
     ASSERT_FALSE(search.problem);
     ASSERT_EQ(search.rects.size(), std::size(kExampleBoxes));
     for (std::size_t row = 0; row < search.rects.size(); ++row) {
@@ -63,15 +63,15 @@ TEST_P(ExampleScreen, SearchesAtOnceAgree)
 {
     const detect::CaptionFinder finder = Finder();
     const std::vector<std::string> captions = screens::SideCaptions(Side::Axis);
-    const detect::CaptionSearch alone = finder.findCaptions(captions);
-    std::vector<detect::CaptionSearch> together(3);
+    const detect::CaptionResults alone = finder.findCaptions(captions);
+    std::vector<detect::CaptionResults> together(3);
     std::vector<std::thread> threads;
-    for (detect::CaptionSearch &search : together)
+    for (detect::CaptionResults &search : together)
         threads.emplace_back(
             [&finder, &captions, &search] { search = finder.findCaptions(captions); });
     for (std::thread &thread : threads)
         thread.join();
-    for (const detect::CaptionSearch &search : together)
+    for (const detect::CaptionResults &search : together)
         EXPECT_EQ(search.rects, alone.rects);
 }
 

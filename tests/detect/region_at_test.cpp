@@ -36,11 +36,12 @@ TEST_P(RegionAt, AnswersTheCaptionUnderAPointAndNothingBesideThem)
     const detect::CaptionFinder finder(
         screens::ToRgb8(screens::ThroughFile(screen.image, c.format, 85)));
     for (std::size_t row = 0; row < screen.captions.size(); ++row) {
-        const QRect &truth = *screen.truth[row];
-        const QPoint inside = screen.boxed ? truth.topLeft() + QPoint(1, 1) : truth.center();
+        const screens::CaptionTruth &truth = *screen.truth[row];
+        const QPoint inside =
+            truth.boxed ? truth.rect.topLeft() + QPoint(1, 1) : truth.rect.center();
         const std::optional<detect::PixelRect> region = finder.regionAt(inside.x(), inside.y());
         ASSERT_TRUE(region) << "row " << row << " at " << inside.x() << ", " << inside.y();
-        EXPECT_TRUE(screens::FoundRight(*region, truth, screen.boxed))
+        EXPECT_TRUE(screens::FoundRight(*region, truth))
             << "row " << row << ": " << RectText(region) << ", drawn at " << RectText(truth);
     }
     // Left and right of the bottom row, under the floor line.

@@ -26,27 +26,34 @@ inline std::string RectText(const QRect &rect)
     return RectText(detect::PixelRect{rect.left(), rect.top(), rect.width(), rect.height()});
 }
 
+inline std::string RectText(const screens::CaptionTruth &truth)
+{
+    if (truth.boxed)
+        return RectText(truth.rect);
+    return "letters " + RectText(truth.rect) + " within " + RectText(truth.outer);
+}
+
 // The finder over `screen` after a trip through a file of `format`.
-inline detect::CaptionSearch FindOn(const screens::Screen &screen, screens::PictureFormat format,
-                                    const std::vector<std::string> &captions)
+inline detect::CaptionResults FindOn(const screens::Screen &screen, screens::PictureFormat format,
+                                     const std::vector<std::string> &captions)
 {
     const QImage decoded = screens::ThroughFile(screen.image, format, 80);
     EXPECT_FALSE(decoded.isNull());
     const detect::CaptionFinder finder(screens::ToRgb8(decoded));
-    detect::CaptionSearch search = finder.findCaptions(captions);
+    detect::CaptionResults search = finder.findCaptions(captions);
     EXPECT_FALSE(search.problem) << *search.problem;
     return search;
 }
 
 // Every row found is where the screen drew it.
-inline void ExpectNoneWrong(const screens::Screen &screen, const detect::CaptionSearch &search)
+inline void ExpectNoneWrong(const screens::Screen &screen, const detect::CaptionResults &search)
 {
     for (std::size_t row = 0; row < screen.captions.size(); ++row) {
         if (!search.rects[row])
             continue;
         ASSERT_TRUE(screen.truth[row]) << "row " << row << " is not on the screen but was found at "
                                        << RectText(search.rects[row]);
-        EXPECT_TRUE(screens::FoundRight(*search.rects[row], *screen.truth[row], screen.boxed))
+        EXPECT_TRUE(screens::FoundRight(*search.rects[row], *screen.truth[row]))
             << "row " << row << " \"" << screen.captions[row] << "\": found "
             << RectText(search.rects[row]) << ", drawn at " << RectText(*screen.truth[row]);
     }

@@ -53,7 +53,7 @@ std::u16string Utf16Lines(const std::u16string &caption)
 struct ReadCase
 {
     const char *name;
-    std::string bytes;                  // hangarg.txt
+    std::string (*bytes)();             // hangarg.txt, made in the test: some are megabytes
     std::optional<std::string> caption; // of row 1 once loaded; nothing: refused
     std::string expectedInMessage;
 };
@@ -82,7 +82,7 @@ TEST_P(SettingsReading, ReadsTheEncodingAndRefusesWhatIsNoText)
 {
     const ReadCase &c = GetParam();
     EditorModel model;
-    const Status status = LoadAxisFile(c.bytes, model);
+    const Status status = LoadAxisFile(c.bytes(), model);
     if (!c.caption) {
         ASSERT_FALSE(status.ok());
         EXPECT_TRUE(Contains(status.message(), "hangarg.txt\": " + c.expectedInMessage))
@@ -98,41 +98,50 @@ TEST_P(SettingsReading, ReadsTheEncodingAndRefusesWhatIsNoText)
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsReading,
     ::testing::Values(
-        ReadCase{"Utf8WithMark", "\xEF\xBB\xBF" + Lines(AxisLines("J\xC3\xA4ger \xE2\x82\xAC")),
+        ReadCase{"Utf8WithMark",
+                 [] { return "\xEF\xBB\xBF" + Lines(AxisLines("J\xC3\xA4ger \xE2\x82\xAC")); },
                  "J\xC3\xA4ger \xE2\x82\xAC", ""},
-        ReadCase{"Utf16LittleEndian", Utf16(Utf16Lines(u"J\u00E4ger \u20AC"), false),
+        ReadCase{"Utf16LittleEndian", [] { return Utf16(Utf16Lines(u"J\u00E4ger \u20AC"), false); },
                  "J\xC3\xA4ger \xE2\x82\xAC", ""},
-        ReadCase{"Utf16BigEndian", Utf16(Utf16Lines(u"J\u00E4ger \u20AC"), true),
+        ReadCase{"Utf16BigEndian", [] { return Utf16(Utf16Lines(u"J\u00E4ger \u20AC"), true); },
                  "J\xC3\xA4ger \xE2\x82\xAC", ""},
-        ReadCase{"Utf16SurrogatePair", Utf16(Utf16Lines(u"\U0001F600 Ace"), false),
+        ReadCase{"Utf16SurrogatePair", [] { return Utf16(Utf16Lines(u"\U0001F600 Ace"), false); },
                  "\xF0\x9F\x98\x80 Ace", ""},
-        ReadCase{"MarkOnlyAtTheStartCounts", "x\xEF\xBB\xBF" + Lines(AxisLines("")),
+        ReadCase{"MarkOnlyAtTheStartCounts", [] { return "x\xEF\xBB\xBF" + Lines(AxisLines("")); },
                  "x\xC3\xAF\xC2\xBB\xC2\xBF", ""},
-        ReadCase{"NulAfterTheLinesRead", Lines(AxisLines("Bf 109K")) + std::string(100, '\0'),
-                 "Bf 109K", ""},
-        ReadCase{"LineAtTheBound", Lines(AxisLines(std::string(64 * 1024, 'a'))),
+        ReadCase{"NulAfterTheLinesRead",
+                 [] { return Lines(AxisLines("Bf 109K")) + std::string(100, '\0'); }, "Bf 109K",
+                 ""},
+        ReadCase{"LineAtTheBound", [] { return Lines(AxisLines(std::string(64 * 1024, 'a'))); },
                  std::string(64 * 1024, 'a'), ""},
         ReadCase{"FloodOfLoneCarriageReturnsAfter",
-                 Lines(AxisLines("Ace")) + std::string(5'000'000, '\r'), "Ace", ""},
-        ReadCase{"Utf16LoneSurrogate", Utf16(Utf16Lines(u"\xD83D Ace"), false), std::nullopt,
-                 "line 1 is not valid UTF-16"},
+                 [] { return Lines(AxisLines("Ace")) + std::string(5'000'000, '\r'); }, "Ace", ""},
+        ReadCase{"Utf16LoneSurrogate", [] { return Utf16(Utf16Lines(u"\xD83D Ace"), false); },
+                 std::nullopt, "line 1 is not valid UTF-16"},
         ReadCase{"Utf16HalfACharacterAtTheEnd",
-                 Utf16(Utf16Lines(u"x").substr(0, Utf16Lines(u"x").size() - 1), false) + "7",
+                 [] {
+                     return Utf16(Utf16Lines(u"x").substr(0, Utf16Lines(u"x").size() - 1), false) +
+                            "7";
+                 },
                  std::nullopt, "line 55 ends in the middle of a UTF-16 character"},
-        ReadCase{"Utf16WithoutMark", Utf16(Utf16Lines(u"Ace"), false).substr(2), std::nullopt,
-                 "line 1 holds a NUL character"},
-        ReadCase{"Utf8MarkAndInvalidText", "\xEF\xBB\xBF" + Lines(AxisLines("Ace \xFF")),
-                 std::nullopt, "line 1 is not valid UTF-8"},
-        ReadCase{"NulInALineRead", std::string("a\r\nb\r\nc\0d\r\n", 10) + Lines(AxisLines("x")),
+        ReadCase{"Utf16WithoutMark", [] { return Utf16(Utf16Lines(u"Ace"), false).substr(2); },
+                 std::nullopt, "line 1 holds a NUL character"},
+        ReadCase{"Utf8MarkAndInvalidText",
+                 [] { return "\xEF\xBB\xBF" + Lines(AxisLines("Ace \xFF")); }, std::nullopt,
+                 "line 1 is not valid UTF-8"},
+        ReadCase{"NulInALineRead",
+                 [] { return std::string("a\r\nb\r\nc\0d\r\n", 10) + Lines(AxisLines("x")); },
                  std::nullopt, "line 3 holds a NUL character"},
-        ReadCase{"LineOverTheBound", Lines(AxisLines(std::string(64 * 1024 + 1, 'a'))),
-                 std::nullopt, "line 1 is longer than 64 KiB"},
-        ReadCase{"HugeLineLater",
-                 Lines(std::vector<std::string>(30, "7")) + std::string(10'000'000, 'c'),
-                 std::nullopt, "line 31 is longer than 64 KiB"},
+        ReadCase{"LineOverTheBound",
+                 [] { return Lines(AxisLines(std::string(64 * 1024 + 1, 'a'))); }, std::nullopt,
+                 "line 1 is longer than 64 KiB"},
+        ReadCase{
+            "HugeLineLater",
+            [] { return Lines(std::vector<std::string>(30, "7")) + std::string(10'000'000, 'c'); },
+            std::nullopt, "line 31 is longer than 64 KiB"},
         ReadCase{"LinesPastOneMebibyte",
-                 Lines(std::vector<std::string>(55, std::string(60'000, 'v'))), std::nullopt,
-                 "line 18 goes past the first 1 MiB of the file"}),
+                 [] { return Lines(std::vector<std::string>(55, std::string(60'000, 'v'))); },
+                 std::nullopt, "line 18 goes past the first 1 MiB of the file"}),
     CaseName());
 
 TEST(SettingsReading, Utf16FileMakesTheMenuWithItsValuesAndSavesInTheCodePage)

@@ -23,17 +23,23 @@ void PrintTo(const ValueCase &c, std::ostream *out)
 class ValueToBytesTest : public testing::TestWithParam<ValueCase>
 {};
 
-TEST_P(ValueToBytesTest, EncodesTheRoundedValueLowByteFirst)
+// The word `c.text` gives, low byte first, or its refusal.
+void ExpectWord(const ValueCase &c)
 {
-    const ValueCase &c = GetParam();
     const auto bytes = ValueToBytes(c.text);
     if (!c.word) {
-        EXPECT_FALSE(bytes.has_value()) << "\"" << c.text << "\" gave " << int((*bytes)[0]);
+        EXPECT_FALSE(bytes.has_value())
+            << testing::PrintToString(c) << " gave " << int((*bytes)[0]);
         return;
     }
-    ASSERT_TRUE(bytes.has_value()) << "\"" << c.text << "\"";
-    EXPECT_EQ((*bytes)[0], *c.word & 0xFF) << "\"" << c.text << "\"";
-    EXPECT_EQ((*bytes)[1], *c.word >> 8) << "\"" << c.text << "\"";
+    ASSERT_TRUE(bytes.has_value()) << testing::PrintToString(c);
+    EXPECT_EQ((*bytes)[0], *c.word & 0xFF) << testing::PrintToString(c);
+    EXPECT_EQ((*bytes)[1], *c.word >> 8) << testing::PrintToString(c);
+}
+
+TEST_P(ValueToBytesTest, EncodesTheRoundedValueLowByteFirst)
+{
+    ExpectWord(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,10 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"1e-400", 0}, ValueCase{"1e99999999999", std::nullopt},
                     ValueCase{std::string(400, '9'), std::nullopt},
                     ValueCase{"0." + std::string(400, '0') + "1", 0},
-                    // Mantissas longer than the exponent is large.
-                    ValueCase{"1" + std::string(10'000'000, '0') + "e-99999999", 0},
-                    ValueCase{"0." + std::string(10'000'000, '0') + "1e99999999", std::nullopt},
                     ValueCase{"1e-99999999999999999999" + std::string(30, '9'), 0}));
+
+// Mantissas longer than the exponent is large. The ten million digits are written out in the
+// test, not in a table that every run of the program would build.
+TEST(ValueToBytes, MantissaOfTenMillionDigitsMeetsItsExponent)
+{
+    const std::string digits(10'000'000, '0');
+    for (const ValueCase &c : {ValueCase{"1" + digits + "e-99999999", 0},
+                               ValueCase{"0." + digits + "1e99999999", std::nullopt}})
+        ExpectWord(c);
+}
 
 TEST(ReadNumber, ReadsTheFullStopWhateverTheLocale)
 {

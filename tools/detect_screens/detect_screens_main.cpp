@@ -1,13 +1,18 @@
 // detect_screens make FOLDER COUNT [SEED]: writes COUNT varied screens in every format with
-//   a truth file (one line per row: caption, then L T W H or "-").
+//   a truth file (truth_file.h).
+// detect_screens make-hard FOLDER COUNT [SEED]: the same for screens in the styles of players'
+//   own, each row's truth a box or the letters and the largest rectangle still right.
+// detect_screens goldens FOLDER: writes the screens kept under tests/data/screens again.
 // detect_screens find IMAGE SIDE: runs the caption finder over a picture of SIDE (usa,
 //   britain or axis) and prints its regions and each row's rectangle.
 
 #include "detect/caption_finder.h"
 #include "detect/caption_regions.h"
-#include "detect/line_reader.h"
+#include "detect/ocr_reader.h"
+#include "golden_screens.h"
 #include "picture_files.h"
 #include "screen_series.h"
+#include "truth_file.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -52,7 +57,7 @@ int Find(const char *path, Side side)
     }
     const detect::CaptionFinder finder(screens::ToRgb8(image));
     const std::vector<std::string> captions = screens::SideCaptions(side);
-    const detect::CaptionSearch search = finder.findCaptions(captions);
+    const detect::CaptionResults search = finder.findCaptions(captions);
     if (search.problem) {
         std::fprintf(stderr, "%s\n", search.problem->c_str());
         return 1;
@@ -62,7 +67,7 @@ int Find(const char *path, Side side)
     if (std::getenv("DETECT_SCREENS_REGIONS")) {
         const detect::Rgb8Image picture = screens::ToRgb8(image);
         std::string problem;
-        std::optional<detect::LineReader> reader = detect::LineReader::Open(problem);
+        std::optional<detect::OcrReader> reader = detect::OcrReader::Open(problem);
         if (!reader) {
             std::fprintf(stderr, "%s\n", problem.c_str());
             return 1;
@@ -78,12 +83,20 @@ int Find(const char *path, Side side)
     return 0;
 }
 
-int Make(const char *folderName, int count, std::uint32_t seed)
+int Make(const char *folderName, int count, std::uint32_t seed, bool hard)
 {
     const QDir folder(QString::fromLocal8Bit(folderName));
     for (int i = 0; i < count; ++i) {
-        const screens::SeriesScreen entry = screens::SeriesEntry(i, seed);
-        const screens::Screen screen = screens::DrawScreen(entry.options);
+        const screens::SeriesScreen clean = screens::SeriesEntry(i, seed);
+        const screens::HardSeriesScreen entry =
+            hard ? screens::HardSeriesEntry(i, seed)
+                 : screens::HardSeriesScreen{{}, clean.format, clean.jpegQuality};
+        const screens::Screen screen =
+            hard ? screens::DrawHardScreen(entry.options) : screens::DrawScreen(clean.options);
+        if (!screen.problem.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(screen.problem));
+            return 1;
+        }
         const QString name = QStringLiteral("screen%1.%2")
                                  .arg(i, 3, 10, QLatin1Char('0'))
                                  .arg(QString::fromLatin1(screens::FormatName(entry.format)));
@@ -97,13 +110,20 @@ int Make(const char *folderName, int count, std::uint32_t seed)
         if (!truth.open(QIODevice::WriteOnly | QIODevice::Text))
             return 1;
         QTextStream lines(&truth);
-        for (std::size_t row = 0; row < screen.captions.size(); ++row) {
-            std::optional<detect::PixelRect> rect;
-            if (const auto &t = screen.truth[row])
-                rect = detect::PixelRect{t->left(), t->top(), t->width(), t->height()};
-            lines << QString::fromStdString(screen.captions[row]) << "\t" << RectText(rect) << "\n";
-        }
+        for (std::size_t row = 0; row < screen.captions.size(); ++row)
+            lines << screens::TruthLine(screen.captions[row], screen.truth[row]) << "\n";
     }
+    return 0;
+}
+
+int WriteGoldens(const char *folder)
+{
+    for (const screens::GoldenScreen &golden : screens::GoldenScreens())
+        if (const QString problem = screens::WriteGolden(golden, QString::fromLocal8Bit(folder));
+            !problem.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            return 1;
+        }
     return 0;
 }
 
@@ -114,9 +134,13 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     if (argc >= 4 && !std::strcmp(argv[1], "find") && SideNamed(argv[3]))
         return Find(argv[2], *SideNamed(argv[3]));
-    if (argc >= 4 && !std::strcmp(argv[1], "make"))
+    if (argc == 3 && !std::strcmp(argv[1], "goldens"))
+        return WriteGoldens(argv[2]);
+    if (argc >= 4 && (!std::strcmp(argv[1], "make") || !std::strcmp(argv[1], "make-hard")))
         return Make(argv[2], std::atoi(argv[3]),
-                    argc > 4 ? static_cast<std::uint32_t>(std::atoi(argv[4])) : 1u);
-    std::fprintf(stderr, "usage: detect_screens make FOLDER COUNT [SEED] | find IMAGE SIDE\n");
+                    argc > 4 ? static_cast<std::uint32_t>(std::atoi(argv[4])) : 1u,
+                    !std::strcmp(argv[1], "make-hard"));
+    std::fprintf(stderr, "usage: detect_screens make|make-hard FOLDER COUNT [SEED] | goldens "
+                         "FOLDER | find IMAGE SIDE\n");
     return 2;
 }

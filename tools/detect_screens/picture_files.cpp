@@ -11,6 +11,7 @@ const char *FormatName(PictureFormat format)
 {
     switch (format) {
     case PictureFormat::Bmp:
+    case PictureFormat::Bmp8:
         return "bmp";
     case PictureFormat::Jpeg:
         return "jpg";
@@ -33,6 +34,9 @@ QString WritePicture(const QImage &image, const QString &path, PictureFormat for
         break;
     case PictureFormat::Gif:
         return WriteGif(image, path);
+    case PictureFormat::Bmp8:
+        saved = image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither).save(path, "BMP");
+        break;
     }
     return saved ? QString() : QStringLiteral("could not write %1").arg(path);
 }

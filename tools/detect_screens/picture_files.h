@@ -14,6 +14,7 @@ enum class PictureFormat
     Bmp,
     Jpeg,
     Gif,
+    Bmp8, // a BMP of 256 colours, dithered
 };
 
 const char *FormatName(PictureFormat format);

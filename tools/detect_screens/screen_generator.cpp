@@ -1,14 +1,16 @@
 #include "screen_generator.h"
 
+#include "colours.h"
+#include "font_files.h"
 #include "model/aircraft_list.h"
 #include "model/side_profile.h"
+#include "text_mask.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -18,59 +20,8 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-const char *const kFamilies[] = {"DejaVu Sans",          "DejaVu Serif",     "DejaVu Sans Mono",
-                                 "Liberation Sans",      "Liberation Serif", "Liberation Mono",
-                                 "DejaVu Sans Condensed"};
 const char *const kTitles[] = {"Select your aircraft", "Hangar", "Choose a fighter",
                                "Squadron readiness", "Flight line"};
-
-class Dice
-{
-public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
-    int between(int low, int high) { return std::uniform_int_distribution(low, high)(engine_); }
-    bool chance(double p) { return std::bernoulli_distribution(p)(engine_); }
-    QColor colour(int low, int high)
-    {
-        return QColor(between(low, high), between(low, high), between(low, high));
-    }
-    std::mt19937 &engine() { return engine_; }
-
-private:
-    std::mt19937 engine_;
-};
-
-int Luma(const QColor &c)
-{
-    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
-}
-
-// How far apart two colours look: mostly by brightness, as a designer keeps text readable
-// (and as JPEG keeps colour at half the resolution), partly by hue.
-int Distance(const QColor &a, const QColor &b)
-{
-    const int channel = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                  std::abs(a.blue() - b.blue())});
-    return std::abs(Luma(a) - Luma(b)) + channel / 4;
-}
-
-// A colour that stands out from all of `others`: the best of a few random tries.
-QColor DistinctFrom(Dice &dice, const std::vector<QColor> &others)
-{
-    QColor best;
-    int bestDistance = -1;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const QColor candidate = dice.colour(0, 255);
-        int nearest = 255;
-        for (const QColor &other : others)
-            nearest = std::min(nearest, Distance(candidate, other));
-        if (nearest > bestDistance) {
-            bestDistance = nearest;
-            best = candidate;
-        }
-    }
-    return best;
-}
 
 // The colours the backdrop takes somewhere: its base and how far gradient and blotches
 // move it.
@@ -124,33 +75,25 @@ void PaintDecorations(QPainter &painter, Dice &dice, const QColor &base)
     painter.drawLine(0, floor, kWidth, floor);
 }
 
-// The rectangle of the pixels a text leaves when drawn at `origin` (its baseline start).
-QRect InkOf(const QString &text, const QFont &font, QPoint origin)
+// Draws `text` with its baseline starting at `origin` into the image `painter` paints on,
+// keeping the painter's state; returns the text's coverage.
+TextMask PaintText(QPainter &painter, const QRawFont &font, bool smooth, const QString &text,
+                   QPoint origin, const QColor &colour)
 {
-    QImage canvas(kWidth, kHeight, QImage::Format_ARGB32);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(origin, text);
+    auto &image = *static_cast<QImage *>(painter.device());
+    const QPainter::RenderHints hints = painter.renderHints();
     painter.end();
-    int left = kWidth, top = kHeight, right = -1, bottom = -1;
-    for (int y = 0; y < kHeight; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < kWidth; ++x)
-            if (qAlpha(line[x]) >= 96) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    const TextMask mask = TextMask::Draw(font, text, origin, smooth);
+    mask.paint(image, colour);
+    painter.begin(&image);
+    painter.setRenderHints(hints);
+    return mask;
 }
 
 struct Look
 {
-    QFont font;
+    QRawFont font;
+    bool smooth = true;
     CaptionStyle style;
     QColor fill, frame, text;
     int frameWidth;
@@ -158,14 +101,14 @@ struct Look
     int shadowDepth = 0, shadowStep = 0; // of a box's shadow, past its face
 };
 
-Look ChooseLook(Dice &dice, CaptionStyle style, const QColor &base)
+Look ChooseLook(Dice &dice, CaptionStyle style, const QColor &base, QString &problem)
 {
     Look look;
-    look.font = QFont(QString::fromLatin1(kFamilies[dice.between(0, std::size(kFamilies) - 1)]));
-    look.font.setPixelSize(dice.between(14, 26));
-    look.font.setBold(dice.chance(0.4));
-    if (dice.chance(0.3))
-        look.font.setStyleStrategy(QFont::NoAntialias);
+    const OutlineFamily &family =
+        OutlineFamilies()[dice.between(0, static_cast<int>(OutlineFamilies().size()) - 1)];
+    const int pixelSize = dice.between(14, 26);
+    look.font = LoadFont(dice.chance(0.4) ? *family.bold : *family.regular, pixelSize, problem);
+    look.smooth = !dice.chance(0.3);
     look.style = style;
     // Box and text stand out from whatever lies around them.
     const std::vector<QColor> backdrop = BackdropColours(base);
@@ -183,16 +126,6 @@ Look ChooseLook(Dice &dice, CaptionStyle style, const QColor &base)
         look.shadowStep = dice.between(16, 40);
     }
     return look;
-}
-
-// `colour` moved by `step` in every channel: darker, or lighter where it cannot be darker.
-QColor Shade(const QColor &colour, int step)
-{
-    if (Luma(colour) < step + 10)
-        step = -step;
-    return QColor(std::clamp(colour.red() - step, 0, 255),
-                  std::clamp(colour.green() - step, 0, 255),
-                  std::clamp(colour.blue() - step, 0, 255));
 }
 
 // A face lit above and left, shaded below and right, with a shadow `depth` deep falling
@@ -213,11 +146,10 @@ void PaintRaised(QPainter &painter, const QRect &face, const QColor &fill, const
 
 // Draws one caption in a box of `boxWidth` at `topLeft`, the text centred, over `backdrop`;
 // returns its truth.
-QRect PaintCaption(QPainter &painter, const Look &look, const QString &text, QPoint topLeft,
-                   int boxWidth, const QColor &backdrop)
+CaptionTruth PaintCaption(QPainter &painter, const Look &look, const QString &text, QPoint topLeft,
+                          int boxWidth, const QColor &backdrop)
 {
-    const QFontMetrics metrics(look.font);
-    const int boxHeight = metrics.ascent() + metrics.descent() + 2 * look.padY;
+    const int boxHeight = TextHeight(look.font) + 2 * look.padY;
     QRect box(topLeft, QSize(boxWidth, boxHeight));
     const bool filled =
         look.style == CaptionStyle::Filled || look.style == CaptionStyle::FramedFilled;
@@ -252,12 +184,10 @@ QRect PaintCaption(QPainter &painter, const Look &look, const QString &text, QPo
     }
     if (castsShadow)
         box.adjust(0, 0, look.shadowDepth, look.shadowDepth);
-    const QPoint origin(box.left() + (boxWidth - metrics.horizontalAdvance(text)) / 2,
-                        box.top() + look.padY + metrics.ascent());
-    painter.setFont(look.font);
-    painter.setPen(look.text);
-    painter.drawText(origin, text);
-    return look.style == CaptionStyle::Plain ? InkOf(text, look.font, origin) : box;
+    const QPoint origin(box.left() + (boxWidth - TextAdvance(look.font, text)) / 2,
+                        box.top() + look.padY + static_cast<int>(std::ceil(look.font.ascent())));
+    const TextMask letters = PaintText(painter, look.font, look.smooth, text, origin, look.text);
+    return look.style == CaptionStyle::Plain ? PlainTruth(letters.box()) : BoxTruth(box);
 }
 
 } // namespace
@@ -278,7 +208,6 @@ Screen DrawScreen(const ScreenOptions &options)
     Screen screen;
     screen.captions = SideCaptions(options.side);
     screen.truth.assign(screen.captions.size(), std::nullopt);
-    screen.boxed = options.style != CaptionStyle::Plain;
     screen.image = QImage(kWidth, kHeight, QImage::Format_RGB32);
 
     const QColor base = dice.chance(0.5) ? dice.colour(10, 90) : dice.colour(150, 240);
@@ -286,18 +215,28 @@ Screen DrawScreen(const ScreenOptions &options)
     PaintBackdrop(painter, screen.image, options.backdrop, dice, base);
     PaintDecorations(painter, dice, base);
 
-    QFont titleFont(QString::fromLatin1(kFamilies[dice.between(0, std::size(kFamilies) - 1)]));
-    titleFont.setPixelSize(dice.between(26, 36));
-    titleFont.setBold(true);
-    painter.setFont(titleFont);
-    painter.setPen(DistinctFrom(dice, BackdropColours(base)));
+    const OutlineFamily &titleFamily =
+        OutlineFamilies()[dice.between(0, static_cast<int>(OutlineFamilies().size()) - 1)];
+    QString problem;
+    const QRawFont titleFont = LoadFont(*titleFamily.bold, dice.between(26, 36), problem);
+    const QColor titleColour = DistinctFrom(dice, BackdropColours(base));
     const QString title =
         options.oddity == Oddity::DecoyTitle
             ? QString::fromStdString(screen.captions.front())
             : QString::fromLatin1(kTitles[dice.between(0, std::size(kTitles) - 1)]);
-    painter.drawText(QRect(0, dice.between(36, 44), kWidth, 44), Qt::AlignCenter, title);
+    const int titleTop = dice.between(36, 44);
+    Look look = ChooseLook(dice, options.style, base, problem);
+    if (!problem.isEmpty()) {
+        screen.problem = problem;
+        screen.image = QImage();
+        return screen;
+    }
+    PaintText(painter, titleFont, true, title,
+              QPoint((kWidth - TextAdvance(titleFont, title)) / 2,
+                     titleTop + (44 - TextHeight(titleFont)) / 2 +
+                         static_cast<int>(std::ceil(titleFont.ascent()))),
+              titleColour);
 
-    Look look = ChooseLook(dice, options.style, base);
     if (options.oddity == Oddity::FaintThinFrames) {
         look.frameWidth = 1;
         const int shift = base.lightness() < 128 ? 45 : -45;
@@ -314,23 +253,23 @@ Screen DrawScreen(const ScreenOptions &options)
         look.fill = Shade(base, dice.between(26, 32));
         look.text = DistinctFrom(dice, BackdropColours(look.fill));
     }
-    const QFontMetrics metrics(look.font);
+    const int textHeight = TextHeight(look.font);
     const int aircraft = ProfileOf(options.side).aircraftRows;
     const int perColumn = aircraft / 2;
     int widest = 0;
     for (const std::string &caption : screen.captions)
-        widest = std::max(widest,
-                          metrics.horizontalAdvance(options.oddity == Oddity::Capitals
+        widest =
+            std::max(widest, TextAdvance(look.font, options.oddity == Oddity::Capitals
                                                         ? QString::fromStdString(caption).toUpper()
                                                         : QString::fromStdString(caption)));
     // Three boxes side by side along the bottom, with room between them.
     const int bottomStep = (kWidth - 40) / 3;
     const int boxWidth = std::min(widest + 2 * look.padX, std::max(widest + 8, bottomStep - 24));
     // Room between the rows past any shadow.
-    const int rowStep = metrics.height() + 2 * look.padY + look.shadowDepth + dice.between(10, 24);
+    const int rowStep = textHeight + 2 * look.padY + look.shadowDepth + dice.between(10, 24);
     const int firstRow = dice.between(100, 130);
     const int columns[2] = {dice.between(20, 70), dice.between(330, 620 - boxWidth)};
-    const int bottomRow = dice.between(392, 470 - metrics.height() - 2 * look.padY);
+    const int bottomRow = dice.between(392, 470 - textHeight - 2 * look.padY);
 
     for (std::size_t row = 0; row < screen.captions.size(); ++row) {
         const int r = static_cast<int>(row);
@@ -347,9 +286,10 @@ Screen DrawScreen(const ScreenOptions &options)
         const QString text = options.oddity == Oddity::Capitals
                                  ? QString::fromStdString(caption).toUpper()
                                  : QString::fromStdString(caption);
-        const QRect truth = PaintCaption(painter, look, text, topLeft, boxWidth, base);
+        const CaptionTruth drawn = PaintCaption(painter, look, text, topLeft, boxWidth, base);
         if (!copy)
-            screen.truth[row] = truth;
+            screen.truth[row] = drawn;
+        const QRect &truth = drawn.rect;
         if (options.oddity == Oddity::Bulleted && options.style == CaptionStyle::Plain) {
             const int size = std::max(4, truth.height() / 2);
             const QRect bullet(truth.left() -

@@ -3,10 +3,12 @@
 // Test screens for the caption finder: varied 640 x 480 selection screens drawn from a seed,
 // with where each caption truly is.
 
+#include "found_check.h"
 #include "model/side.h"
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,10 +64,11 @@ struct ScreenOptions
 
 struct Screen
 {
-    QImage image;                            // 640 x 480, RGB32
-    std::vector<std::string> captions;       // the side's rows in order
-    std::vector<std::optional<QRect>> truth; // where each row's caption is; none if not drawn
-    bool boxed = false;                      // truth is a box's outer edge, else the text's pixels
+    QImage image;                      // 640 x 480, RGB32
+    std::vector<std::string> captions; // the side's rows in order
+    std::vector<std::optional<CaptionTruth>>
+        truth;       // where each row's caption is; none if not drawn
+    QString problem; // why the screen could not be drawn (a font file missing); else empty
 };
 
 // The captions of a side's rows: its aircraft, the two other sides and "EXIT".

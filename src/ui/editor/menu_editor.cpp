@@ -1,5 +1,6 @@
 #include "ui/editor/menu_editor.h"
 
+#include "model/screen.h"
 #include "ui/editor/file_commands.h"
 #include "ui/editor/file_kinds.h"
 #include "ui/editor/file_list.h"
@@ -8,6 +9,7 @@
 #include "ui/editor/help_texts.h"
 #include "ui/editor/message_box.h"
 #include "ui/editor/row_table.h"
+#include "ui/editor/window_places.h"
 #include "ui/locator/accessibility.h"
 #include "ui/locator/history_keys.h"
 #include "ui/locator/rectangle_locator.h"
@@ -24,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,6 +34,11 @@
 namespace menumaker::ui {
 
 namespace {
+
+const QString kEditorPlace = QStringLiteral("windows/editor");
+const QString kLocatorPlace = QStringLiteral("windows/locator");
+// The locator's frame at the first start, before it exists: about the picture's size.
+constexpr QSize kLocatorSizeBefore(kScreenWidth + 8, kScreenHeight + 64);
 
 QString ToQString(const std::string &text)
 {
@@ -48,9 +56,10 @@ QString DraggedPath(const QMimeData *mimeData)
 
 } // namespace
 
-MenuEditor::MenuEditor(QWidget *parent)
+MenuEditor::MenuEditor(QWidget *parent, std::shared_ptr<const CaptionFinding> finding)
     : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      finding_(std::move(finding))
 {
     ReportAsWindow(staticMetaObject);
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
@@ -109,7 +118,7 @@ void MenuEditor::connectControls()
         showWorkingFolder();
         fileList_->setPattern(fileList_->pattern());
     });
-    connect(commands_, &FileCommands::filesMade, folderLabel_, &FolderLabel::setNote);
+    connect(commands_, &FileCommands::filesMade, folderLabel_, &FolderLabel::setReport);
     // The locator is made now, hidden as ever, so that its markers follow the file's rectangles.
     connect(commands_, &FileCommands::menuFileAboutToBeTaken, this, [this] { ensureLocator(); });
 }
@@ -166,11 +175,72 @@ void MenuEditor::selectRow(int row)
     if (!model_.pictureChosen()) {
         if (!chosenFileRefusal_.isEmpty())
             ShowWarning(this, chosenFileRefusal_);
+        else
+            folderLabel_->setNote(RectangleLocator::choosePictureFirstText());
         return;
     }
-    locator.show();
-    locator.raise();
-    locator.activateWindow();
+    showLocator();
+}
+
+void MenuEditor::showLocator(bool activate)
+{
+    if (!locatorPlaced_) {
+        placeLocator();
+        locatorPlaced_ = true;
+    }
+    locator_->show();
+    locator_->raise();
+    if (activate)
+        locator_->activateWindow();
+}
+
+void MenuEditor::rememberPlacesIn(QSettings *settings)
+{
+    places_ = settings;
+    placeOnShow_ = places_ != nullptr;
+    if (placeOnShow_ && isVisible())
+        placeEditor();
+}
+
+void MenuEditor::showEvent(QShowEvent *event)
+{
+    // The window has its final size only now, just before it appears.
+    if (placeOnShow_)
+        placeEditor();
+    QWidget::showEvent(event);
+}
+
+void MenuEditor::placeEditor()
+{
+    placeOnShow_ = false;
+    const QSize size = frameSize();
+    const QVariant place = places_->value(kEditorPlace);
+    if (place.isValid() && place.canConvert<QPoint>())
+        move(PlaceOnScreen(QRect(place.toPoint(), size), AvailableScreenAreas()));
+    else if (const QList<QRect> areas = AvailableScreenAreas(); !areas.isEmpty())
+        move(FirstPlace(size, kLocatorSizeBefore, areas.first()));
+}
+
+void MenuEditor::placeLocator()
+{
+    // The window system adds the same frame to both windows.
+    const QRect editor = frameGeometry();
+    const QSize frame = editor.size() - geometry().size() + locator_->size();
+    const QVariant place = places_ ? places_->value(kLocatorPlace) : QVariant();
+    if (place.isValid() && place.canConvert<QPoint>())
+        locator_->move(PlaceOnScreen(QRect(place.toPoint(), frame), AvailableScreenAreas()));
+    else
+        locator_->move(PlaceBeside(editor, frame, AvailableScreenAreas()));
+}
+
+void MenuEditor::rememberPlaces()
+{
+    if (!places_)
+        return;
+    places_->setValue(kEditorPlace, pos());
+    if (locator_ && locatorPlaced_)
+        places_->setValue(kLocatorPlace, locator_->pos());
+    places_->sync();
 }
 
 void MenuEditor::exitProgram()
@@ -207,6 +277,7 @@ void MenuEditor::askBeforeExit()
 
 void MenuEditor::endProgram()
 {
+    rememberPlaces();
     if (locator_)
         locator_->hide();
     hide();
@@ -288,7 +359,7 @@ RectangleLocator &MenuEditor::ensureLocator()
 {
     if (!locator_) {
         // A window of its own, not a child: the editor must be able to come above it.
-        locator_ = std::make_unique<RectangleLocator>(model_, history_);
+        locator_ = std::make_unique<RectangleLocator>(model_, history_, nullptr, finding_);
         locator_->setBringEditorToFront([this] { bringToFront(); });
         locator_->setAcceptDrops(true);
         locator_->installEventFilter(this);
@@ -311,6 +382,8 @@ void MenuEditor::showInformation(const QString &title, const QString &message, c
 void MenuEditor::showChange(const ModelChange &change)
 {
     updateActions();
+    if (change.kind == ModelChange::Kind::PictureChosen && model_.pictureChosen())
+        folderLabel_->setNote({});
     if (change.kind == ModelChange::Kind::Everything)
         showSide();
     if (change.kind == ModelChange::Kind::Everything ||

@@ -17,9 +17,11 @@ class QMenuBar;
 class QMessageBox;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 
 namespace menumaker::ui {
 
+class CaptionFinding;
 class FileCommands;
 class FileList;
 class FolderLabel;
@@ -28,13 +30,15 @@ class RowTable;
 
 // The main window: the side choice, the picture name, the image file list, the row table and
 // the file commands, with the menu bar over them and the working folder under them. It owns
-// the EditorModel and its history, and the locator window that measures on the picture.
+// the EditorModel and its history, and the locator window that measures on the picture. The locator
+// measures with `finding`, by default the caption finder that reads with Tesseract.
 class MenuEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit MenuEditor(QWidget *parent = nullptr);
+    explicit MenuEditor(QWidget *parent = nullptr,
+                        std::shared_ptr<const CaptionFinding> finding = nullptr);
     ~MenuEditor() override;
 
     EditorModel &model() { return model_; }
@@ -44,12 +48,20 @@ public:
     // editor, hidden when closed.
     RectangleLocator *locator() const;
 
+    // Puts the editor where it was when the program last ended, or at the first start where
+    // the locator has room beside it, and the locator where it was when it first shows; both
+    // kept on the screens there are now. The places are written back to `settings` when the
+    // program ends. Without a call the editor opens where the window system puts it and
+    // nothing is remembered; the locator opens beside it all the same.
+    void rememberPlacesIn(QSettings *settings);
+
     // See FileCommands.
     bool openFolder(const QString &path);
     bool openMenuFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -71,6 +83,11 @@ private:
     bool chooseImage(const QString &path);
     void showWorkingFolder();
     void selectRow(int row);
+    // Shows and raises the locator, placed at its first showing.
+    void showLocator(bool activate = true);
+    void placeEditor();
+    void placeLocator();
+    void rememberPlaces();
     // Asks first when the table holds changes no file has.
     void exitProgram();
     void askBeforeExit();
@@ -115,7 +132,11 @@ private:
     QAction *findCaptionsAction_ = nullptr;
     QPointer<QMessageBox> exitQuestion_;
 
+    std::shared_ptr<const CaptionFinding> finding_;
     std::unique_ptr<RectangleLocator> locator_;
+    bool locatorPlaced_ = false;
+    QSettings *places_ = nullptr;
+    bool placeOnShow_ = false;
 };
 
 } // namespace menumaker::ui

@@ -6,6 +6,7 @@
 #include "ui/editor/form_controls.h"
 #include "ui/editor/menu_editor.h"
 #include "ui/editor/row_table.h"
+#include "ui/editor/side_option.h"
 #include "ui/editor/side_texts.h"
 #include "ui/editor/twip_layout.h"
 
@@ -52,7 +53,7 @@ void MenuEditor::createControls()
     sideGroup_ = new QButtonGroup(this);
     constexpr std::array<int, kSideCount> sideOptionTops{48, 336, 648};
     for (int i = 0; i < kSideCount; ++i) {
-        auto *option = new QRadioButton(ToQString(SideCaption(static_cast<Side>(i))), frame1);
+        auto *option = new SideOption(ToQString(SideCaption(static_cast<Side>(i))), frame1);
         option->setObjectName(IndexedName("Option1", i));
         layout.place(option, 96, sideOptionTops[i], kSideOptionWidth, 252);
         layout.fitText(*option, QStyle::SE_RadioButtonContents);
@@ -62,6 +63,7 @@ void MenuEditor::createControls()
     }
     auto *pictureNameLabel = new QLabel(tr("Picfile Name"), frame1);
     pictureNameLabel->setObjectName("Label1");
+    pictureNameLabel->setTextFormat(Qt::PlainText);
     layout.place(pictureNameLabel, 1080, 24, 1452, 216);
     layout.fitText(*pictureNameLabel, {pictureNameLabel->text()});
     pictureNameField_ = NewField(frame1, "Text1");

@@ -70,19 +70,16 @@ void MenuEditor::updateActions()
     loadAction_->setEnabled(sideChosen);
     undoAction_->setEnabled(history_.canUndo());
     redoAction_->setEnabled(history_.canRedo());
-    findCaptionsAction_->setEnabled(model_.pictureChosen() &&
-                                    !(locator_ && locator_->isFindingCaptions()));
+    findCaptionsAction_->setEnabled(locator_ && locator_->canFindCaptions());
 }
 
 void MenuEditor::findCaptions()
 {
-    if (!model_.pictureChosen())
+    if (!locator_ || !locator_->canFindCaptions())
         return;
     // The markers of the rows found show on the picture.
-    RectangleLocator &locator = ensureLocator();
-    locator.show();
-    locator.raise();
-    locator.findCaptions();
+    showLocator(false);
+    locator_->findCaptions();
 }
 
 void MenuEditor::showFindingCaptions(bool finding)

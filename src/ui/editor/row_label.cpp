@@ -13,6 +13,7 @@ namespace menumaker::ui {
 RowLabel::RowLabel(QWidget *parent) : QLabel(parent)
 {
     InstallRowLabelAccessibility();
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

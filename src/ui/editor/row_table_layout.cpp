@@ -89,6 +89,7 @@ void RowTable::createControls(TwipLayout &layout, const QRect &twips, const Side
 
     planeRow_ = new QLabel(captionGroup_);
     planeRow_->setObjectName("PlaneRow");
+    planeRow_->setTextFormat(Qt::PlainText);
     planeRow_->setAccessibleName(tr("Current row"));
     planeRow_->hide();
 

@@ -108,7 +108,7 @@ void TwipLayout::fitTitle(const QGroupBox &group)
 
 void TwipLayout::apply()
 {
-    scale_ = TwipScale::ForFont(client_.fontMetrics());
+    scale_ = TwipScale::forFont(client_.fontMetrics());
     for (const Placement &placement : placements_) {
         if (!placement.needs)
             continue;

@@ -19,7 +19,7 @@ class QWidget;
 namespace menumaker::ui {
 
 // Places the controls of a fixed-size client area, each at its place in twips, at the scale of
-// the font in use: the font's own scale (TwipScale::ForFont), or a larger one where a text would
+// the font in use: the font's own scale (TwipScale::forFont), or a larger one where a text would
 // not show whole otherwise. Whenever the client area's font changes, it places them again.
 class TwipLayout : public QObject
 {

@@ -18,7 +18,7 @@ public:
     // The density the windows were designed for.
     constexpr TwipScale() = default;
 
-    static TwipScale ForFont(const QFontMetrics &metrics)
+    static TwipScale forFont(const QFontMetrics &metrics)
     {
         return TwipScale(metrics.height(), kDesignTwipsPerPixel * kDesignLineHeight);
     }

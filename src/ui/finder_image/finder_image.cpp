@@ -1,5 +1,6 @@
 #include "ui/finder_image/finder_image.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -28,6 +29,13 @@ std::optional<ScreenRect> OnScreen(const detect::PixelRect &rect)
     if (right <= left || bottom <= top)
         return std::nullopt;
     return ScreenRect{left, top, right - left, bottom - top};
+}
+
+QString NoCaptionSearchText(const QString &problem)
+{
+    return QCoreApplication::translate("menumaker::ui::CaptionFinder",
+                                       "No caption could be looked for: %1")
+        .arg(problem);
 }
 
 } // namespace menumaker::ui

@@ -4,6 +4,7 @@
 #include "model/screen.h"
 
 #include <QImage>
+#include <QString>
 #include <optional>
 
 namespace menumaker::ui {
@@ -15,5 +16,8 @@ detect::Rgb8Image ToRgb8Image(const QImage &image);
 // The part of a rectangle found on the picture that lies on the host screen; nothing when
 // none of it does.
 std::optional<ScreenRect> OnScreen(const detect::PixelRect &rect);
+
+// What the windows and the command line say when the finder could make no search at all.
+QString NoCaptionSearchText(const QString &problem);
 
 } // namespace menumaker::ui

@@ -1,6 +1,7 @@
 #include "ui/image_file/image_file_check.h"
 
 #include <QCoreApplication>
+#include <QtNumeric>
 #include <cstdint>
 #include <cstdlib>
 
@@ -121,7 +122,13 @@ QString BmpReason(const QByteArray &bytes)
     case kBiBitfields:
     case kBiAlphaBitfields: {
         const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
-        const qint64 end = offset + rowBytes * rows;
+        qint64 pixelBytes = 0;
+        qint64 end = 0;
+        if (qMulOverflow(rowBytes, rows, &pixelBytes) || qAddOverflow(offset, pixelBytes, &end))
+            return Translated("The BMP file is cut short: its %1 x %2 pixels need more bytes "
+                              "than any file has")
+                .arg(width)
+                .arg(rows);
         if (end > size)
             return Translated("The BMP file is cut short: its %1 x %2 pixels end at byte %3, "
                               "the file has %4 bytes")

@@ -41,6 +41,7 @@ DragFeedback::DragFeedback(QWidget *view)
 
     readout_->setObjectName(QStringLiteral("dragReadout"));
     readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->setTextFormat(Qt::PlainText);
     readout_->setForegroundRole(QPalette::ToolTipText);
     readout_->setBackgroundRole(QPalette::ToolTipBase);
     readout_->setAutoFillBackground(true);

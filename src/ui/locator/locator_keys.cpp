@@ -14,12 +14,12 @@ QString Translated(const char *text)
     return QCoreApplication::translate("LocatorKeys", text);
 }
 
-QList<LocatorKeyStroke> Arrows(Qt::KeyboardModifiers modifiers)
+QList<LocatorKeyStroke> Arrows(Qt::KeyboardModifiers modifiers, int step)
 {
-    return {{modifiers | Qt::Key_Left, {-1, 0}},
-            {modifiers | Qt::Key_Right, {1, 0}},
-            {modifiers | Qt::Key_Up, {0, -1}},
-            {modifiers | Qt::Key_Down, {0, 1}}};
+    return {{modifiers | Qt::Key_Left, {-step, 0}},
+            {modifiers | Qt::Key_Right, {step, 0}},
+            {modifiers | Qt::Key_Up, {0, -step}},
+            {modifiers | Qt::Key_Down, {0, step}}};
 }
 
 QList<LocatorKeyStroke> Strokes(const QList<QKeySequence> &keys)
@@ -39,6 +39,9 @@ QList<QKeySequence> NamedKeys(const QList<LocatorKeyStroke> &strokes)
     return keys;
 }
 
+// The step of Ctrl with the arrow keys, for the way across the picture.
+constexpr int kLongStep = 10;
+
 } // namespace
 
 const std::vector<LocatorKey> &LocatorKeys()
@@ -48,14 +51,20 @@ const std::vector<LocatorKey> &LocatorKeys()
          {{Qt::Key_F}},
          QT_TRANSLATE_NOOP("LocatorKeys", "find every row's caption on the picture and measure it"),
          QT_TRANSLATE_NOOP("LocatorKeys", "find all")},
-        {LocatorAction::Move, Arrows(Qt::NoModifier),
+        {LocatorAction::Move, Arrows(Qt::NoModifier, 1),
          QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by one unit"),
          QT_TRANSLATE_NOOP("LocatorKeys", "move"), QT_TRANSLATE_NOOP("LocatorKeys", "Arrows")},
-        {LocatorAction::Resize, Arrows(Qt::ShiftModifier),
+        {LocatorAction::Move, Arrows(Qt::ControlModifier, kLongStep),
+         QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by ten units"), nullptr},
+        {LocatorAction::Resize, Arrows(Qt::ShiftModifier, 1),
          QT_TRANSLATE_NOOP("LocatorKeys",
                            "make the rectangle wider, narrower, taller or shorter by one unit"),
          QT_TRANSLATE_NOOP("LocatorKeys", "size"),
          QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrows")},
+        {LocatorAction::Resize, Arrows(Qt::ControlModifier | Qt::ShiftModifier, kLongStep),
+         QT_TRANSLATE_NOOP("LocatorKeys",
+                           "make the rectangle wider, narrower, taller or shorter by ten units"),
+         nullptr},
         {LocatorAction::NextRow,
          {{Qt::Key_Tab}, {Qt::Key_PageDown}},
          QT_TRANSLATE_NOOP("LocatorKeys", "next row"),

@@ -12,6 +12,7 @@ MarkerLabel::MarkerLabel(int row, QWidget *parent)
     : QLabel(parent), row_(row), tag_(new MarkerTag(row, parent))
 {
     setObjectName(QStringLiteral("Label2_%1").arg(row));
+    setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(false);

@@ -16,6 +16,9 @@ constexpr int kBoxGap = 2;
 constexpr int kBorder = 1;
 constexpr int kPaddingX = 3;
 constexpr int kPaddingY = 1;
+// The letters' size in the picture's pixels: the picture keeps its 640 x 480 at any desktop
+// font, and so do the tags, a little smaller than the captions of a host screen.
+constexpr int kLetterPixels = 11;
 
 QRect HeldInside(QRect rect, const QRect &area)
 {
@@ -35,7 +38,12 @@ bool IsClear(const QRect &rect, const std::vector<QRect> &taken)
 MarkerTag::MarkerTag(int row, QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("markerTag_%1").arg(row));
+    // Only the size is the tag's own; the family and the rest follow the desktop's font.
+    QFont letters;
+    letters.setPixelSize(kLetterPixels);
+    setFont(letters);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextFormat(Qt::PlainText);
     setContentsMargins(kBorder + kPaddingX, kBorder + kPaddingY, kBorder + kPaddingX,
                        kBorder + kPaddingY);
     setAlignment(Qt::AlignCenter);
@@ -62,9 +70,10 @@ void MarkerTag::paintEvent(QPaintEvent *)
 
 void MarkerTag::changeEvent(QEvent *event)
 {
+    // The label first takes the new font's measures; the tag's size follows them.
+    QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         setCaption(caption_);
-    QLabel::changeEvent(event);
 }
 
 QRect TagPlace(QSize size, const QRect &box, const std::vector<QRect> &taken, const QRect &area)

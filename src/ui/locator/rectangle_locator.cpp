@@ -1,8 +1,10 @@
 #include "ui/locator/rectangle_locator.h"
 
 #include "model/editor_model.h"
+#include "ui/finder_image/finder_image.h"
 #include "ui/locator/accessibility.h"
-#include "ui/locator/caption_search.h"
+#include "ui/locator/caption_finding.h"
+#include "ui/locator/caption_search_controller.h"
 #include "ui/locator/focus_frame.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/marker_label.h"
@@ -36,11 +38,6 @@ QRect RowRect(const MenuRow &row)
                          row.text(RowField::Width), row.text(RowField::Height));
 }
 
-bool IsRectangleField(RowField field)
-{
-    return field != RowField::Caption;
-}
-
 QString PositionText(QPoint position)
 {
     return RectangleLocator::tr("x %1, y %2").arg(position.x()).arg(position.y());
@@ -54,7 +51,8 @@ bool HasNoRectangle(const MenuRow &row)
 
 } // namespace
 
-RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent)
+RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWidget *parent,
+                                   std::shared_ptr<const CaptionFinding> finding)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       model_(model), history_(history)
@@ -73,19 +71,22 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     for (int row = 0; row < EditorModel::kRowCount; ++row) {
         markers_[row] = new MarkerLabel(row, view_);
         connect(markers_[row], &MarkerLabel::clickedAway, this,
-                &RectangleLocator::arrangeMarkerTags);
+                [this, row] { markerClickedAway(row); });
     }
 
     fileNameLabel_ = new QLabel(this);
     fileNameLabel_->setObjectName(QStringLiteral("Label1"));
+    fileNameLabel_->setTextFormat(Qt::PlainText);
     fileNameLabel_->setAlignment(Qt::AlignCenter);
     setFileName({});
     positionLabel_ = new QLabel(this);
     positionLabel_->setObjectName(QStringLiteral("Position"));
+    positionLabel_->setTextFormat(Qt::PlainText);
     positionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     showPosition({});
     keyHint_ = new QLabel(this);
     keyHint_->setObjectName(QStringLiteral("KeyHint"));
+    keyHint_->setTextFormat(Qt::PlainText);
     keyHint_->setAlignment(Qt::AlignCenter);
     keyHint_->setWordWrap(true);
     // Its text is its name, so that the keys and "Finding captions…" are read.
@@ -97,16 +98,23 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     connect(view_, &PictureView::rightPressed, this, &RectangleLocator::bringEditorToFront);
     connect(view_, &PictureView::measured, this, &RectangleLocator::measure);
     connect(view_, &PictureView::clicked, this, &RectangleLocator::measureCaptionAt);
-    captionSearch_ = new CaptionSearch(this);
-    connect(captionSearch_, &CaptionSearch::runningChanged, this,
+    captionSearch_ =
+        new CaptionSearchController(finding ? std::move(finding) : OcrCaptionFinding(), this);
+    connect(captionSearch_, &CaptionSearchController::runningChanged, this,
             &RectangleLocator::showFindingCaptions);
-    connect(captionSearch_, &CaptionSearch::finished, this, &RectangleLocator::takeFoundCaptions);
+    connect(captionSearch_, &CaptionSearchController::lookingChanged, this,
+            &RectangleLocator::showLookingAtPicture);
+    connect(captionSearch_, &CaptionSearchController::finished, this,
+            &RectangleLocator::takeFoundCaptions);
     connect(view_, &PictureView::hovered, this,
             [this](QPoint position) { showPosition(PositionText(position)); });
     connect(view_, &PictureView::hoverEnded, this, [this] { showPosition({}); });
     view_->setAccessibleDescription(LocatorKeysHelpText().replace(QLatin1Char('\n'), "; "));
     registration_ =
         model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
+    // A locator made after the table was filled shows its markers at once.
+    showTable();
+    arrangeMarkerTags();
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
 }
 
@@ -218,16 +226,32 @@ void RectangleLocator::measure(const QRect &rect)
 
 void RectangleLocator::measureCaptionAt(QPoint position)
 {
-    const std::optional<ScreenRect> caption = captionSearch_->regionAt(position);
+    const RegionAnswer answer = captionSearch_->regionAt(position);
+    if (answer.stillLooking) {
+        clickWhileLooking_ = true;
+        showKeyLine();
+        return;
+    }
+    const std::optional<ScreenRect> caption = answer.region;
     if (!caption)
         return;
     history_.endRun();
     placeCurrentRow(QRect(caption->left, caption->top, caption->width, caption->height));
 }
 
+bool RectangleLocator::canFindCaptions() const
+{
+    return model_.pictureChosen() && captionSearch_->hasPicture() && !captionSearch_->isRunning();
+}
+
+QString RectangleLocator::choosePictureFirstText()
+{
+    return tr("Choose the screenshot in the list first (.BMP, .JPG, .GIF or All)");
+}
+
 bool RectangleLocator::findCaptions()
 {
-    if (captionSearch_->isRunning() || !captionSearch_->hasPicture())
+    if (!canFindCaptions())
         return false;
     std::vector<std::string> captions;
     searchedRows_.clear();
@@ -246,9 +270,42 @@ bool RectangleLocator::isFindingCaptions() const
     return captionSearch_->isRunning();
 }
 
+bool RectangleLocator::isLookingAtPicture() const
+{
+    return captionSearch_->isLooking();
+}
+
+void RectangleLocator::showKeyLine()
+{
+    if (captionSearch_->isRunning())
+        keyHint_->setText(tr("Finding captions…"));
+    else if (clickWhileLooking_ && captionSearch_->isLooking())
+        keyHint_->setText(tr("Still looking at the picture for its captions: click again in a "
+                             "moment, or drag over the caption"));
+    else if (!notice_.isEmpty())
+        keyHint_->setText(notice_);
+    else
+        keyHint_->setText(LocatorKeyHintText());
+}
+
+void RectangleLocator::showLookingAtPicture(bool looking)
+{
+    if (!looking)
+        clickWhileLooking_ = false;
+    showKeyLine();
+}
+
+void RectangleLocator::showNotice(const QString &notice)
+{
+    if (notice == notice_)
+        return;
+    notice_ = notice;
+    showKeyLine();
+}
+
 void RectangleLocator::showFindingCaptions(bool finding)
 {
-    keyHint_->setText(finding ? tr("Finding captions…") : LocatorKeyHintText());
+    showKeyLine();
     if (finding) {
         setCursor(Qt::WaitCursor);
         view_->setCursor(Qt::WaitCursor);
@@ -265,30 +322,43 @@ void RectangleLocator::takeFoundCaptions(const FoundCaptions &found)
     std::vector<std::pair<int, ScreenRect>> measured;
     for (std::size_t i = 0; i < searchedRows_.size(); ++i) {
         const int row = searchedRows_[i];
-        if (i < found.rects.size() && found.rects[i])
+        if (i < found.rects.size() && found.rects[i]) {
             measured.emplace_back(row, *found.rects[i]);
-        else
-            missing << tr("Row %1: %2")
-                           .arg(row + 1)
-                           .arg(QString::fromStdString(model_.rowText(row, RowField::Caption)));
+            continue;
+        }
+        const QString caption = QString::fromStdString(model_.rowText(row, RowField::Caption));
+        const QString reason = i < found.reasons.size() ? found.reasons[i] : QString();
+        missing << (reason.isEmpty() ? tr("Row %1: %2").arg(row + 1).arg(caption)
+                                     : tr("Row %1: %2 (%3)").arg(row + 1).arg(caption, reason));
     }
     if (found.problem.isEmpty() && !measured.empty()) {
         // The search is a step of its own, whatever the keys did before it.
         history_.endRun();
         model_.setRowRects(measured);
     }
+    QStringList paragraphs;
     if (!found.problem.isEmpty())
-        showFindMessage(tr("No caption could be looked for: %1").arg(found.problem));
+        paragraphs << NoCaptionSearchText(found.problem);
     else if (!missing.isEmpty())
-        showFindMessage(tr("These captions were not found on the picture; their rows keep "
-                           "their rectangles:\n%1")
-                            .arg(missing.join(QLatin1Char('\n'))));
+        paragraphs << tr("These captions were not found on the picture; their rows keep "
+                         "their rectangles:\n%1")
+                          .arg(missing.join(QLatin1Char('\n')));
+    if (found.croppedToScreen)
+        paragraphs << tr("The picture is larger than the screen: only its top-left %1 x %2, "
+                         "the screen's area, was looked at.")
+                          .arg(kScreenWidth)
+                          .arg(kScreenHeight);
+    if (!paragraphs.isEmpty())
+        showFindMessage(paragraphs.join(QStringLiteral("\n\n")));
 }
 
 void RectangleLocator::showFindMessage(const QString &text)
 {
     auto *box =
-        new QMessageBox(QMessageBox::Information, tr("Find Captions"), text, QMessageBox::Ok, this);
+        new QMessageBox(QMessageBox::Information, tr("Find Captions"), {}, QMessageBox::Ok, this);
+    // Captions are the user's: a caption like "<img src=...>" would otherwise be markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     box->setObjectName(QStringLiteral("FindCaptionsMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The windows stay usable while it is open.
@@ -298,6 +368,7 @@ void RectangleLocator::showFindMessage(const QString &text)
 
 void RectangleLocator::placeCurrentRow(const QRect &rect)
 {
+    showNotice({});
     const int row = model_.currentRow();
     lastPlaced_ = rect;
     model_.setRowRect(row, ToScreenRect(rect));
@@ -326,6 +397,7 @@ bool RectangleLocator::focusNextPrevChild(bool next)
 
 void RectangleLocator::perform(const LocatorKeyMatch &key)
 {
+    showNotice({});
     switch (key.action) {
     case LocatorAction::Move:
     case LocatorAction::Resize:
@@ -352,7 +424,11 @@ void RectangleLocator::perform(const LocatorKeyMatch &key)
         break;
     case LocatorAction::FindAll:
         view_->cancelDrag();
-        findCaptions();
+        // The picture shown stays after a side change, but it is for the side chosen before.
+        if (!model_.pictureChosen())
+            showNotice(choosePictureFirstText());
+        else
+            findCaptions();
         break;
     }
 }
@@ -375,7 +451,13 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
     const MenuRow &row = model_.row(current);
     // A row not measured yet starts from the rectangle placed last: the captions of a screen
     // are mostly of one size, so the keys then only have to move it.
-    const QRect rect = HasNoRectangle(row) && lastPlaced_ ? *lastPlaced_ : RowRect(row);
+    if (HasNoRectangle(row) && !lastPlaced_) {
+        // A rectangle of no size at the corner would be no measurement.
+        showNotice(tr("No rectangle yet: drag over the caption or click it, then the arrow "
+                      "keys move and size it."));
+        return;
+    }
+    const QRect rect = HasNoRectangle(row) ? *lastPlaced_ : RowRect(row);
     // A run of nudges on one row is undone as one step.
     history_.continueRun("nudge " + std::to_string(current));
     placeCurrentRow(resize ? ResizedOnScreen(rect, dx, dy) : MovedOnScreen(rect, dx, dy));
@@ -383,6 +465,7 @@ void RectangleLocator::nudgeCurrentRow(int dx, int dy, bool resize)
 
 void RectangleLocator::showRowInTitle(int row)
 {
+    titleNamesRow_ = true;
     setWindowTitle(ShownText(QString::fromStdString(model_.rowText(row, RowField::Caption))) +
                    QLatin1String(kTitleSuffix));
 }
@@ -394,33 +477,34 @@ void RectangleLocator::onModelChanged(const ModelChange &change)
         showRowInTitle(change.row);
         break;
     case ModelChange::Kind::RowText:
-        if (IsRectangleField(change.field))
-            followRowTexts(change.row);
+        if (change.field == RowField::Caption && change.row == model_.currentRow() &&
+            titleNamesRow_)
+            showRowInTitle(change.row);
+        showMarker(change.row);
         break;
     case ModelChange::Kind::Measured:
-        for (const int row : change.rows)
-            placeMarker(row);
+        for (const int row : change.rows) {
+            clickedAway_[row] = false;
+            showMarker(row);
+        }
         break;
     case ModelChange::Kind::Everything:
         // Captions found for one side are no rectangles for another.
         if (model_.side() != searchedSide_)
             captionSearch_->drop();
-        followTable();
+        showTable();
+        if (titleNamesRow_)
+            showRowInTitle(model_.currentRow());
         break;
-    case ModelChange::Kind::PictureName:
     case ModelChange::Kind::PictureChosen:
+        if (model_.pictureChosen())
+            showNotice({});
+        return;
+    case ModelChange::Kind::PictureName:
         return;
     }
     arrangeMarkerTags();
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
-}
-
-void RectangleLocator::followRowTexts(int row)
-{
-    MarkerLabel *marker = markers_[row];
-    if (marker->isHidden())
-        return;
-    marker->setGeometry(RowRect(model_.row(row)));
 }
 
 void RectangleLocator::arrangeMarkerTags()
@@ -434,26 +518,36 @@ void RectangleLocator::arrangeMarkerTags()
             taken.push_back(tag);
 }
 
-void RectangleLocator::placeMarker(int row)
+void RectangleLocator::markerClickedAway(int row)
 {
-    hiddenWithItsRectangle_[row] = false;
-    markers_[row]->place(QString::fromStdString(model_.rowText(row, RowField::Caption)),
-                         RowRect(model_.row(row)));
+    clickedAway_[row] = true;
+    arrangeMarkerTags();
 }
 
-void RectangleLocator::followTable()
+void RectangleLocator::showMarker(int row)
 {
-    for (int row = 0; row < EditorModel::kRowCount; ++row) {
-        const bool noRectangle = HasNoRectangle(model_.row(row));
-        if (hiddenWithItsRectangle_[row] && !noRectangle) {
-            placeMarker(row);
-        } else if (noRectangle && !markers_[row]->isHidden()) {
-            markers_[row]->hide();
-            hiddenWithItsRectangle_[row] = true;
-        } else {
-            followRowTexts(row);
-        }
+    const MenuRow &values = model_.row(row);
+    MarkerLabel *marker = markers_[row];
+    if (!values.active || HasNoRectangle(values)) {
+        marker->hide();
+        shownRects_[row].reset();
+        return;
     }
+    const QRect rect = RowRect(values);
+    if (shownRects_[row] != rect)
+        clickedAway_[row] = false;
+    shownRects_[row] = rect;
+    if (clickedAway_[row]) {
+        marker->hide();
+        return;
+    }
+    marker->place(QString::fromStdString(values.caption()), rect);
+}
+
+void RectangleLocator::showTable()
+{
+    for (int row = 0; row < EditorModel::kRowCount; ++row)
+        showMarker(row);
 }
 
 } // namespace menumaker::ui

@@ -19,4 +19,9 @@ QString ShownText(const QString &text)
         .arg(text.size());
 }
 
+QString PlainToolTip(const QString &text)
+{
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
 } // namespace menumaker::ui

@@ -1,10 +1,13 @@
 // The program's icon shows without any installed theme icon and without an SVG reader: the
 // PNGs built into the program give every size a desktop asks for.
 
+#include "qt_test_main.h"
 #include "ui/editor/application_icon.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QTest>
+#include <QWidget>
 
 using namespace menumaker::ui;
 
@@ -15,6 +18,7 @@ class ApplicationIconTest : public QObject
 private slots:
     void everySizeIsBuiltIn_data();
     void everySizeIsBuiltIn();
+    void windowsTakeItAfterTheFirstFrame();
 };
 
 void ApplicationIconTest::everySizeIsBuiltIn_data()
@@ -44,5 +48,21 @@ void ApplicationIconTest::everySizeIsBuiltIn()
     QCOMPARE(reader.format(), QByteArray("png"));
 }
 
-QTEST_MAIN(ApplicationIconTest)
+// Start-up sets it once the editor has drawn: not before, and then for every window.
+void ApplicationIconTest::windowsTakeItAfterTheFirstFrame()
+{
+    QWidget first;
+    SetApplicationIconAfterFirstFrame(first);
+    first.show();
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+
+    QCOMPARE(QApplication::windowIcon().availableSizes(), ApplicationIcon().availableSizes());
+    QCOMPARE(first.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QWidget second;
+    QCOMPARE(second.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+MENUMAKER_QTEST_MAIN(ApplicationIconTest)
 #include "application_icon_test.moc"

@@ -2,6 +2,7 @@
 // labels that are buttons, can be pressed and tell which row is current.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/picture_view.h"
 
@@ -273,5 +274,5 @@ void EditorAccessibilityTest::undoAnnouncesOnlyWhatChanged()
     QVERIFY2(named == expected, qPrintable(heard.join(' ')));
 }
 
-QTEST_MAIN(EditorAccessibilityTest)
+MENUMAKER_QTEST_MAIN(EditorAccessibilityTest)
 #include "editor_accessibility_test.moc"

@@ -2,6 +2,7 @@
 // when the files hold the table as it is.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -59,5 +60,5 @@ void EditorExitTest::endsTheProgram()
         QVERIFY(!editor->locator()->isVisible());
 }
 
-QTEST_MAIN(EditorExitTest)
+MENUMAKER_QTEST_MAIN(EditorExitTest)
 #include "editor_exit_test.moc"

@@ -3,6 +3,7 @@
 // highlighted file's. Only a try to measure on such a file brings up the reason.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -121,5 +122,5 @@ void EditorFileBrowsingTest::undoInTheLocatorReachesTheFields()
     QVERIFY(locator->marker(2)->isVisible());
 }
 
-QTEST_MAIN(EditorFileBrowsingTest)
+MENUMAKER_QTEST_MAIN(EditorFileBrowsingTest)
 #include "editor_file_browsing_test.moc"

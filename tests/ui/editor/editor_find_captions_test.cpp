@@ -1,9 +1,14 @@
-// Edit > Find Captions measures every row on the chosen picture, from the editor.
+// Edit > Find Captions measures every row on the chosen picture, from the editor, with a fake
+// finder that finds each caption on its box of the example screen.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QAction>
 #include <QThreadPool>
+#include <map>
+#include <memory>
+#include <string>
 
 using namespace menumaker;
 using namespace menumaker::ui;
@@ -11,8 +16,7 @@ using namespace menumaker::ui::testing;
 
 namespace {
 
-// Long enough for Tesseract under the sanitizers.
-constexpr int kSearchTimeout = 120000;
+using locator_test::FakeCaptionFinding;
 
 QRect FieldsRect(const MenuEditor &editor, int row)
 {
@@ -20,14 +24,6 @@ QRect FieldsRect(const MenuEditor &editor, int row)
                  Field(editor, row, RowField::Top)->text().toInt(),
                  Field(editor, row, RowField::Width)->text().toInt(),
                  Field(editor, row, RowField::Height)->text().toInt());
-}
-
-bool Near(const QRect &a, const QRect &b)
-{
-    const QMargins apart(a.left() - b.left(), a.top() - b.top(), a.right() - b.right(),
-                         a.bottom() - b.bottom());
-    return std::abs(apart.left()) <= 2 && std::abs(apart.top()) <= 2 &&
-           std::abs(apart.right()) <= 2 && std::abs(apart.bottom()) <= 2;
 }
 
 } // namespace
@@ -44,11 +40,17 @@ private slots:
         WorkingDirectory directory;
         QVERIFY(QFile::copy(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"),
                             directory.path("hangarg.bmp")));
-        auto editor = OpenEditor();
+        const auto finding = std::make_shared<FakeCaptionFinding>();
+        auto editor = OpenEditor(finding);
         QVERIFY(editor);
         auto *find = editor->findChild<QAction *>("FindCaptionsAction");
         QVERIFY(find);
         ClickSide(*editor, kAxis);
+        std::map<std::string, QRect> boxes;
+        for (int row = 0; row < EditorModel::kRowCount; ++row)
+            boxes[editor->model().rowText(row, RowField::Caption)] = ExampleCaptionBox(row);
+        finding->setCaptions(boxes);
+        finding->holdSearches(true);
         QVERIFY(!find->isEnabled());
         QVERIFY(ClickFile(*editor, "hangarg.bmp"));
         QVERIFY(find->isEnabled());
@@ -60,13 +62,13 @@ private slots:
         QVERIFY(!find->isEnabled());
         QCOMPARE(editor->cursor().shape(), Qt::WaitCursor);
         QCOMPARE(locator->cursor().shape(), Qt::WaitCursor);
-        QTRY_VERIFY_WITH_TIMEOUT(!locator->isFindingCaptions(), kSearchTimeout);
+        finding->holdSearches(false);
+        QTRY_VERIFY(!locator->isFindingCaptions());
 
         QVERIFY(find->isEnabled());
         QCOMPARE(editor->cursor().shape(), Qt::ArrowCursor);
         for (int row = 0; row < EditorModel::kRowCount; ++row) {
-            QVERIFY2(Near(FieldsRect(*editor, row), ExampleCaptionBox(row)),
-                     qPrintable(QString::number(row)));
+            QCOMPARE(FieldsRect(*editor, row), ExampleCaptionBox(row));
             QCOMPARE(Field(*editor, row, RowField::Left)->text().front(), QLatin1Char(' '));
             QCOMPARE(locator->marker(row)->geometry(), FieldsRect(*editor, row));
         }
@@ -78,7 +80,40 @@ private slots:
         for (int row = 0; row < EditorModel::kRowCount; ++row)
             QCOMPARE(Field(*editor, row, RowField::Left)->text(), QString());
     }
+
+    // Down through a list of pictures, faster than they are looked at: the look under way
+    // stops, the pictures passed over are never looked at, and only the last one's look stays.
+    void picturesPassedOverInTheListAreNotLookedAt()
+    {
+        WorkingDirectory directory;
+        constexpr int kPictures = 30;
+        for (int i = 0; i < kPictures; ++i)
+            QVERIFY(WriteImage(
+                directory.path(QStringLiteral("screen%1.bmp").arg(i, 2, 10, QLatin1Char('0'))),
+                QColor::fromHsv(i * 12, 200, 200), "BMP", {800, 600}));
+        const auto finding = std::make_shared<FakeCaptionFinding>();
+        finding->holdLooks(true);
+        auto editor = OpenEditor(finding);
+        QVERIFY(editor);
+        ClickSide(*editor, kAxis);
+        QVERIFY(ClickFile(*editor, "screen00.bmp"));
+        QListWidget *list = FileListOf(*editor);
+        for (int i = 1; i < kPictures; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("screen29.bmp"));
+        QTRY_COMPARE(finding->looks().stopped, 1);
+        finding->holdLooks(false);
+        RectangleLocator *locator = editor->locator();
+        QTRY_VERIFY(!locator->isLookingAtPicture());
+
+        const FakeCaptionFinding::JobCounts looks = finding->looks();
+        QCOMPARE(looks.started, 2);
+        QCOMPARE(looks.finished, 1);
+        QCOMPARE(looks.mostAtOnce, 1);
+        QTRY_COMPARE(finding->picturesAlive(), 1);
+        QTRY_COMPARE(finding->pixelsHeld(), 800 * 600);
+    }
 };
 
-QTEST_MAIN(EditorFindCaptionsTest)
+MENUMAKER_QTEST_MAIN(EditorFindCaptionsTest)
 #include "editor_find_captions_test.moc"

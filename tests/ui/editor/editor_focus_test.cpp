@@ -2,6 +2,7 @@
 // from what it is drawn over by at least 3:1 (relative luminance, as WCAG measures contrast).
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -107,5 +108,5 @@ void EditorFocusTest::focusMarkStandsOut()
                             .arg(with.height())));
 }
 
-QTEST_MAIN(EditorFocusTest)
+MENUMAKER_QTEST_MAIN(EditorFocusTest)
 #include "editor_focus_test.moc"

@@ -4,6 +4,8 @@
 
 #include "drop_support.h"
 #include "editor_test_support.h"
+#include "qt_test_main.h"
+#include "unprivileged_rerun.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -36,7 +38,7 @@ QString Canonical(const QString &path)
 
 QString ShownFolder(const MenuEditor &editor)
 {
-    return Control<QLabel>(editor, "WorkingFolder")->toolTip();
+    return ToolTipAsShown(Control<QLabel>(editor, "WorkingFolder")->toolTip());
 }
 
 // The window a drop goes to; the locator is made (hidden) by a row-label click.
@@ -141,6 +143,8 @@ void EditorFolderTest::refusesWhatCannotBeRead_data()
 void EditorFolderTest::refusesWhatCannotBeRead()
 {
     QFETCH(bool, unreadable);
+    if (unreadable)
+        MENUMAKER_RUN_UNPRIVILEGED_AS_ROOT();
 
     WorkingDirectory directory;
     QVERIFY(WriteImage(directory.path("first.bmp"), Qt::red, "BMP"));
@@ -209,7 +213,7 @@ void EditorFolderTest::longFolderIsShortenedInTheMiddle()
 
     const auto *label = Control<QLabel>(*editor, "WorkingFolder");
     const QString path = QDir::toNativeSeparators(QDir::currentPath());
-    QCOMPARE(label->toolTip(), path);
+    QCOMPARE(ToolTipAsShown(label->toolTip()), path);
     const QString shown = label->text();
     QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
     QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
@@ -295,5 +299,5 @@ void EditorFolderTest::takesOneLocalFileOrFolder()
         QCOMPARE(TakesDrag(DropTarget(*editor, target), mimeData), taken);
 }
 
-QTEST_MAIN(EditorFolderTest)
+MENUMAKER_QTEST_MAIN(EditorFolderTest)
 #include "editor_folder_test.moc"

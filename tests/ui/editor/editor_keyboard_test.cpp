@@ -3,6 +3,7 @@
 
 #include "editor_test_support.h"
 #include "menu_bytes.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -67,11 +68,13 @@ void EditorKeyboardTest::wholeJobByKeys()
     auto editor = OpenActiveEditor();
     QVERIFY(editor);
 
-    // Side: the first option, then the arrows down to Axis.
+    // Side: the first option, then the arrows down to Axis, which Space chooses.
     QVERIFY(TabTo("Option1_0"));
     Press(Qt::Key_Space);
     QCOMPARE(editor->model().side(), std::optional<Side>(Side::Usa));
     Press(Qt::Key_Down, Qt::NoModifier, 2);
+    QCOMPARE(editor->model().side(), std::optional<Side>(Side::Usa));
+    Press(Qt::Key_Space);
     QCOMPARE(editor->model().side(), std::optional<Side>(Side::Axis));
     QCOMPARE(Control<QLineEdit>(*editor, "Text1")->text(), QString("hangarg.pic"));
 
@@ -85,6 +88,13 @@ void EditorKeyboardTest::wholeJobByKeys()
     Press(Qt::Key_Down);
     QVERIFY(editor->model().pictureChosen());
 
+    // The keys in the locator move and size a rectangle: the first one is typed.
+    QVERIFY(TabTo("Text3_0"));
+    for (const char *value : {"10", "5", "10", "2"}) {
+        QTest::keyClicks(QApplication::focusWidget(), value);
+        Press(Qt::Key_Tab);
+    }
+
     // The first row's label opens the locator.
     QVERIFY(TabTo("Label2_0"));
     Press(Qt::Key_Space);
@@ -95,12 +105,11 @@ void EditorKeyboardTest::wholeJobByKeys()
     QCOMPARE(editor->model().currentRow(), 0);
     QVERIFY(Activate(*locator));
 
-    // An unmeasured row starts from nothing at the top-left corner: the keys make it 40 x 12
-    // and move it to 30, 20.
-    Press(Qt::Key_Right, Qt::ShiftModifier, 40);
-    Press(Qt::Key_Down, Qt::ShiftModifier, 12);
-    Press(Qt::Key_Right, Qt::NoModifier, 30);
-    Press(Qt::Key_Down, Qt::NoModifier, 20);
+    // The keys make the typed rectangle 40 x 12 and move it to 30, 20, by tens and ones.
+    Press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, 3);
+    Press(Qt::Key_Down, Qt::ShiftModifier, 10);
+    Press(Qt::Key_Right, Qt::ControlModifier, 2);
+    Press(Qt::Key_Down, Qt::NoModifier, 15);
     QCOMPARE(RowTexts(*editor, 0), (QStringList{" 30", " 20", " 40", " 12"}));
 
     // The next row starts from the rectangle placed last; 50 units further down.
@@ -146,11 +155,18 @@ void EditorKeyboardTest::optionsMoveWithArrows_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
+    // The key that chooses the option the arrow went to; 0 where the arrow chooses it.
+    QTest::addColumn<int>("choose");
 
-    QTest::newRow("side down") << "Option1" << kUsa << int(Qt::Key_Down) << kBritain;
-    QTest::newRow("side up") << "Option1" << kAxis << int(Qt::Key_Up) << kBritain;
-    QTest::newRow("pattern down") << "Option2" << kJpg << int(Qt::Key_Down) << kGif;
-    QTest::newRow("pattern up to the first") << "Option2" << kJpg << int(Qt::Key_Up) << kBmp;
+    // A side change refills the table: the arrows only go to the option.
+    QTest::newRow("side down, Space")
+        << "Option1" << kUsa << int(Qt::Key_Down) << kBritain << int(Qt::Key_Space);
+    QTest::newRow("side up, Return")
+        << "Option1" << kAxis << int(Qt::Key_Up) << kBritain << int(Qt::Key_Return);
+    QTest::newRow("side right, Enter")
+        << "Option1" << kUsa << int(Qt::Key_Right) << kBritain << int(Qt::Key_Enter);
+    QTest::newRow("pattern down") << "Option2" << kJpg << int(Qt::Key_Down) << kGif << 0;
+    QTest::newRow("pattern up to the first") << "Option2" << kJpg << int(Qt::Key_Up) << kBmp << 0;
 }
 
 void EditorKeyboardTest::optionsMoveWithArrows()
@@ -159,6 +175,7 @@ void EditorKeyboardTest::optionsMoveWithArrows()
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
+    QFETCH(int, choose);
 
     WorkingDirectory directory;
     for (const char *name : {"a.bmp", "b.gif", "c.jpg"})
@@ -174,6 +191,12 @@ void EditorKeyboardTest::optionsMoveWithArrows()
     Press(static_cast<Qt::Key>(key));
     const QString target = QStringLiteral("%1_%2").arg(group).arg(to);
     QCOMPARE(FocusName(), target);
+    if (choose) {
+        QVERIFY(Control<QRadioButton>(*editor, start)->isChecked());
+        QCOMPARE(editor->model().side(), std::optional<Side>(static_cast<Side>(from)));
+        QVERIFY(Control<QRadioButton>(*editor, target)->accessibleDescription().contains("Space"));
+        Press(static_cast<Qt::Key>(choose));
+    }
     QVERIFY(Control<QRadioButton>(*editor, target)->isChecked());
     if (group == "Option1") {
         QCOMPARE(editor->model().side(), std::optional<Side>(static_cast<Side>(to)));
@@ -217,5 +240,5 @@ void EditorKeyboardTest::rowLabelKeysClick()
     QCOMPARE(editor->locator()->isVisible(), picture);
 }
 
-QTEST_MAIN(EditorKeyboardTest)
+MENUMAKER_QTEST_MAIN(EditorKeyboardTest)
 #include "editor_keyboard_test.moc"

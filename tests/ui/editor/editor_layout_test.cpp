@@ -3,6 +3,7 @@
 // stand over their columns, no control covers another and the window keeps its proportions.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -315,5 +316,5 @@ void EditorLayoutTest::followsAFontChangeWhileOpen()
     QTRY_COMPARE(editor->size(), designed);
 }
 
-QTEST_MAIN(EditorLayoutTest)
+MENUMAKER_QTEST_MAIN(EditorLayoutTest)
 #include "editor_layout_test.moc"

@@ -3,6 +3,7 @@
 // field and the text, and neither file is written.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QFile>
 #include <QTest>
@@ -137,5 +138,5 @@ void EditorMakeTest::textAfterANumberIsRefused()
     QVERIFY(editor->history().hasUnsavedChanges());
 }
 
-QTEST_MAIN(EditorMakeTest)
+MENUMAKER_QTEST_MAIN(EditorMakeTest)
 #include "editor_make_test.moc"

@@ -1,5 +1,6 @@
 #include "editor_test_support.h"
 #include "formats/menu_file.h"
+#include "qt_test_main.h"
 #include "ui/locator/rectangle_locator.h"
 
 #include <QLabel>
@@ -162,5 +163,5 @@ void EditorMenuFileTest::loadSettingsOffersTheMenuFile()
     QVERIFY(TakeMessage(*editor).contains("hangara.txt"));
 }
 
-QTEST_MAIN(EditorMenuFileTest)
+MENUMAKER_QTEST_MAIN(EditorMenuFileTest)
 #include "editor_menu_file_test.moc"

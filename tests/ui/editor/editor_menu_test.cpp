@@ -3,6 +3,7 @@
 
 #include "editor_test_support.h"
 #include "menu_support.h"
+#include "qt_test_main.h"
 #include "ui/editor/application_icon.h"
 #include "ui/locator/locator_keys.h"
 
@@ -242,5 +243,5 @@ void EditorMenuTest::messagesAreTitledWithTheProgramsName()
     QCOMPARE(box->windowTitle(), QString("Menu Maker"));
 }
 
-QTEST_MAIN(EditorMenuTest)
+MENUMAKER_QTEST_MAIN(EditorMenuTest)
 #include "editor_menu_test.moc"

@@ -3,6 +3,7 @@
 
 #include "drop_support.h"
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -59,5 +60,5 @@ void EditorMessageTest::longTextsWrapInsideTheScreen()
         qPrintable(QString("%1 > %2").arg(needed.height()).arg(label->contentsRect().height())));
 }
 
-QTEST_MAIN(EditorMessageTest)
+MENUMAKER_QTEST_MAIN(EditorMessageTest)
 #include "editor_message_test.moc"

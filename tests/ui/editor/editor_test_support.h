@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWindow>
 #include <cmath>
 #include <memory>
@@ -48,9 +49,13 @@ private:
     QString previous_;
 };
 
-inline std::unique_ptr<MenuEditor> OpenEditor()
+// An editor whose locator measures with `finding`, by default a fake finder that knows no
+// captions.
+inline std::unique_ptr<MenuEditor>
+OpenEditor(std::shared_ptr<const CaptionFinding> finding =
+               std::make_shared<locator_test::FakeCaptionFinding>())
 {
-    auto editor = std::make_unique<MenuEditor>();
+    auto editor = std::make_unique<MenuEditor>(nullptr, std::move(finding));
     editor->show();
     if (!QTest::qWaitForWindowExposed(editor.get()))
         return nullptr;
@@ -60,6 +65,12 @@ inline std::unique_ptr<MenuEditor> OpenEditor()
 template <typename T> T *Control(const QWidget &window, const QString &name)
 {
     return window.findChild<T *>(name);
+}
+
+// A tooltip's text as the tooltip shows it: Qt reads it as markup when it looks like markup.
+inline QString ToolTipAsShown(const QString &tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 inline QLineEdit *Field(const MenuEditor &editor, int row, RowField field)
@@ -141,11 +152,13 @@ inline void TypeInto(QLineEdit *field, const QString &text)
 // The text of the message box the editor shows, which is closed; empty when there is none.
 inline QString TakeMessage(const MenuEditor &editor)
 {
+    // Long words are wrapped at zero-width spaces; the text read is the text shown.
+    constexpr QChar kZeroWidthSpace(0x200B);
     const QList<QMessageBox *> boxes = editor.findChildren<QMessageBox *>();
     QString text;
     for (QMessageBox *box : boxes) {
         if (box->isVisible())
-            text = box->text();
+            text = box->text().remove(kZeroWidthSpace);
         delete box;
     }
     return text;

@@ -4,6 +4,7 @@
 
 #include "editor_test_support.h"
 #include "menu_support.h"
+#include "qt_test_main.h"
 
 #include <QTest>
 
@@ -222,5 +223,5 @@ void EditorUndoTest::fieldsLeaveTheirUndoToTheHistory()
     }
 }
 
-QTEST_MAIN(EditorUndoTest)
+MENUMAKER_QTEST_MAIN(EditorUndoTest)
 #include "editor_undo_test.moc"

@@ -2,6 +2,7 @@
 // A table as the files last had it ends the program at once.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,5 +165,5 @@ void EditorUnsavedTest::asksBeforeLeaving()
         QCOMPARE(Field(*editor, 0, RowField::Caption)->text(), QString("Me 109"));
 }
 
-QTEST_MAIN(EditorUnsavedTest)
+MENUMAKER_QTEST_MAIN(EditorUnsavedTest)
 #include "editor_unsaved_test.moc"

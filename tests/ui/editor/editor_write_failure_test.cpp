@@ -1,8 +1,9 @@
 #include "editor_test_support.h"
+#include "qt_test_main.h"
+#include "unprivileged_rerun.h"
 
 #include <QFileInfo>
 #include <QTest>
-#include <unistd.h>
 
 using namespace menumaker;
 using namespace menumaker::ui;
@@ -94,9 +95,7 @@ void EditorWriteFailureTest::reportsAndKeepsEarlierFiles()
 
 void EditorWriteFailureTest::readOnlyWorkingDirectory()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders; the file writer's own tests cover this as an "
-              "unprivileged user");
+    MENUMAKER_RUN_UNPRIVILEGED_AS_ROOT();
     WorkingDirectory directory;
     QVERIFY(WriteBytes(directory.path("hangarg.mnu"), kEarlierMenu));
     QVERIFY(QFile::setPermissions(directory.path({}), QFile::ReadOwner | QFile::ExeOwner));
@@ -112,5 +111,5 @@ void EditorWriteFailureTest::readOnlyWorkingDirectory()
     QCOMPARE(ReadBytes(directory.path("hangarg.mnu")), kEarlierMenu);
 }
 
-QTEST_MAIN(EditorWriteFailureTest)
+MENUMAKER_QTEST_MAIN(EditorWriteFailureTest)
 #include "editor_write_failure_test.moc"

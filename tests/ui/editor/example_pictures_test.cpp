@@ -1,6 +1,7 @@
 // The example selection screen in examples/ opens in the editor in each of its formats.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QRect>
 #include <QTest>
@@ -101,5 +102,5 @@ void ExamplePicturesTest::keysAloneMeasureEveryRowAfterTheFirstDrag()
     }
 }
 
-QTEST_MAIN(ExamplePicturesTest)
+MENUMAKER_QTEST_MAIN(ExamplePicturesTest)
 #include "example_pictures_test.moc"

@@ -1,6 +1,7 @@
 // What the editor's file list shows for each file-type option, and when it reads the folder.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QTest>
 
@@ -111,5 +112,5 @@ void FileListTest::readsTheFolderOnlyWhenThePatternIsSet()
     QCOMPARE(ListedFiles(*editor), (QStringList{"first.bmp", "later.bmp", "third.BMP"}));
 }
 
-QTEST_MAIN(FileListTest)
+MENUMAKER_QTEST_MAIN(FileListTest)
 #include "file_list_test.moc"

@@ -3,6 +3,7 @@
 
 #include "editor_test_support.h"
 #include "menu_bytes.h"
+#include "qt_test_main.h"
 
 #include <QTest>
 
@@ -172,5 +173,5 @@ void MenuEditorRoadTest::workedExampleHeader()
                                                     "00"));
 }
 
-QTEST_MAIN(MenuEditorRoadTest)
+MENUMAKER_QTEST_MAIN(MenuEditorRoadTest)
 #include "menu_editor_road_test.moc"

@@ -2,6 +2,7 @@
 // commands and what they refuse, and how the fields follow the model.
 
 #include "editor_test_support.h"
+#include "qt_test_main.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -604,5 +605,5 @@ void MenuEditorTest::tabFollowsTheRows()
     }
 }
 
-QTEST_MAIN(MenuEditorTest)
+MENUMAKER_QTEST_MAIN(MenuEditorTest)
 #include "menu_editor_test.moc"

@@ -5,6 +5,7 @@
 #include "locator_test_support.h"
 #include "model/edit_history.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -211,5 +212,5 @@ private slots:
 private:
 };
 
-QTEST_MAIN(LocatorAccessibilityTest)
+MENUMAKER_QTEST_MAIN(LocatorAccessibilityTest)
 #include "locator_accessibility_test.moc"

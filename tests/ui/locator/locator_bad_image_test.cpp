@@ -1,5 +1,6 @@
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -238,6 +239,10 @@ private slots:
         QTest::newRow("text named gif") << "notes.gif" << QByteArray("GIF is a format\n") << "";
         QTest::newRow("bmp declaring 60000 x 60000 pixels")
             << "huge.bmp" << BmpHeaders(60000, 60000, 24, 0, 0) << "";
+        QTest::newRow("bmp declaring the largest width and height there are")
+            << "huge.bmp" << BmpHeaders(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 0) << "cut short";
+        QTest::newRow("top-down bmp declaring the largest width and height there are")
+            << "huge.bmp" << BmpHeaders(0x7FFFFFFF, -0x7FFFFFFF, 32, 0, 0) << "cut short";
         QTest::newRow("gif declaring 60000 x 60000 pixels")
             << "huge.gif" << WithDeclaredSize(gif, 60000, 60000) << "60000 x 60000";
         // Some 130 kB on disk, but more than a minute to decode at the largest size allowed.
@@ -433,5 +438,5 @@ private:
     const QImage previous_ = PatternImage(640, 480);
 };
 
-QTEST_MAIN(LocatorBadImageTest)
+MENUMAKER_QTEST_MAIN(LocatorBadImageTest)
 #include "locator_bad_image_test.moc"

@@ -3,6 +3,7 @@
 
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -103,5 +104,5 @@ private:
     QFont defaultFont_;
 };
 
-QTEST_MAIN(LocatorFontTest)
+MENUMAKER_QTEST_MAIN(LocatorFontTest)
 #include "locator_font_test.moc"

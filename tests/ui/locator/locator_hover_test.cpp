@@ -2,6 +2,7 @@
 
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -98,5 +99,5 @@ private:
     QLabel *fileName_ = nullptr;
 };
 
-QTEST_MAIN(LocatorHoverTest)
+MENUMAKER_QTEST_MAIN(LocatorHoverTest)
 #include "locator_hover_test.moc"

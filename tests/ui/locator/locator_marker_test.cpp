@@ -4,6 +4,7 @@
 #include "colour_contrast.h"
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -19,15 +20,6 @@ using namespace locator_test;
 namespace {
 
 const QRect kPicture(0, 0, 640, 480);
-
-QString Describe(const QRect &rect)
-{
-    return QStringLiteral("%1, %2, %3 x %4")
-        .arg(rect.left())
-        .arg(rect.top())
-        .arg(rect.width())
-        .arg(rect.height());
-}
 
 } // namespace
 
@@ -89,6 +81,52 @@ private slots:
                 QVERIFY2(!place.intersects(other), qPrintable(Describe(place)));
             tags << place;
         }
+    }
+
+    void tagsKeepThePicturesScaleAtAnyFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("windowMadeBefore"); // the font changes under an open window
+        QTest::newRow("8 pt") << 8 << false;
+        QTest::newRow("16 pt") << 16 << false;
+        QTest::newRow("16 pt, window open") << 16 << true;
+        QTest::newRow("24 pt, window open") << 24 << true;
+    }
+    void tagsKeepThePicturesScaleAtAnyFont()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, windowMadeBefore);
+        const QRect box = ExampleCaptionBox(0);
+        QFont font = defaultFont_;
+        font.setPointSize(9);
+        QApplication::setFont(font);
+        open();
+        measure(0, box);
+        const QSize at9 = tagOf(0)->size();
+
+        font.setPointSize(points);
+        if (windowMadeBefore) {
+            // The font reaches the open window as the desktop's new font does.
+            locator_->setFont(font);
+        } else {
+            closeLocator();
+            QApplication::setFont(font);
+            QVERIFY(openLocator(Side::Axis, false));
+            open();
+            measure(0, box);
+        }
+
+        const QLabel *tag = tagOf(0);
+        QVERIFY(tag->isVisible());
+        QVERIFY2(tag->width() <= at9.width() && tag->height() <= at9.height(),
+                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4 at 9 pt")
+                                .arg(tag->width())
+                                .arg(tag->height())
+                                .arg(at9.width())
+                                .arg(at9.height())));
+        // Smaller than the caption's box on the example screen, so it sits above it.
+        QVERIFY2(tag->height() < box.height(), qPrintable(QString::number(tag->height())));
+        QCOMPARE(tag->geometry().bottom() < box.top(), true);
     }
 
     void tagStaysInsideThePicture_data()
@@ -219,7 +257,8 @@ private:
     void open(const QString &image = {})
     {
         // A window made anew takes the application's font as it is now.
-        locator_ = std::make_unique<RectangleLocator>(*model_, *history_);
+        locator_ = std::make_unique<RectangleLocator>(*model_, *history_, nullptr,
+                                                      std::make_shared<FakeCaptionFinding>());
         if (!image.isEmpty())
             QVERIFY(locator_->showImageFile(image).ok());
         locator_->show();
@@ -242,5 +281,5 @@ private:
     QTemporaryDir dir_;
 };
 
-QTEST_MAIN(LocatorMarkerTest)
+MENUMAKER_QTEST_MAIN(LocatorMarkerTest)
 #include "locator_marker_test.moc"

@@ -1,5 +1,6 @@
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LocatorMeasureTest)
+MENUMAKER_QTEST_MAIN(LocatorMeasureTest)
 #include "locator_measure_test.moc"

@@ -1,5 +1,6 @@
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/magnifier.h"
 #include "ui/locator/picture_view.h"
@@ -56,6 +57,18 @@ private slots:
             << middle << int(Qt::Key_Down) << shift << QRect(100, 50, 160, 31);
         QTest::newRow("shift up shortens")
             << middle << int(Qt::Key_Up) << shift << QRect(100, 50, 160, 29);
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        QTest::newRow("ctrl right moves by ten")
+            << middle << int(Qt::Key_Right) << ctrl << QRect(110, 50, 160, 30);
+        QTest::newRow("ctrl up moves by ten")
+            << middle << int(Qt::Key_Up) << ctrl << QRect(100, 40, 160, 30);
+        QTest::newRow("ctrl shift right widens by ten")
+            << middle << int(Qt::Key_Right) << (ctrl | shift) << QRect(100, 50, 170, 30);
+        QTest::newRow("ctrl shift up shortens by ten")
+            << middle << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 50, 160, 20);
+        QTest::newRow("ctrl left stops at the edge")
+            << RowTexts{" 4", " 0", " 10", " 10"} << int(Qt::Key_Left) << ctrl
+            << QRect(0, 0, 10, 10);
 
         QTest::newRow("left edge holds") << RowTexts{" 0", " 0", " 10", " 10"} << int(Qt::Key_Left)
                                          << none << QRect(0, 0, 10, 10);
@@ -73,8 +86,6 @@ private slots:
             << QRect(5, 470, 40, 10);
         QTest::newRow("never narrower than nothing")
             << RowTexts{" 5", " 5", " 0", " 0"} << int(Qt::Key_Left) << shift << QRect(5, 5, 0, 0);
-        QTest::newRow("empty texts start at the origin")
-            << RowTexts{"", "", "", ""} << int(Qt::Key_Right) << none << QRect(1, 0, 0, 0);
         QTest::newRow("texts read as the menu file reads them")
             << RowTexts{"&H10", "1E1", " 12.5", "7 px"} << int(Qt::Key_Down) << none
             << QRect(16, 11, 12, 7);
@@ -100,6 +111,40 @@ private slots:
         QCOMPARE(marker->geometry(), rect);
         QCOMPARE(marker->text(), QString("FW 190D"));
         QCOMPARE(texts(0), RowTexts({"", "", "", ""}));
+    }
+
+    void anArrowBeforeAnyRectangleWritesNothingAndSaysWhy_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("right") << int(Qt::Key_Right) << Qt::KeyboardModifiers();
+        QTest::newRow("ctrl down")
+            << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("shift right")
+            << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("ctrl shift down")
+            << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void anArrowBeforeAnyRectangleWritesNothingAndSaysWhy()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        auto *line = locator_->findChild<QLabel *>("KeyHint");
+        QVERIFY(line);
+        const QString keys = line->text();
+
+        QTest::keyClick(locator_.get(), Qt::Key(key), modifiers);
+
+        QCOMPARE(texts(0), RowTexts({"", "", "", ""}));
+        QVERIFY(locator_->marker(0)->isHidden());
+        QVERIFY(!history_->canUndo());
+        QVERIFY2(line->text().contains("No rectangle yet"), qPrintable(line->text()));
+
+        // Once a rectangle is placed, the keys work from it and the line names them again.
+        Drag(locator_->view(), {100, 50}, {260, 80});
+        QCOMPARE(line->text(), keys);
+        QTest::keyClick(locator_.get(), Qt::Key(key), modifiers);
+        QVERIFY(texts(0) != SignTexts(QRect(100, 50, 160, 30)));
     }
 
     void nudgingFollowsADrag()
@@ -195,16 +240,24 @@ private slots:
         QCOMPARE(QString::fromStdString(model_->rowText(0, RowField(field))), text);
     }
 
-    void hiddenMarkersStayHiddenWhenTheirTextsChange()
+    void markersFollowTypedRectanglesAndAClickHidesOneUntilItMoves()
     {
         setTexts(2, {" 10", " 20", " 30", " 40"});
+        QVERIFY(locator_->marker(2)->isVisible());
+        QCOMPARE(locator_->marker(2)->geometry(), QRect(10, 20, 30, 40));
+        QCOMPARE(locator_->marker(2)->text(), QString("FW 190A"));
+        setTexts(2, {"", "", "", ""});
         QVERIFY(locator_->marker(2)->isHidden());
 
         Drag(locator_->view(), {100, 50}, {260, 80});
         Click(locator_->view(), {150, 60});
         QVERIFY(locator_->marker(0)->isHidden());
-        model_->setRowText(0, RowField::Left, " 5");
+        model_->setRowText(0, RowField::Caption, "Bf 109K-4");
         QVERIFY(locator_->marker(0)->isHidden());
+        model_->setRowText(0, RowField::Left, " 5");
+        QVERIFY(locator_->marker(0)->isVisible());
+        QCOMPARE(locator_->marker(0)->geometry(), QRect(5, 50, 160, 30));
+        QCOMPARE(locator_->marker(0)->text(), QString("Bf 109K-4"));
     }
 
     void magnifierShowsThePixelsAroundTheCursor_data()
@@ -307,5 +360,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LocatorPrecisionTest)
+MENUMAKER_QTEST_MAIN(LocatorPrecisionTest)
 #include "locator_precision_test.moc"

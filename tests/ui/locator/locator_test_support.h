@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fake_caption_finding.h"
 #include "model/edit_history.h"
 #include "model/editor_model.h"
 #include "ui/locator/rectangle_locator.h"
@@ -54,6 +55,16 @@ inline void SetTexts(menumaker::EditorModel &model, int row, const RowTexts &tex
 {
     for (int i = 0; i < 4; ++i)
         model.setRowText(row, kRectFields[i], texts.at(i).toStdString());
+}
+
+// A rectangle as a failure message names it: "60, 120, 150 x 28".
+inline QString Describe(const QRect &rect)
+{
+    return QStringLiteral("%1, %2, %3 x %4")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 // The texts the locator writes for `rect`.
@@ -181,17 +192,20 @@ inline QRect ExampleCaptionBox(int row)
 }
 
 // The base of the locator's tests: a fresh model with a side selected and a locator over it
-// for each test function.
+// for each test function, measuring with a fake caption finder unless given another.
 class LocatorTest : public QObject
 {
 protected:
     // False when the shown window does not come up.
-    bool openLocator(menumaker::Side side, bool show = true)
+    bool openLocator(menumaker::Side side, bool show = true,
+                     std::shared_ptr<const menumaker::ui::CaptionFinding> finding = nullptr)
     {
         model_ = std::make_unique<menumaker::EditorModel>();
         model_->SelectSide(side);
         history_ = std::make_unique<menumaker::EditHistory>(*model_);
-        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(*model_, *history_);
+        finding_ = std::make_shared<FakeCaptionFinding>();
+        locator_ = std::make_unique<menumaker::ui::RectangleLocator>(
+            *model_, *history_, nullptr, finding ? std::move(finding) : finding_);
         if (!show)
             return true;
         locator_->show();
@@ -202,6 +216,7 @@ protected:
         locator_.reset();
         history_.reset();
         model_.reset();
+        finding_.reset();
     }
 
     RowTexts texts(int row) const { return TextsOf(*model_, row); }
@@ -209,6 +224,7 @@ protected:
 
     std::unique_ptr<menumaker::EditorModel> model_;
     std::unique_ptr<menumaker::EditHistory> history_;
+    std::shared_ptr<FakeCaptionFinding> finding_;
     std::unique_ptr<menumaker::ui::RectangleLocator> locator_;
 };
 

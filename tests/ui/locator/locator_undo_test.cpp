@@ -2,6 +2,7 @@
 // editor's history, a run of nudges on one row being one step and a drag one of its own.
 
 #include "locator_test_support.h"
+#include "qt_test_main.h"
 #include "ui/locator/magnifier.h"
 
 #include <QLabel>
@@ -199,5 +200,5 @@ private:
     int broughtForward_ = 0;
 };
 
-QTEST_MAIN(LocatorUndoTest)
+MENUMAKER_QTEST_MAIN(LocatorUndoTest)
 #include "locator_undo_test.moc"

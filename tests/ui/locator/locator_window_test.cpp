@@ -1,5 +1,6 @@
 #include "locator_test_support.h"
 #include "model/editor_model.h"
+#include "qt_test_main.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -222,5 +223,5 @@ private:
     QTemporaryDir dir_;
 };
 
-QTEST_MAIN(LocatorWindowTest)
+MENUMAKER_QTEST_MAIN(LocatorWindowTest)
 #include "locator_window_test.moc"

@@ -1,3 +1,4 @@
+#include "qt_test_main.h"
 #include "ui/locator/screen_rect.h"
 
 #include <QTest>
@@ -43,5 +44,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ScreenRectTest)
+MENUMAKER_QTEST_GUILESS_MAIN(ScreenRectTest)
 #include "screen_rect_test.moc"

@@ -14,14 +14,17 @@ namespace menumaker::detect {
 struct TesseractCalls;
 
 // Tesseract reading one line of text at a time. One reader belongs to one thread.
-class LineReader
+class OcrReader
 {
 public:
     // Nothing when Tesseract or its English data cannot be loaded; then `problem` says why.
-    static std::optional<LineReader> Open(std::string &problem);
-    LineReader(LineReader &&other) noexcept;
-    LineReader &operator=(LineReader &&other) noexcept;
-    ~LineReader();
+    static std::optional<OcrReader> Open(std::string &problem);
+    // This thread's own reader, opened the first time and kept until the thread ends:
+    // opening one takes longer than reading a whole screen.
+    static OcrReader *ForThisThread(std::string &problem);
+    OcrReader(OcrReader &&other) noexcept;
+    OcrReader &operator=(OcrReader &&other) noexcept;
+    ~OcrReader();
 
     // Reads only these characters from now on; an empty string allows all.
     void OnlyCharacters(const std::string &characters);
@@ -29,7 +32,7 @@ public:
     std::string Read(const GreyImage &line);
 
 private:
-    LineReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api);
+    OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api);
     void close();
 
     const TesseractCalls *calls_ = nullptr;

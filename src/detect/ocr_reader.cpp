@@ -1,4 +1,4 @@
-#include "detect/line_reader.h"
+#include "detect/ocr_reader.h"
 
 #include "detect/tesseract_calls.h"
 
@@ -15,12 +15,12 @@ std::mutex loading;
 
 } // namespace
 
-std::optional<LineReader> LineReader::Open(std::string &problem)
+std::optional<OcrReader> OcrReader::Open(std::string &problem)
 {
     const TesseractCalls *calls = LoadTesseract(problem);
     if (!calls)
         return std::nullopt;
-    LineReader reader(*calls, calls->create());
+    OcrReader reader(*calls, calls->create());
     {
         const std::lock_guard lock(loading);
         // Captions are names and numbers, not dictionary words; the word lists only slow it.
@@ -39,15 +39,26 @@ std::optional<LineReader> LineReader::Open(std::string &problem)
     return reader;
 }
 
-LineReader::LineReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
+OcrReader *OcrReader::ForThisThread(std::string &problem)
+{
+    thread_local std::optional<OcrReader> reader;
+    thread_local std::string failed;
+    if (!reader && failed.empty())
+        reader = Open(failed);
+    if (!reader)
+        problem = failed;
+    return reader ? &*reader : nullptr;
+}
+
+OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
     : calls_(&calls), api_(api)
 {}
 
-LineReader::LineReader(LineReader &&other) noexcept
+OcrReader::OcrReader(OcrReader &&other) noexcept
     : calls_(other.calls_), api_(std::exchange(other.api_, nullptr))
 {}
 
-LineReader &LineReader::operator=(LineReader &&other) noexcept
+OcrReader &OcrReader::operator=(OcrReader &&other) noexcept
 {
     if (this != &other) {
         close();
@@ -57,12 +68,12 @@ LineReader &LineReader::operator=(LineReader &&other) noexcept
     return *this;
 }
 
-LineReader::~LineReader()
+OcrReader::~OcrReader()
 {
     close();
 }
 
-void LineReader::close()
+void OcrReader::close()
 {
     if (!api_)
         return;
@@ -71,12 +82,12 @@ void LineReader::close()
     api_ = nullptr;
 }
 
-void LineReader::OnlyCharacters(const std::string &characters)
+void OcrReader::OnlyCharacters(const std::string &characters)
 {
     calls_->setVariable(api_, "tessedit_char_whitelist", characters.c_str());
 }
 
-std::string LineReader::Read(const GreyImage &line)
+std::string OcrReader::Read(const GreyImage &line)
 {
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);

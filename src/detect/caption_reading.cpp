@@ -1,0 +1,147 @@
+#include "detect/caption_finder.h"
+
+#include "detect/caption_matching.h"
+#include "detect/ocr_reader.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace menumaker::detect {
+namespace {
+
+// Whether a region is too long for any of the captions to fill: a letter is rarely wider
+// than the line is high.
+bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
+{
+    const auto letters = static_cast<int>(longestCaption) + 3;
+    return region.text.width > region.text.height * letters;
+}
+
+// Letters this tall (in pixels, after enlarging) read best; a line that reads like no
+// caption is read once more at another size, which often mends a slip.
+constexpr int kReadingHeights[] = {48, 32};
+// A line read this close to a caption is not read again in capitals.
+constexpr double kNearEnough = 1;
+// No picture keeps the finder long: at most this many regions are read. A screen has far
+// fewer; a picture with more is no screen of captions, or one with much else on it.
+constexpr std::size_t kMostRegionsRead = 60;
+
+double NearestCaption(const std::string &reading, const std::vector<std::string> &captions)
+{
+    double nearest = 1e9;
+    const std::string comparable = Comparable(reading);
+    for (const std::string &caption : captions)
+        nearest = std::min(nearest, ReadingDistance(comparable, Comparable(caption)));
+    return nearest;
+}
+
+} // namespace
+
+std::string CaptionFinder::ReadBest(OcrReader &reader, const PixelRect &area,
+                                    const std::vector<std::string> &captions,
+                                    const std::vector<std::string> &alphabets) const
+{
+    std::string best;
+    double bestDistance = 1e9;
+    for (const std::string &alphabet : alphabets) {
+        if (bestDistance <= kNearEnough)
+            break;
+        reader.OnlyCharacters(alphabet);
+        for (int height : kReadingHeights) {
+            std::string reading = reader.Read(ReadableLine(image_, area, height));
+            const double distance = NearestCaption(reading, captions);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = std::move(reading);
+            }
+            if (bestDistance == 0)
+                return best;
+        }
+    }
+    return best;
+}
+
+CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &captions,
+                                           std::stop_token stop) const
+{
+    CaptionResults search;
+    search.rects.assign(captions.size(), std::nullopt);
+    search.reasons.assign(captions.size(), NotFound::NothingLooked);
+    std::size_t longest = 0;
+    for (const std::string &caption : captions)
+        longest = std::max(longest, caption.size());
+    if (longest == 0)
+        return search;
+
+    std::string problem;
+    OcrReader *reader = OcrReader::ForThisThread(problem);
+    if (!reader) {
+        search.problem = problem;
+        return search;
+    }
+    // Knowing which letters can come keeps the reading from mistaking them for others. A
+    // screen may set its captions in capitals: a line that reads like no caption is read
+    // again with capitals only, as allowing both at once would let small letters creep in.
+    std::string characters, capitals;
+    const auto allow = [](std::string &alphabet, char c) {
+        if (c != ' ' && alphabet.find(c) == std::string::npos)
+            alphabet.push_back(c);
+    };
+    for (const std::string &caption : captions)
+        for (char c : caption) {
+            allow(characters, c);
+            const auto u = static_cast<unsigned char>(c);
+            allow(capitals, u < 128 ? static_cast<char>(std::toupper(u)) : c);
+        }
+    std::vector<std::string> alphabets = {characters};
+    if (capitals != characters)
+        alphabets.push_back(capitals);
+    std::vector<std::string> readings;
+    std::vector<const CaptionRegion *> read;
+    bool allRead = true;
+    for (const CaptionRegion &region : regions_) {
+        if (stop.stop_requested()) {
+            search.reasons.assign(captions.size(), NotFound::Stopped);
+            search.stopped = true;
+            return search;
+        }
+        if (TooLongFor(region, longest))
+            continue;
+        if (read.size() == kMostRegionsRead) {
+            allRead = false;
+            break;
+        }
+        readings.push_back(ReadBest(*reader, region.text, captions, alphabets));
+        read.push_back(&region);
+    }
+    const std::vector<CaptionMatch> match = MatchCaptions(readings, captions);
+    // A screen draws its captions alike. Text read outside any box on a screen whose
+    // captions are mostly boxed may lie in a box whose faint frame went unseen, and a box
+    // around a caption on a screen of plain text may be no caption's: both are in doubt.
+    int boxed = 0, plain = 0;
+    for (const CaptionMatch &m : match)
+        if (m.reading)
+            ++(read[static_cast<std::size_t>(*m.reading)]->boxed ? boxed : plain);
+    for (std::size_t c = 0; c < captions.size(); ++c) {
+        search.reasons[c] = match[c].reason;
+        if (!match[c].reading)
+            continue;
+        const auto r = static_cast<std::size_t>(*match[c].reading);
+        const CaptionRegion &region = *read[r];
+        const bool likeMost = region.boxed ? boxed > plain : plain > boxed;
+        // Unread regions might read like the caption too; only a reading exactly like it is
+        // beyond doubt.
+        const bool exact = Comparable(readings[r]) == Comparable(captions[c]);
+        if (!region.certain)
+            search.reasons[c] = NotFound::EdgeInDoubt;
+        else if (!likeMost)
+            search.reasons[c] = NotFound::UnlikeTheOthers;
+        else if (!allRead && !exact)
+            search.reasons[c] = NotFound::TooManyRegions;
+        else
+            search.rects[c] = region.rect;
+    }
+    return search;
+}
+
+} // namespace menumaker::detect

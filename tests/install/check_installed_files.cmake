@@ -1,0 +1,36 @@
+# Installs the build into a fresh prefix and checks what a desktop and a software centre read
+# there: the program, its desktop entry, its icon and its AppStream metadata, which must pass
+# appstreamcli's validation.
+#
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPPSTREAMCLI=... -P check_installed_files.cmake
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                OUTPUT_QUIET RESULT_VARIABLE installed)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${installed})")
+endif()
+
+set(metainfo share/metainfo/io.github.menumaker.menumaker.metainfo.xml)
+foreach(path bin/menumaker share/applications/menumaker.desktop ${metainfo}
+        share/icons/hicolor/scalable/apps/menumaker.svg
+        share/icons/hicolor/48x48/apps/menumaker.png)
+  if(NOT EXISTS "${PREFIX}/${path}")
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+file(READ "${PREFIX}/${metainfo}" metadata)
+if(NOT metadata MATCHES "<launchable type=\"desktop-id\">menumaker.desktop</launchable>")
+  message(FATAL_ERROR "${metainfo} names no launchable menumaker.desktop")
+endif()
+
+if(NOT APPSTREAMCLI)
+  message("SKIPPED: no appstreamcli to validate ${metainfo} (Debian package appstream)")
+  return()
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${PREFIX}/${metainfo}"
+                OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE valid)
+if(NOT valid EQUAL 0)
+  message(FATAL_ERROR "appstreamcli finds ${metainfo} invalid:\n${report}")
+endif()
