@@ -26,13 +26,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# On a machine shared with other work, the X server and the programs timed run at the highest
+# priority where that may be raised (as root), so that the other work disturbs them less; the
+# tool and its baselines are timed alike either way.
+priority=()
+if [ "$(id -u)" -eq 0 ]; then
+  priority=(nice -n -20)
+fi
+
 # A display of our own, so that no window of the desktop takes part.
 display_number=97
 while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
   display_number=$((display_number + 1))
 done
 if command -v Xvfb >/dev/null; then
-  Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+  "${priority[@]}" Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do
     xdpyinfo -display ":$display_number" >/dev/null 2>&1 && break
@@ -45,6 +53,8 @@ else
 fi
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program keeps its windows' places in the user's configuration: here in the scratch folder.
+export XDG_CONFIG_HOME="$scratch/config"
 results="$scratch/results"
 : >"$results"
 
@@ -54,9 +64,10 @@ results="$scratch/results"
 mkdir "$scratch/empty"
 if [ "$QT_QPA_PLATFORM" = xcb ] && [ -x "$bench/startup_probe" ]; then
   echo "start-up ..." >&2
-  "$bench/startup_probe" "$rounds" "$scratch/empty" "start-up" "$tool" "$bench/plain_form" >>"$results"
+  "${priority[@]}" "$bench/startup_probe" "$rounds" "$scratch/empty" "start-up" "$tool" \
+    "$bench/plain_form" >>"$results"
   for baseline in bare_window text_window; do
-    "$bench/startup_probe" "$rounds" "$scratch/empty" "start-up vs $baseline" \
+    "${priority[@]}" "$bench/startup_probe" "$rounds" "$scratch/empty" "start-up vs $baseline" \
       "$tool" "$bench/$baseline" | sed 's/\t[0-9.]*$/\t0/' >>"$results"
   done
 fi
@@ -67,6 +78,8 @@ echo "click to measure ..." >&2
 "$bench/click_measure_bench" >>"$results"
 echo "the file list ..." >&2
 "$bench/file_list_bench" >>"$results"
+echo "work no longer wanted ..." >&2
+"$bench/stale_work_bench" >>"$results"
 
 # Memory: separate processes, alternating, medians of VmRSS and VmHWM: the tool with both
 # windows and a BMP against the plain form with its second window showing the same BMP, and,

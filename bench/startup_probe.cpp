@@ -31,6 +31,7 @@ struct Timing
 {
     double mappedMs = 0;
     double drawnMs = 0;
+    double cpuMappedMs = 0;
     double cpuMs = 0;
 };
 
@@ -117,8 +118,10 @@ public:
                 xcb_flush(connection_);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (mapped.empty())
+                if (mapped.empty()) {
                     timing.mappedMs = MsSince(start);
+                    timing.cpuMappedMs = CpuMs(child);
+                }
                 mapped.insert(map->window);
             } else if (type == damageEvent_ + XCB_DAMAGE_NOTIFY) {
                 const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
@@ -186,6 +189,7 @@ int main(int argc, char *argv[])
     }
     std::vector<double> mapped[2];
     std::vector<double> drawn[2];
+    std::vector<double> cpuMapped[2];
     std::vector<double> cpu[2];
     for (int round = -1; round < rounds; ++round) {
         // Alternate which one goes first, so neither always runs on a warmer machine.
@@ -200,6 +204,7 @@ int main(int argc, char *argv[])
                 continue; // warm-up of the file cache
             mapped[which].push_back(timing->mappedMs);
             drawn[which].push_back(timing->drawnMs);
+            cpuMapped[which].push_back(timing->cpuMappedMs);
             cpu[which].push_back(timing->cpuMs);
         }
     }
@@ -207,6 +212,8 @@ int main(int argc, char *argv[])
                 Median(mapped[1]));
     std::printf("RESULT\t%s, to window drawn\t%.3f\t%.3f\tms\t1.10\n", name, Median(drawn[0]),
                 Median(drawn[1]));
+    std::printf("RESULT\t%s, processor time to mapped\t%.3f\t%.3f\tms\t1.10\n", name,
+                Median(cpuMapped[0]), Median(cpuMapped[1]));
     std::printf("RESULT\t%s, processor time to drawn\t%.3f\t%.3f\tms\t1.10\n", name, Median(cpu[0]),
                 Median(cpu[1]));
     return 0;

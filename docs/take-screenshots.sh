@@ -15,6 +15,8 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$here"/../examples/hangarg.{bmp,jpg,gif} "$work"
+# The program keeps its windows' places in the user's configuration: here in the work folder.
+export XDG_CONFIG_HOME="$work/config"
 (cd "$work" && exec "$program") &
 app=$!
 trap 'kill $app 2>/dev/null; rm -rf "$work"' EXIT

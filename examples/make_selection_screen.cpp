@@ -3,6 +3,7 @@
 // folder named on the command line. The captions sit in the rectangles printed on output,
 // so a measurement in the locator can be checked against them.
 
+#include "example_screen_boxes.h"
 #include "gif_writer.h"
 
 #include <QDir>
@@ -14,21 +15,10 @@
 
 namespace {
 
-struct Caption
+QRect RectOf(const ExampleScreenBox &box)
 {
-    const char *text;
-    QRect rect;
-};
-
-// Eight aircraft in two columns, the two other sides and EXIT along the bottom.
-const Caption kCaptions[] = {
-    {"Bf 109K", {60, 120, 150, 28}},  {"Bf 109G", {60, 170, 150, 28}},
-    {"FW 190A", {60, 220, 150, 28}},  {"FW 190D", {60, 270, 150, 28}},
-    {"Bf 109E", {430, 120, 150, 28}}, {"Me 262A", {430, 170, 150, 28}},
-    {"Bf 110G", {430, 220, 150, 28}}, {"Bf 110C", {430, 270, 150, 28}},
-    {"Britain", {60, 400, 120, 28}},  {"USA", {260, 400, 120, 28}},
-    {"EXIT", {460, 400, 120, 28}},
-};
+    return QRect(box.left, box.top, box.width, box.height);
+}
 
 QImage DrawScreen()
 {
@@ -56,12 +46,13 @@ QImage DrawScreen()
     font.setPixelSize(18);
     font.setBold(false);
     painter.setFont(font);
-    for (const Caption &caption : kCaptions) {
-        painter.fillRect(caption.rect, QColor(20, 24, 18));
+    for (const ExampleScreenBox &caption : kExampleScreenBoxes) {
+        const QRect rect = RectOf(caption);
+        painter.fillRect(rect, QColor(20, 24, 18));
         painter.setPen(QColor(200, 190, 140));
-        painter.drawRect(caption.rect.adjusted(0, 0, -1, -1));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
         painter.setPen(QColor(255, 255, 255));
-        painter.drawText(caption.rect, Qt::AlignCenter, QString::fromLatin1(caption.text));
+        painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(caption.caption));
     }
     return image;
 }
@@ -87,8 +78,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     out << "Captions (L T W H in screen units):\n";
-    for (const Caption &caption : kCaptions)
-        out << "  " << caption.text << ": " << caption.rect.left() << " " << caption.rect.top()
-            << " " << caption.rect.width() << " " << caption.rect.height() << "\n";
+    for (const ExampleScreenBox &caption : kExampleScreenBoxes)
+        out << "  " << caption.caption << ": " << caption.left << " " << caption.top << " "
+            << caption.width << " " << caption.height << "\n";
     return 0;
 }

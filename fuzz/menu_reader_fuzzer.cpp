@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const Result<MenuFileContents> read = ParseMenuFile(bytes, name);
         FUZZ_REQUIRE(read.ok() == first.ok());
         if (!read.ok()) {
-            FUZZ_REQUIRE(read.status().message().find(": it is not a menu file: at offset ") !=
+            FUZZ_REQUIRE(read.message().find(": it is not a menu file: at offset ") !=
                          std::string::npos);
             continue;
         }

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         writable = writable && caption.has_value();
         for (const RowField field :
              {RowField::Left, RowField::Top, RowField::Width, RowField::Height})
-            writable = writable && ValueToBytes(model.rowText(entry.row, field)).has_value();
+            writable = writable && ValueToBytes(model.rowText(entry.row, field)).ok();
         if (caption)
             length += caption->size() + (entry.exit ? 22 : 20);
     }
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_REQUIRE(menu.ok() == writable);
     if (!menu.ok()) {
         // A message quotes the start of a long text, never all of it.
-        FUZZ_REQUIRE(!menu.status().message().empty() && menu.status().message().size() < 1024);
+        FUZZ_REQUIRE(!menu.message().empty() && menu.message().size() < 1024);
         return 0;
     }
     const std::string &bytes = menu.value();

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The two bytes are the word the value rounds to, when there is one.
     const auto word = ToWord(value);
     const auto bytes = ValueToBytes(text);
-    FUZZ_REQUIRE(bytes.has_value() == word.has_value());
+    FUZZ_REQUIRE(bytes.ok() == word.ok());
     if (word) {
         FUZZ_REQUIRE((*bytes)[0] == (*word & 0xFF) && (*bytes)[1] == (*word >> 8));
         FUZZ_REQUIRE(std::fabs(value - *word) <= 0.5);

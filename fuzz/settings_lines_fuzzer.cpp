@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ReadSettingsLines(Trickle(bytes, most), count, Windows1252());
     FUZZ_REQUIRE(whole.ok() == trickled.ok());
     if (!whole.ok()) {
-        FUZZ_REQUIRE(whole.status().message() == trickled.status().message());
-        FUZZ_REQUIRE(whole.status().message().starts_with("line "));
+        FUZZ_REQUIRE(whole.message() == trickled.message());
+        FUZZ_REQUIRE(whole.message().starts_with("line "));
         return 0;
     }
     FUZZ_REQUIRE(whole.value() == trickled.value());

@@ -82,7 +82,8 @@ CommandLine::CommandLine()
         QStringLiteral("dump"),
         QStringLiteral("Prints the menu file FILE: its picture name, then a line for each "
                        "entry with the row number, the caption and L, T, W and H, separated "
-                       "by tabs."),
+                       "by tabs. A backslash, line feed, carriage return or tab in a text is "
+                       "written \\\\, \\n, \\r or \\t."),
         QStringLiteral("FILE"));
     addMode(dump, [dump](const QCommandLineParser &parser, std::ostream &out, std::ostream &err) {
         return DumpMenuFile(PathOf(parser.value(dump)), out, err);

@@ -17,11 +17,11 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
 {
     // The same checks as the locator's: no pipe or device is waited on, and no file that would
     // take very long to decode is decoded.
-    const ui::ImageResult loaded = ui::LoadImageFile(imagePath);
+    const Result<QImage> loaded = ui::LoadImageFile(imagePath);
     if (!loaded.ok())
-        return Refuse(err, "\"" + imagePath.toStdString() + "\" cannot be read as a picture: " +
-                               loaded.reason().toStdString() + ".");
-    const QImage image = loaded.image();
+        return Refuse(err, "\"" + imagePath.toStdString() +
+                               "\" cannot be read as a picture: " + loaded.message() + ".");
+    const QImage &image = loaded.value();
 
     EditorModel model;
     model.SelectSide(side);

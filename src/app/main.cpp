@@ -1,10 +1,43 @@
 #include "app/command_line.h"
+#include "formats/file_pair.h"
 #include "ui/editor/application_icon.h"
 #include "ui/editor/menu_editor.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSettings>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// Files an earlier Make in the working folder left when it was killed midway.
+void ReportInterruptedMakes(QWidget &window)
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error)
+        return;
+    std::vector<std::filesystem::path> leftovers;
+    for (int i = 0; i < menumaker::kSideCount; ++i) {
+        const auto found = menumaker::LeftoverTemporaries(folder, static_cast<menumaker::Side>(i));
+        leftovers.insert(leftovers.end(), found.begin(), found.end());
+    }
+    if (leftovers.empty())
+        return;
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, window.windowTitle(),
+                        QString::fromStdString(menumaker::InterruptedMakeMessage(leftovers) +
+                                               " Make the files again to put them in step."),
+                        QMessageBox::Ok, &window);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,5 +65,6 @@ int main(int argc, char *argv[])
     editor.rememberPlacesIn(&places);
     menumaker::ui::SetApplicationIconAfterFirstFrame(editor);
     editor.show();
+    ReportInterruptedMakes(editor);
     return application.exec();
 }

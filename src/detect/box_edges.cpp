@@ -360,12 +360,15 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     const auto drawnAlike = [](const std::vector<double>(&p)[4]) {
         return Alike(p[0], p[1]) && Alike(p[1], p[0]) && Alike(p[2], p[3]) && Alike(p[3], p[2]);
     };
-    if (drawnAlike(profile))
-        return box;
+    // A dark band past the face on two sides that meet at a corner may be a shadow cast on the
+    // backdrop, no part of the button, or the button's own bevel, part of it: which one, the
+    // steps do not tell, and a rectangle a few pixels off is wrong.
     if (found.shadow != std::array<int, 4>{})
         return std::nullopt;
-    // Or alike but for a shadow the outline took in with the face: past the face's edge as
-    // far on two sides that meet at a corner.
+    if (drawnAlike(profile))
+        return box;
+    // Or alike but for a dark band the outline took in with the face, past the face's edge as
+    // far on two sides that meet at a corner: in doubt as above.
     for (const auto &[rows, columns] : kCorners)
         for (int depth = 2; depth <= static_cast<int>(kDeepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
@@ -377,7 +380,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
                     shifted[i][0] >= std::max<double>(kFaintestStep, kPartOfEdge * profile[i][0]);
             }
             if (faceEdge && drawnAlike(shifted))
-                return box;
+                return std::nullopt;
         }
     return std::nullopt;
 }

@@ -12,8 +12,8 @@ namespace menumaker::detect {
 // `reach` pixels beyond it. Averaged along each side, the steps hold on noisy and dithered
 // pictures, where the mask breaks up. An outline of the frame's outer edge needs little
 // reach; one of its inner edge needs a frame's depth.
-// A shadow on two sides that meet at a corner (a bevelled or raised button) is part of the
-// box.
+// A dark band past the face on two sides that meet at a corner (a shadow cast by a raised
+// button, or its bevel) is measured with the box.
 struct BoxEdge
 {
     PixelRect rect;
@@ -29,7 +29,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
 // runs close outside it. A line drawn near a box, or a frame that blurring thinned on some
 // sides, leaves the edge in doubt.
 // A frame's step one pixel outside the box on every side moves the edge out to it. Gives the
-// edge, or nothing where it is in doubt. A shadow is measured from the face inside it.
+// edge, or nothing where it is in doubt. A box with a dark band on two sides is in doubt: a
+// shadow cast on the backdrop is no part of the button, a bevel is, and the two look alike.
 std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &box, int deepest);
 
 } // namespace menumaker::detect

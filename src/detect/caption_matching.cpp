@@ -1,63 +1,72 @@
 #include "detect/caption_matching.h"
 
+#include "detect/screen_assignment.h"
+
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <limits>
 
 namespace menumaker::detect {
 namespace {
 
-constexpr double kConfusableCost = 0.3;
-// A reading is this much closer to its caption than to any other before it counts.
-constexpr double kClearLead = 0.6;
-
-// Groups of characters that reading mistakes for each other.
+// Groups of characters that reading mistakes for each other often, and pairs of letters it
+// takes for each other now and then: swapping them costs less than an edit.
 constexpr std::string_view kConfusables[] = {"0OQD", "1IL", "5S", "2Z", "8B", "6G", "UV"};
+constexpr double kConfusableCost = 0.3;
+constexpr std::string_view kLookAlikes[] = {"CG", "EF", "PR", "HN", "MN", "VY"};
+constexpr double kLookAlikeCost = 0.5;
+// A caption's reading is taken only when every other assignment of the screen costs this
+// much more.
+constexpr double kClearLead = 0.6;
+constexpr double kTooFar = 1e6;
+
+constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// What swapping any two comparable characters costs: the cheapest chain of swaps, so that a
+// 6 read where a C stands (6 for G, G for C) costs less than an edit too.
+using CostTable = std::array<std::array<double, kCharacters.size()>, kCharacters.size()>;
+
+CostTable SwapCosts()
+{
+    CostTable cost{};
+    const std::size_t n = kCharacters.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b)
+            cost[a][b] = a == b ? 0 : 1;
+    const auto lower = [&](std::string_view group, double price) {
+        for (char a : group)
+            for (char b : group)
+                if (a != b) {
+                    double &c = cost[kCharacters.find(a)][kCharacters.find(b)];
+                    c = std::min(c, price);
+                }
+    };
+    for (std::string_view group : kConfusables)
+        lower(group, kConfusableCost);
+    for (std::string_view pair : kLookAlikes)
+        lower(pair, kLookAlikeCost);
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b)
+                cost[a][b] = std::min(cost[a][b], cost[a][k] + cost[k][b]);
+    return cost;
+}
 
 double SubstitutionCost(char a, char b)
 {
+    static const CostTable cost = SwapCosts();
     if (a == b)
         return 0;
-    for (std::string_view group : kConfusables)
-        if (group.find(a) != std::string_view::npos && group.find(b) != std::string_view::npos)
-            return kConfusableCost;
-    return 1;
-}
-
-// Letters reading takes for each other now and then: too seldom to cost less than an edit,
-// often enough that a caption apart from a reading only by one of them may be what it shows.
-constexpr std::string_view kLookAlikes[] = {"CG", "EF", "PR", "HN", "MN", "VY"};
-
-bool LookAlike(char a, char b)
-{
-    for (std::string_view pair : kLookAlikes)
-        if (pair.find(a) != std::string_view::npos && pair.find(b) != std::string_view::npos)
-            return true;
-    return false;
-}
-
-// Whether two comparable texts differ in one character only, one reading may take for the
-// other.
-bool OneLookAlikeApart(std::string_view one, std::string_view other)
-{
-    if (one.size() != other.size())
-        return false;
-    int differences = 0;
-    bool lookAlike = false;
-    for (std::size_t i = 0; i < one.size(); ++i)
-        if (one[i] != other[i]) {
-            ++differences;
-            lookAlike = LookAlike(one[i], other[i]) || SubstitutionCost(one[i], other[i]) < 1;
-        }
-    return differences == 1 && lookAlike;
+    const std::size_t i = kCharacters.find(a), j = kCharacters.find(b);
+    if (i == std::string_view::npos || j == std::string_view::npos)
+        return 1;
+    return cost[i][j];
 }
 
 double AcceptedDistance(const std::string &caption)
 {
     return std::max(kClearLead, 0.2 * static_cast<double>(caption.size()));
 }
-
-constexpr double kNone = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -98,65 +107,53 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
     std::transform(captions.begin(), captions.end(), wanted.begin(), Comparable);
     std::transform(readings.begin(), readings.end(), read.begin(), Comparable);
 
-    // distance[c][r], infinite where too far to count at all.
-    std::vector<std::vector<double>> distance(captionCount, std::vector<double>(readingCount));
+    // What each reading costs each caption: its reading distance, never when too far.
+    std::vector<std::vector<double>> cost(captionCount, std::vector<double>(readingCount));
     for (std::size_t c = 0; c < captionCount; ++c)
         for (std::size_t r = 0; r < readingCount; ++r) {
-            const double d = wanted[c].empty() ? kNone : ReadingDistance(read[r], wanted[c]);
-            distance[c][r] = d <= AcceptedDistance(wanted[c]) ? d : kNone;
+            const double d = wanted[c].empty() ? kTooFar : ReadingDistance(read[r], wanted[c]);
+            cost[c][r] = d <= AcceptedDistance(wanted[c]) ? d : kTooFar;
         }
 
-    // The closest and the runner-up along one caption's row or one reading's column.
-    struct Best
-    {
-        std::size_t index = 0;
-        double closest = kNone;
-        double runnerUp = kNone;
-    };
-    const auto take = [](Best &best, std::size_t index, double d) {
-        if (d < best.closest) {
-            best.runnerUp = best.closest;
-            best.closest = d;
-            best.index = index;
-        } else if (d < best.runnerUp) {
-            best.runnerUp = d;
-        }
-    };
-    std::vector<Best> byCaption(captionCount), byReading(readingCount);
+    // One assignment for the whole screen. A caption keeps its reading only when the best
+    // assignment without that pair costs clearly more: else another reading would do as well
+    // (two regions read alike) or the reading would suit another caption about as well
+    // (captions alike, or a look-alike caption left without a reading).
+    // Leaving a caption without a reading costs a clear lead more than the farthest reading it
+    // accepts: no more, or the assignment would give a poor reading to one caption to fill
+    // another, rather than leave one unread.
+    std::vector<double> unread(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c)
-        for (std::size_t r = 0; r < readingCount; ++r) {
-            take(byCaption[c], r, distance[c][r]);
-            take(byReading[r], c, distance[c][r]);
-        }
-
+        unread[c] = AcceptedDistance(wanted[c]) + kClearLead;
+    const Assignment best = CheapestAssignment(cost, unread, kTooFar);
     std::vector<CaptionMatch> match(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c) {
-        const Best &caption = byCaption[c];
-        if (caption.closest == kNone)
-            continue;
-        if (caption.runnerUp < caption.closest + kClearLead) {
-            match[c].reason = NotFound::ReadAlike;
+        const std::optional<std::size_t> r = best.readingOf[c];
+        if (!r) {
+            std::vector<double> near;
+            for (std::size_t other = 0; other < readingCount; ++other)
+                if (cost[c][other] < kTooFar)
+                    near.push_back(cost[c][other]);
+            std::sort(near.begin(), near.end());
+            if (near.empty())
+                match[c].reason = NotFound::NoReading;
+            else if (near.size() > 1 && near[1] < near[0] + kClearLead)
+                match[c].reason = NotFound::ReadAlike;
+            else
+                match[c].reason = NotFound::CaptionsAlike;
             continue;
         }
-        const Best &reading = byReading[caption.index];
-        // Two rows with the same caption tie here, and neither is taken.
-        if (reading.index != c || reading.runnerUp < reading.closest + kClearLead) {
-            match[c].reason = NotFound::CaptionsAlike;
-            continue;
-        }
-        match[c] = {static_cast<int>(caption.index), NotFound::No};
+        std::vector<std::vector<double>> without = cost;
+        without[c][*r] = kTooFar;
+        const Assignment next = CheapestAssignment(without, unread, kTooFar);
+        if (next.cost >= best.cost + kClearLead)
+            match[c] = {static_cast<int>(*r), NotFound::No};
+        else
+            match[c].reason =
+                std::find(next.readingOf.begin(), next.readingOf.end(), r) != next.readingOf.end()
+                    ? NotFound::CaptionsAlike
+                    : NotFound::ReadAlike;
     }
-    // A caption left without a reading, one look-alike letter apart from a caption that has
-    // one, may be what that reading truly shows: the letter read as its look-alike, and the
-    // caption's own box read wrong or not at all. Then neither is certain.
-    std::vector<bool> inDoubt(captionCount, false);
-    for (std::size_t c = 0; c < captionCount; ++c)
-        if (!match[c].reading)
-            for (std::size_t other = 0; other < captionCount; ++other)
-                inDoubt[other] = inDoubt[other] || OneLookAlikeApart(wanted[other], wanted[c]);
-    for (std::size_t c = 0; c < captionCount; ++c)
-        if (inDoubt[c] && match[c].reading)
-            match[c] = {std::nullopt, NotFound::CaptionsAlike};
     return match;
 }
 

@@ -20,7 +20,7 @@ constexpr int kSharpChange = 40;
 constexpr int kFaintFrame = 16;
 // Concentric outlines this close belong to one frame (its outer and inner edge).
 constexpr int kFrameDepth = 6;
-constexpr int kPlainMargin = 2;
+constexpr int kPlainMargin = 1;
 constexpr int kLetterContrast = 64;
 // The least change of colour, line against line, that ends the backdrop around plain text.
 constexpr int kPatchEdge = 24;
@@ -113,7 +113,8 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     const BoxEdge found = OuterBoxEdge(image, outline, kFrameDepth);
     const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, kFrameDepth);
     const PixelRect box = checked ? *checked : found.rect;
-    const bool certain = checked.has_value();
+    // A box holds its caption: an edge that cuts through the text is not the box's.
+    const bool certain = checked.has_value() && box.contains(text);
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
             region.text = Union(region.text, text);
@@ -208,8 +209,12 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_
         const bool onPatch = OnPatchAroundText(image, letters, kPatchEdge + noise / 4);
         // A bullet beside the text might be taken for part of it or not: in doubt.
         const bool markApart = ink && ink->markApart;
+        // Ink reaching well past the letters' own edges is something else beside them (a
+        // shadow, a cloud): where the letters end is in doubt.
+        const bool inkBeyond =
+            !Grown(line, kPlainMargin, image.width, image.height).contains(letters);
         regions.push_back({Grown(letters, kPlainMargin, image.width, image.height), around, false,
-                           !onPatch && !markApart});
+                           !onPatch && !markApart && !inkBeyond});
     }
     return regions;
 }

@@ -20,7 +20,7 @@ std::string_view NotFoundText(NotFound reason)
     case NotFound::EdgeInDoubt:
         return "its region's edge is unclear";
     case NotFound::UnlikeTheOthers:
-        return "its region is unlike the other captions'";
+        return "its region's size is unlike the other captions'";
     case NotFound::TooManyRegions:
         return "the picture has too many regions to read them all";
     }

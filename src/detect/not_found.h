@@ -14,7 +14,7 @@ enum class NotFound
     ReadAlike,       // two regions read about as like it
     CaptionsAlike,   // its region reads about as like another caption
     EdgeInDoubt,     // its region's edge is unclear
-    UnlikeTheOthers, // its region is of another kind than the other captions' regions
+    UnlikeTheOthers, // its region's size is far from the other captions' regions'
     TooManyRegions   // the picture has more regions than are read, and its reading is not exact
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace menumaker::detect {
 namespace {
@@ -15,11 +16,12 @@ std::mutex loading;
 
 } // namespace
 
-std::optional<OcrReader> OcrReader::Open(std::string &problem)
+Result<OcrReader> OcrReader::Open()
 {
-    const TesseractCalls *calls = LoadTesseract(problem);
-    if (!calls)
-        return std::nullopt;
+    const Result<const TesseractCalls *> loaded = LoadTesseract();
+    if (!loaded)
+        return loaded.status();
+    const TesseractCalls *calls = loaded.value();
     OcrReader reader(*calls, calls->create());
     {
         const std::lock_guard lock(loading);
@@ -29,25 +31,54 @@ std::optional<OcrReader> OcrReader::Open(std::string &problem)
         char *names[] = {loadSystemDawg, loadFreqDawg, debugFile};
         char *values[] = {no, no, nowhere};
         if (calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, names,
-                        values, std::size(names), false) != 0) {
-            problem = "Tesseract could not load its English data (tesseract-ocr-eng)";
-            return std::nullopt;
-        }
+                        values, std::size(names), false) != 0)
+            return Status::Error("Tesseract could not load its English data (tesseract-ocr-eng)");
     }
     calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
     calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light
     return reader;
 }
 
-OcrReader *OcrReader::ForThisThread(std::string &problem)
+namespace {
+
+// The readers not lent out. Never destroyed: at exit Tesseract's own objects may be gone
+// before a reader could be ended.
+struct Pool
 {
-    thread_local std::optional<OcrReader> reader;
-    thread_local std::string failed;
-    if (!reader && failed.empty())
-        reader = Open(failed);
-    if (!reader)
-        problem = failed;
-    return reader ? &*reader : nullptr;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<OcrReader>> free;
+};
+
+Pool &ThePool()
+{
+    static Pool *const pool = new Pool;
+    return *pool;
+}
+
+} // namespace
+
+Result<OcrReader::Borrowed> OcrReader::Borrow()
+{
+    Pool &pool = ThePool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        if (!pool.free.empty()) {
+            Borrowed reader(pool.free.back().release());
+            pool.free.pop_back();
+            return reader;
+        }
+    }
+    Result<OcrReader> opened = Open();
+    if (!opened)
+        return opened.status();
+    return Borrowed(new OcrReader(std::move(opened).value()));
+}
+
+void OcrReader::GiveBack::operator()(OcrReader *reader) const
+{
+    Pool &pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    pool.free.emplace_back(reader);
 }
 
 OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)

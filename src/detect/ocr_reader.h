@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/result.h"
 #include "detect/readable_line.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace tesseract {
@@ -17,11 +18,17 @@ struct TesseractCalls;
 class OcrReader
 {
 public:
-    // Nothing when Tesseract or its English data cannot be loaded; then `problem` says why.
-    static std::optional<OcrReader> Open(std::string &problem);
-    // This thread's own reader, opened the first time and kept until the thread ends:
-    // opening one takes longer than reading a whole screen.
-    static OcrReader *ForThisThread(std::string &problem);
+    // Refused when Tesseract or its English data cannot be loaded.
+    static Result<OcrReader> Open();
+    // A reader from the program's pool, opened when none is free and given back when the
+    // pointer ends: opening one takes longer than reading a whole screen, so each is kept
+    // for the life of the program. Refused when none can be opened.
+    struct GiveBack
+    {
+        void operator()(OcrReader *reader) const;
+    };
+    using Borrowed = std::unique_ptr<OcrReader, GiveBack>;
+    static Result<Borrowed> Borrow();
     OcrReader(OcrReader &&other) noexcept;
     OcrReader &operator=(OcrReader &&other) noexcept;
     ~OcrReader();

@@ -1,6 +1,7 @@
 #include "detect/tesseract_calls.h"
 
 #include <dlfcn.h>
+#include <string>
 
 namespace menumaker::detect {
 namespace {
@@ -50,13 +51,11 @@ Loaded Load()
 
 } // namespace
 
-const TesseractCalls *LoadTesseract(std::string &problem)
+Result<const TesseractCalls *> LoadTesseract()
 {
     static const Loaded loaded = Load();
-    if (!loaded.complete) {
-        problem = loaded.problem;
-        return nullptr;
-    }
+    if (!loaded.complete)
+        return Status::Error(loaded.problem);
     return &loaded.calls;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "base/result.h"
+
 #include <tesseract/capi.h>
 
 namespace menumaker::detect {
@@ -22,8 +23,8 @@ struct TesseractCalls
     decltype(&TessDeleteText) deleteText = nullptr;
 };
 
-// The calls, loaded once for the whole process; nothing when the library cannot be loaded
-// or lacks one of them, and then `problem` says why.
-const TesseractCalls *LoadTesseract(std::string &problem);
+// The calls, loaded once for the whole process; refused when the library cannot be loaded or
+// lacks one of them.
+Result<const TesseractCalls *> LoadTesseract();
 
 } // namespace menumaker::detect

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -26,12 +27,14 @@ namespace menumaker {
 
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 fs::path TemporaryNameFor(const fs::path &target, int attempt)
 {
     static std::atomic<unsigned> counter{0};
     fs::path name = target;
-    name += ".tmp-" + std::to_string(MENUMAKER_GETPID()) + "-" + std::to_string(counter++) + "-" +
-            std::to_string(attempt);
+    name += std::string(kTemporaryMark) + std::to_string(MENUMAKER_GETPID()) + "-" +
+            std::to_string(counter++) + "-" + std::to_string(attempt);
     return name;
 }
 
@@ -134,6 +137,30 @@ private:
 
 } // namespace
 
+bool IsTemporaryNameOf(const fs::path &name, const fs::path &target)
+{
+    const fs::path::string_type prefix =
+        target.filename().native() + fs::path(kTemporaryMark).native();
+    const fs::path::string_type candidate = name.filename().native();
+    if (candidate.size() <= prefix.size() || candidate.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    // Three numbers joined by dashes.
+    int numbers = 0;
+    bool inNumber = false;
+    for (auto c = candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size());
+         c != candidate.end(); ++c) {
+        if (*c >= '0' && *c <= '9') {
+            numbers += inNumber ? 0 : 1;
+            inNumber = true;
+        } else if (*c == '-' && inNumber) {
+            inNumber = false;
+        } else {
+            return false;
+        }
+    }
+    return inNumber && numbers == 3;
+}
+
 class PreparedReplacement::Temporary
 {
 public:
@@ -159,9 +186,10 @@ const fs::path &PreparedReplacement::target() const
 Result<PreparedReplacement> PreparedReplacement::Prepare(const fs::path &target,
                                                          std::string_view bytes)
 {
-    const LinkTarget link = FollowLinks(target);
-    if (link.problem)
-        return Status::Error(CannotWrite(target, *link.problem));
+    const Result<LinkTarget> followed = FollowLinks(target);
+    if (!followed)
+        return Status::Error(CannotWrite(target, followed.message()));
+    const LinkTarget &link = followed.value();
 
     std::error_code error;
     const fs::file_status status = fs::status(link.path, error);

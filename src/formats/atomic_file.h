@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/status.h"
+#include "base/result.h"
 
 #include <filesystem>
 #include <memory>
@@ -38,6 +38,10 @@ private:
 // Commits the replacements in order. When one fails, the message says which files already
 // hold their new contents and which still hold their earlier ones.
 Status CommitTogether(std::vector<PreparedReplacement> &replacements);
+
+// Whether `name` is that of a temporary file PreparedReplacement makes for a file named
+// `target` (in the same folder): "hangarg.mnu.tmp-PID-N-M".
+bool IsTemporaryNameOf(const std::filesystem::path &name, const std::filesystem::path &target);
 
 // Replaces the file at `target` with `bytes` as one PreparedReplacement. On failure the
 // earlier file is untouched and no temporary is left behind.

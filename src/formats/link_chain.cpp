@@ -15,29 +15,26 @@ constexpr int kMaxLinks = 40;
 
 } // namespace
 
-LinkTarget FollowLinks(const fs::path &name)
+Result<LinkTarget> FollowLinks(const fs::path &name)
 {
-    LinkTarget target{name, false, std::nullopt};
+    LinkTarget target{name, false};
     for (int links = 0; links <= kMaxLinks; ++links) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(target.path, error);
         if (!fs::is_symlink(status)) {
             if (target.viaLink && !fs::exists(status))
-                target.problem =
-                    "it is a link to " + Quoted(target.path) + ", which does not exist";
+                return Status::Error("it is a link to " + Quoted(target.path) +
+                                     ", which does not exist");
             return target;
         }
         const fs::path next = fs::read_symlink(target.path, error);
-        if (error) {
-            target.problem = "its link cannot be followed: " + error.message();
-            return target;
-        }
+        if (error)
+            return Status::Error("its link cannot be followed: " + error.message());
         target.path = next.is_absolute() ? next : target.path.parent_path() / next;
         target.viaLink = true;
     }
-    target.problem =
-        "it is a loop of links (or a chain of more than " + std::to_string(kMaxLinks) + ")";
-    return target;
+    return Status::Error("it is a loop of links (or a chain of more than " +
+                         std::to_string(kMaxLinks) + ")");
 }
 
 } // namespace menumaker

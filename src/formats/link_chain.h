@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <filesystem>
-#include <optional>
-#include <string>
 
 namespace menumaker {
 
@@ -13,11 +13,10 @@ struct LinkTarget
     // link.
     std::filesystem::path path;
     bool viaLink = false;
-    // Why the chain leads nowhere ("it is a loop of links", "it is a link to ..., which does
-    // not exist"), in words that follow "Cannot write \"name\": ".
-    std::optional<std::string> problem;
 };
 
-LinkTarget FollowLinks(const std::filesystem::path &name);
+// Refused when the chain leads nowhere, with the reason ("it is a loop of links", "it is a
+// link to ..., which does not exist") in words that follow "Cannot write \"name\": ".
+Result<LinkTarget> FollowLinks(const std::filesystem::path &name);
 
 } // namespace menumaker

@@ -2,6 +2,7 @@
 
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
+#include "formats/file_pair.h"
 #include "formats/value_to_bytes.h"
 #include "model/screen.h"
 #include "model/side_profile.h"
@@ -18,14 +19,12 @@ enum class EntryKind : std::uint8_t
     Choice = 0x06
 };
 
-// Why a number field cannot be written: text after its number, or a number out of range.
+// Why a number field with text after its number, `rest`, cannot be written.
 std::string WhyNoNumber(std::string_view value, const std::string &rest)
 {
-    if (!rest.empty() && !StartsWithNumber(value))
+    if (!StartsWithNumber(value))
         return "is not a number";
-    if (!rest.empty())
-        return "has " + Excerpt(rest) + " after its number";
-    return WhyNoWord(ReadNumber(value)).value_or("is out of range");
+    return "has " + Excerpt(rest) + " after its number";
 }
 
 class MenuFileBuilder
@@ -126,7 +125,8 @@ private:
             const std::string rest = TextAfterNumber(value);
             const auto encoded = ValueToBytes(value);
             if (!rest.empty() || !encoded)
-                return Status::Error(fieldWhat + WhyNoNumber(value, rest) +
+                return Status::Error(fieldWhat +
+                                     (rest.empty() ? encoded.message() : WhyNoNumber(value, rest)) +
                                      "; the menu file holds whole numbers from 0 to 65535.");
             byte((*encoded)[0]);
             byte((*encoded)[1]);
@@ -161,6 +161,9 @@ Status WriteMenuFile(const MenuTable &table, const std::filesystem::path &direct
     Result<std::string> menu = BuildMenuFile(table, codePage);
     if (!menu.ok())
         return menu.status();
+    const Result<FileLock> lock = LockPair(directory, *table.side);
+    if (!lock)
+        return lock.status();
     return WriteFileAtomically(directory / MenuFileName(*table.side), menu.value());
 }
 

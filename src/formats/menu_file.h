@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/result.h"
 #include "formats/code_page.h"
-#include "formats/status.h"
 #include "model/menu_table.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/result.h"
 #include "formats/code_page.h"
 #include "formats/menu_file.h"
-#include "formats/status.h"
 #include "model/menu_table.h"
 #include "model/screen.h"
 #include "model/side.h"

@@ -106,9 +106,10 @@ std::string OpenFailure(const fs::path &path, int code, bool viaLink, std::strin
 Result<PlainFileReader> PlainFileReader::Open(const fs::path &name, std::string_view kind,
                                               std::string_view missingHint)
 {
-    const LinkTarget link = FollowLinks(name);
-    if (link.problem)
-        return Status::Error(CannotRead(name, *link.problem));
+    const Result<LinkTarget> followed = FollowLinks(name);
+    if (!followed)
+        return Status::Error(CannotRead(name, followed.message()));
+    const LinkTarget &link = followed.value();
     const int descriptor = OpenWithoutWaiting(link.path);
     if (descriptor < 0)
         return Status::Error(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/status.h"
+#include "base/result.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "formats/atomic_file.h"
 #include "formats/field_check.h"
+#include "formats/file_pair.h"
 #include "formats/file_system_error.h"
 #include "formats/plain_file_reader.h"
 #include "formats/settings_lines.h"
@@ -63,6 +64,9 @@ Status SaveSettings(const MenuTable &table, const fs::path &directory, const Cod
     Result<std::string> bytes = BuildSettingsFile(table, codePage);
     if (!bytes.ok())
         return bytes.status();
+    const Result<FileLock> lock = LockPair(directory, *table.side);
+    if (!lock)
+        return lock.status();
     return WriteFileAtomically(directory / SettingsFileName(*table.side), bytes.value());
 }
 
@@ -84,7 +88,7 @@ Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory
         [&reader](char *buffer, std::size_t capacity) { return reader.read(buffer, capacity); },
         needed, codePage);
     if (!read.ok())
-        return Status::Error(CannotRead(path, read.status().message()));
+        return Status::Error(CannotRead(path, read.message()));
     const std::vector<std::string> &lines = read.value();
     if (lines.size() < needed)
         return Status::Error(CannotRead(

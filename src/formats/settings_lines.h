@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/result.h"
 #include "formats/code_page.h"
-#include "formats/status.h"
 
 #include <cstddef>
 #include <functional>

@@ -173,45 +173,32 @@ bool StartsWithNumber(std::string_view text)
     return ReadLeadingNumber(WithoutBlanks(text)).length > 0;
 }
 
-std::optional<std::uint16_t> ToWord(double value)
+Result<std::uint16_t> ToWord(double value)
 {
     if (!std::isfinite(value))
-        return std::nullopt;
+        return Status::Error(value < 0 ? "is far less than 0" : "is far more than 65535");
     // The default floating-point environment rounds halves to the even neighbour.
     const double rounded = std::nearbyint(value);
-    if (rounded < 0 || rounded > 65535)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(rounded);
-}
-
-std::optional<std::string> WhyNoWord(double value)
-{
-    if (ToWord(value))
-        return std::nullopt;
-    if (!std::isfinite(value))
-        return std::string(value < 0 ? "is far less than 0" : "is far more than 65535");
-    const double rounded = std::nearbyint(value);
+    if (rounded >= 0 && rounded <= 65535)
+        return static_cast<std::uint16_t>(rounded);
     // Beyond 2^53 a double holds no fraction, and its digits say little.
     const bool showable = std::fabs(rounded) < 9007199254740992.0;
     const std::string number = showable ? std::to_string(static_cast<long long>(rounded)) : "";
     const bool fraction = rounded != value;
-    if (rounded < 0) {
-        if (fraction)
-            return "rounds to " + number + ", less than 0";
-        return std::string("is less than 0");
-    }
+    if (rounded < 0)
+        return Status::Error(fraction ? "rounds to " + number + ", less than 0" : "is less than 0");
     if (!showable)
-        return std::string("is far more than 65535");
+        return Status::Error("is far more than 65535");
     if (fraction)
-        return "rounds to " + number + ", more than 65535";
-    return "is " + number + ", more than 65535";
+        return Status::Error("rounds to " + number + ", more than 65535");
+    return Status::Error("is " + number + ", more than 65535");
 }
 
-std::optional<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text)
+Result<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text)
 {
-    const std::optional<std::uint16_t> word = ToWord(ReadNumber(text));
+    const Result<std::uint16_t> word = ToWord(ReadNumber(text));
     if (!word)
-        return std::nullopt;
+        return word.status();
     return std::array<std::uint8_t, 2>{static_cast<std::uint8_t>(*word & 0xFF),
                                        static_cast<std::uint8_t>(*word >> 8)};
 }

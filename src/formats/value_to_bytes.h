@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,15 +22,13 @@ std::string TextAfterNumber(std::string_view text);
 // Whether a number starts `text`, after any blanks, tabs and line feeds.
 bool StartsWithNumber(std::string_view text);
 
-// The value rounded to the nearest integer, halves to even, when that is 0 to 65535.
-std::optional<std::uint16_t> ToWord(double value);
+// The value rounded to the nearest integer, halves to even, when that is 0 to 65535; else
+// refused with why, in words that follow the value ("is less than 0", "rounds to 65536, more
+// than 65535").
+Result<std::uint16_t> ToWord(double value);
 
-// Why `value` has no word: "is less than 0", "rounds to 65536, more than 65535", ...; nothing
-// when ToWord takes it.
-std::optional<std::string> WhyNoWord(double value);
-
-// The field's two bytes in the menu file, low byte first; nothing when the text does not
-// round to a whole number from 0 to 65535.
-std::optional<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text);
+// The field's two bytes in the menu file, low byte first; refused as ToWord refuses when the
+// text does not round to a whole number from 0 to 65535.
+Result<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text);
 
 } // namespace menumaker

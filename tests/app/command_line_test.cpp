@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "example_screen_boxes.h"
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 #include "model/editor_model.h"
@@ -56,7 +57,7 @@ QByteArray ExampleScreen()
 
 QByteArray Bytes(const Result<std::string> &built)
 {
-    return QByteArray::fromStdString(built.ok() ? built.value() : built.status().message());
+    return QByteArray::fromStdString(built.ok() ? built.value() : built.message());
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes)
@@ -130,6 +131,8 @@ private slots:
     void modes();
     void refusesWhatIsNoFileAtOnce_data();
     void refusesWhatIsNoFileAtOnce();
+    void dumpKeepsEachEntryOnOneLine_data();
+    void dumpKeepsEachEntryOnOneLine();
     void helpListsTheOptionsAndTheFolder();
     void make_data();
     void make();
@@ -257,6 +260,54 @@ void CommandLineTest::modes()
     QTEST(run.err, "err");
 }
 
+void CommandLineTest::dumpKeepsEachEntryOnOneLine_data()
+{
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("plain") << QByteArray("Bf 109K") << QByteArray("Bf 109K");
+    QTest::newRow("line feed") << QByteArray("Bf\n109K") << QByteArray("Bf\\n109K");
+    QTest::newRow("carriage return") << QByteArray("Bf\r") << QByteArray("Bf\\r");
+    QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray("\\r\\n");
+    QTest::newRow("tab") << QByteArray("Bf\t109\t") << QByteArray("Bf\\t109\\t");
+    QTest::newRow("backslash") << QByteArray("C:\\x") << QByteArray("C:\\\\x");
+    QTest::newRow("backslash before n") << QByteArray("\\n") << QByteArray("\\\\n");
+    QTest::newRow("only a tab") << QByteArray("\t") << QByteArray("\\t");
+    QTest::newRow("other control characters")
+        << QByteArray("\x01\x1b\x7f") << QByteArray("\x01\x1b\x7f");
+}
+
+// Every entry of an accepted file is one line of six fields, whatever its caption holds, and
+// the picture name one line of its own.
+void CommandLineTest::dumpKeepsEachEntryOnOneLine()
+{
+    QFETCH(QByteArray, caption);
+    QFETCH(QByteArray, shown);
+    EditorModel model = AxisMeasured();
+    model.setPictureName(caption.toStdString() + ".pic");
+    for (const int row : {0, 5, 10})
+        model.setRowText(row, RowField::Caption, caption.toStdString());
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    WriteFile(directory.filePath("hangarg.mnu"), MenuOf(model));
+
+    const Run run = RunProgram(directory.path(), {"--dump", "hangarg.mnu"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith('\n'));
+    const QList<QByteArray> lines = run.out.chopped(1).split('\n');
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines[0], shown + ".pic");
+    for (int row = 0; row < 11; ++row) {
+        const QList<QByteArray> fields = lines[row + 1].split('\t');
+        QCOMPARE(fields.size(), 6);
+        QCOMPARE(fields[0], QByteArray::number(row + 1));
+        if (row == 0 || row == 5 || row == 10)
+            QCOMPARE(fields[1], shown);
+        QCOMPARE(fields.mid(2).join(' '), QByteArray("10 300 65 20"));
+    }
+}
+
 void CommandLineTest::refusesWhatIsNoFileAtOnce_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -311,9 +362,8 @@ using FoundLines = QList<FoundLine>;
 // The boxes of the example screen, rows 0 to 10.
 QRect ExampleBox(int row)
 {
-    if (row < 8)
-        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
-    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+    const ExampleScreenBox &box = kExampleScreenBoxes[row];
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 // Whether `line` says `expected`, each number within two units.

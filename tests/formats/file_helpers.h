@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../case_names.h"
 #include "formats/settings_file.h"
 #include "model/editor_model.h"
 
@@ -23,28 +24,6 @@ inline void PrintTo(Side side, std::ostream *out)
 } // namespace menumaker
 
 namespace menumaker::testing {
-
-// How GoogleTest prints a table case that carries a short name of its own, in failures. A test
-// file takes it into the namespace of its cases (`using menumaker::testing::PrintTo;`), where
-// GoogleTest looks for it.
-template <typename Case>
-requires requires(const Case &c)
-{
-    c.name;
-}
-void PrintTo(const Case &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-// Names each instance of a parameterised test after the name its case carries.
-struct CaseName
-{
-    template <typename Info> std::string operator()(const Info &info) const
-    {
-        return info.param.name;
-    }
-};
 
 // "Load settings" into the model, as the editor does it.
 inline Status LoadSettingsInto(EditorModel &model, const std::filesystem::path &directory)

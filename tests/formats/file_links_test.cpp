@@ -45,7 +45,7 @@ TEST(FileLinks, MakeReplacesWhatTheLinksLeadToAndKeepsTheLinks)
     fs::create_symlink(dir / "host" / "menus" / "settings", dir / "work" / "hangarg.txt");
 
     const EditorModel model = AxisTable();
-    const Status status = MakeMenuAndSettingsFiles(model.table(), dir / "work");
+    const auto status = MakeMenuAndSettingsFiles(model.table(), dir / "work");
     ASSERT_TRUE(status.ok()) << status.message();
 
     EXPECT_TRUE(fs::is_symlink(dir / "work" / "hangarg.mnu"));
@@ -83,7 +83,7 @@ TEST_P(BrokenSettingsLink, IsReportedAsWhatItIsByMakeAndLoad)
     const fs::path settings = dir / "hangarg.txt";
 
     EditorModel model = AxisTable();
-    const Status made = MakeMenuAndSettingsFiles(model.table(), dir.path());
+    const auto made = MakeMenuAndSettingsFiles(model.table(), dir.path());
     EXPECT_TRUE(Contains(made.message(), "Cannot write " + Quoted(settings) + ": " + problem))
         << made.message();
     EXPECT_FALSE(fs::exists(dir / "hangarg.mnu"));

@@ -51,7 +51,7 @@ TEST_P(MakeWithObstacle, ChangesNeitherFileAndSaysSo)
     WriteBytes(dir / "hangarg.txt", kEarlierSettings);
     c.block(dir / c.blocked);
 
-    const Status status = MakeMenuAndSettingsFiles(AxisTable().table(), dir.path());
+    const auto status = MakeMenuAndSettingsFiles(AxisTable().table(), dir.path());
     ASSERT_FALSE(status.ok());
     EXPECT_TRUE(Contains(status.message(),
                          "Cannot write " + Quoted(dir / c.blocked) + ": " + c.reason + "."))
@@ -102,7 +102,7 @@ TEST(CommitTogether, SaysWhichFileIsNewAndWhichIsOld)
     for (const auto &[name, bytes] :
          {std::pair{"hangarg.mnu", "new menu"}, std::pair{"hangarg.txt", "new\r\nsettings\r\n"}}) {
         Result<PreparedReplacement> prepared = PreparedReplacement::Prepare(dir / name, bytes);
-        ASSERT_TRUE(prepared.ok()) << prepared.status().message();
+        ASSERT_TRUE(prepared.ok()) << prepared.message();
         replacements.push_back(std::move(prepared).value());
     }
     ReplaceByFolder(dir / "hangarg.txt");

@@ -84,15 +84,15 @@ TEST_P(MenuFileRoundTrip, ReadsBackTheTableAndTheSameBytes)
     const std::filesystem::path file = directory / written.menuFileName();
 
     const Result<MenuFileContents> read = ReadMenuFile(file);
-    ASSERT_TRUE(read.ok()) << read.status().message();
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(read.value().side, trip.side);
     EXPECT_EQ(read.value().EntryCount(), written.EntryCount());
     const Result<MenuTable> table = read.value().table();
-    ASSERT_TRUE(table.ok()) << table.status().message();
+    ASSERT_TRUE(table.ok()) << table.message();
     EXPECT_EQ(table.value(), expected.table());
 
     const Result<std::string> again = BuildMenuFile(table.value());
-    ASSERT_TRUE(again.ok()) << again.status().message();
+    ASSERT_TRUE(again.ok()) << again.message();
     EXPECT_EQ(again.value(), ReadBytes(file));
 }
 
@@ -132,7 +132,7 @@ TEST(MenuFileReader, ReadsTheWorkedExampleBackToItsTable)
     const std::string bytes = WorkedExample();
     ASSERT_EQ(bytes.size(), 327u);
     const Result<MenuFileContents> read = ParseMenuFile(bytes, "menu.mnu");
-    ASSERT_TRUE(read.ok()) << read.status().message();
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(read.value().pictureName, "hangarg.pic");
     ASSERT_EQ(read.value().EntryCount(), 11);
     EXPECT_EQ(read.value().entries[8], (MenuEntry{8, "Britain", {10, 300, 65, 20}}));
@@ -143,7 +143,7 @@ TEST(MenuFileReader, ReadsTheWorkedExampleBackToItsTable)
     for (int row = 0; row < MenuTable::kRowCount; ++row)
         expected.setRowRect(row, {10, 300, 65, 20});
     const Result<MenuTable> table = read.value().table();
-    ASSERT_TRUE(table.ok()) << table.status().message();
+    ASSERT_TRUE(table.ok()) << table.message();
     EXPECT_EQ(table.value(), expected.table());
     EXPECT_EQ(table.value().rowText(0, RowField::Top), " 300");
 }
@@ -246,8 +246,8 @@ TEST_P(RefusedMenuFile, NamesTheOffsetAndWhatWasExpected)
     WriteBytes(directory / "hangarg.mnu", refused.bytes);
     const Result<MenuFileContents> read = ReadMenuFile(directory / "hangarg.mnu");
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.status().message(), "Cannot read " + Quoted(directory / "hangarg.mnu") +
-                                           ": it is not a menu file: " + refused.reason + ".");
+    EXPECT_EQ(read.message(), "Cannot read " + Quoted(directory / "hangarg.mnu") +
+                                  ": it is not a menu file: " + refused.reason + ".");
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFaultEach, RefusedMenuFile, ::testing::ValuesIn(RefusedFiles()),
@@ -259,9 +259,9 @@ TEST(MenuFileReader, RefusesAFileLongerThanTheFormatAllows)
     WriteBytes(directory / "hangarg.mnu", std::string(kMaxMenuFileSize + 1, '\0'));
     const Result<MenuFileContents> read = ReadMenuFile(directory / "hangarg.mnu");
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.status().message(), "Cannot read " + Quoted(directory / "hangarg.mnu") +
-                                           ": it is longer than any menu file (at most 3294 "
-                                           "bytes).");
+    EXPECT_EQ(read.message(), "Cannot read " + Quoted(directory / "hangarg.mnu") +
+                                  ": it is longer than any menu file (at most 3294 "
+                                  "bytes).");
 }
 
 TEST(MenuFileReader, ReadsTheLongestFileTheFormatAllows)
@@ -295,8 +295,7 @@ TEST_P(UnreadableMenuFile, IsRefusedWithoutWaiting)
     const std::filesystem::path path = GetParam().make(directory.path());
     const Result<MenuFileContents> read = ReadMenuFile(path);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.status().message(),
-              "Cannot read " + Quoted(path) + ": " + GetParam().reason + ".");
+    EXPECT_EQ(read.message(), "Cannot read " + Quoted(path) + ": " + GetParam().reason + ".");
 }
 
 std::vector<UnreadablePlace> UnreadablePlaces()
@@ -357,7 +356,7 @@ TEST_P(MenuFileSide, FollowsTheEntriesThenTheCaptionsThenTheName)
     WriteBytes(directory / side.fileName, bytes.value());
 
     const Result<MenuFileContents> read = ReadMenuFile(directory / side.fileName);
-    ASSERT_TRUE(read.ok()) << read.status().message();
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(read.value().side, side.expected);
     if (side.expected) {
         EXPECT_EQ(read.value().table().value().side, side.expected);
@@ -399,15 +398,15 @@ TEST(MenuFileSide, UndecidedFileSaysWhyAndTakesEitherNineEntrySide)
     ASSERT_TRUE(bytes.ok());
 
     const Result<MenuFileContents> read = ParseMenuFile(bytes.value(), "saved/menu.mnu");
-    ASSERT_TRUE(read.ok()) << read.status().message();
+    ASSERT_TRUE(read.ok()) << read.message();
     EXPECT_EQ(read.value().side, std::nullopt);
     EXPECT_EQ(read.value().possibleSides(), (std::vector<Side>{Side::Usa, Side::Britain}));
-    EXPECT_EQ(read.value().table().status().message(),
+    EXPECT_EQ(read.value().table().message(),
               "Cannot tell the side of \"saved/menu.mnu\": 9 entries fit USA and Britain alike, "
               "its other-side entries read \"Reich\" and \"Yanks\" (USA has \"Germany\" and "
               "\"Britain\", Britain has \"Germany\" and \"USA\"), and its name is none of "
               "hangara.mnu, hangarb.mnu.");
-    EXPECT_EQ(read.value().tableFor(Side::Axis).status().message(),
+    EXPECT_EQ(read.value().tableFor(Side::Axis).message(),
               "\"saved/menu.mnu\" holds 9 entries; a menu file of the Axis side holds 11.");
 
     for (const Side side : {Side::Usa, Side::Britain}) {

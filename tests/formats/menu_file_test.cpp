@@ -49,7 +49,7 @@ std::string ChoiceEntry(int id, const std::string &caption, std::string_view rec
 TEST(MenuFile, WorkedExampleIsByteExact)
 {
     const Result<std::string> bytes = BuildMenuFile(WorkedExample().table());
-    ASSERT_TRUE(bytes.ok()) << bytes.status().message();
+    ASSERT_TRUE(bytes.ok()) << bytes.message();
     const std::string &file = bytes.value();
     ASSERT_EQ(file.size(), 327u);
 
@@ -88,7 +88,7 @@ TEST_P(NineEntrySides, WriteIdsOneToNineAndNeverRowsSixAndSeven)
             SetRectangle(model, row, std::to_string(row).c_str(), "1", "2", "3");
 
     const Result<std::string> bytes = BuildMenuFile(model.table());
-    ASSERT_TRUE(bytes.ok()) << bytes.status().message();
+    ASSERT_TRUE(bytes.ok()) << bytes.message();
 
     const std::string picture = model.pictureName();
     std::string expected = Hex("0E");
@@ -185,7 +185,7 @@ TEST_P(MenuFileRefusal, WritesNeitherFileAndNamesRowFieldAndText)
     else
         model.setRowText(c.row, c.field, c.text);
 
-    const Status status = MakeMenuAndSettingsFiles(model.table(), dir.path());
+    const auto status = MakeMenuAndSettingsFiles(model.table(), dir.path());
     ASSERT_FALSE(status.ok());
     EXPECT_NE(status.message().find(c.expectedInMessage), std::string::npos) << status.message();
     EXPECT_EQ(ReadBytes(dir / "hangarg.mnu"), "earlier menu");
@@ -266,7 +266,7 @@ TEST(MenuFile, LongestTextsThatFitAreWritten)
     model.setRowText(0, RowField::Caption, std::string(254, 'c'));
     model.setRowText(1, RowField::Caption, "Fokker \xC3\xA9\xE2\x82\xAC"); // é and € exist
     const Result<std::string> bytes = BuildMenuFile(model.table());
-    ASSERT_TRUE(bytes.ok()) << bytes.status().message();
+    ASSERT_TRUE(bytes.ok()) << bytes.message();
     EXPECT_EQ(bytes.value().substr(0, 5), Hex("0E FF 00 00 00"));
     EXPECT_NE(bytes.value().find(std::string("Fokker \xE9\x80") + '\0'), std::string::npos);
 }

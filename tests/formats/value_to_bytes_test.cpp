@@ -28,11 +28,10 @@ void ExpectWord(const ValueCase &c)
 {
     const auto bytes = ValueToBytes(c.text);
     if (!c.word) {
-        EXPECT_FALSE(bytes.has_value())
-            << testing::PrintToString(c) << " gave " << int((*bytes)[0]);
+        EXPECT_FALSE(bytes.ok()) << testing::PrintToString(c) << " gave " << int((*bytes)[0]);
         return;
     }
-    ASSERT_TRUE(bytes.has_value()) << testing::PrintToString(c);
+    ASSERT_TRUE(bytes.ok()) << testing::PrintToString(c) << bytes.message();
     EXPECT_EQ((*bytes)[0], *c.word & 0xFF) << testing::PrintToString(c);
     EXPECT_EQ((*bytes)[1], *c.word >> 8) << testing::PrintToString(c);
 }

@@ -34,7 +34,7 @@ struct UnprivilegedRun
     QString report; // why it failed or was skipped, with the run's output
 };
 
-// Nothing where this process is no root and runs the test itself.
+// Nothing where this process is not root and runs the test itself.
 inline std::optional<UnprivilegedRun> RerunUnprivilegedIfRoot()
 {
 #ifdef Q_OS_UNIX
@@ -69,7 +69,7 @@ inline std::optional<UnprivilegedRun> RerunUnprivilegedIfRoot()
                                                      QCoreApplication::applicationFilePath() +
                                                      ": " + run.errorString()};
     if (!run.waitForFinished(100'000) || run.exitStatus() != QProcess::NormalExit)
-        return UnprivilegedRun{Verdict::Failed, "the run as nobody did not end by itself:\n" +
+        return UnprivilegedRun{Verdict::Failed, "the run as nobody crashed or hung:\n" +
                                                     QString::fromLocal8Bit(run.readAll())};
     const QString output = QString::fromLocal8Bit(run.readAll());
     switch (run.exitCode()) {

@@ -66,10 +66,9 @@ int Find(const char *path, Side side)
         out << QString::fromStdString(captions[row]) << ": " << RectText(search.rects[row]) << "\n";
     if (std::getenv("DETECT_SCREENS_REGIONS")) {
         const detect::Rgb8Image picture = screens::ToRgb8(image);
-        std::string problem;
-        std::optional<detect::OcrReader> reader = detect::OcrReader::Open(problem);
+        Result<detect::OcrReader> reader = detect::OcrReader::Open();
         if (!reader) {
-            std::fprintf(stderr, "%s\n", problem.c_str());
+            std::fprintf(stderr, "%s\n", reader.message().c_str());
             return 1;
         }
         for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture))

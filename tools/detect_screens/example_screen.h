@@ -1,16 +1,23 @@
 #pragma once
 
-// The boxes examples/make_selection_screen.cpp draws on the example Axis screen
-// (examples/hangarg.bmp, .jpg, .gif), in row order: a frame on a filled rectangle each.
+// The boxes of the example Axis screen (examples/hangarg.bmp, .jpg, .gif) in row order, as
+// the finder gives them.
 
 #include "detect/image_types.h"
+#include "example_screen_boxes.h"
+
+#include <array>
+#include <cstddef>
 
 namespace menumaker::screens {
 
-inline constexpr detect::PixelRect kExampleBoxes[] = {
-    {60, 120, 150, 28},  {60, 170, 150, 28},  {60, 220, 150, 28},  {60, 270, 150, 28},
-    {430, 120, 150, 28}, {430, 170, 150, 28}, {430, 220, 150, 28}, {430, 270, 150, 28},
-    {60, 400, 120, 28},  {260, 400, 120, 28}, {460, 400, 120, 28},
-};
+inline constexpr auto kExampleBoxes = [] {
+    std::array<detect::PixelRect, std::size(kExampleScreenBoxes)> boxes{};
+    for (std::size_t row = 0; row < boxes.size(); ++row) {
+        const ExampleScreenBox &box = kExampleScreenBoxes[row];
+        boxes[row] = {box.left, box.top, box.width, box.height};
+    }
+    return boxes;
+}();
 
 } // namespace menumaker::screens

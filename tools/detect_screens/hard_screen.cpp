@@ -477,10 +477,17 @@ void PaintDecorations(QImage &image, Dice &dice, const Design &design, Occupancy
     const int lines = dice.between(2, 4);
     QStringList texts;
     int widest = 0;
+    // Each figure once: the first `lines` of the figures in an order of the dice's own.
+    std::array<int, kPanelLines.size()> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    for (int i = static_cast<int>(order.size()) - 1; i > 0; --i)
+        std::swap(order[static_cast<std::size_t>(i)],
+                  order[static_cast<std::size_t>(dice.between(0, i))]);
     for (int i = 0; i < lines; ++i) {
         QString text =
             QString::fromLatin1(
-                kPanelLines[static_cast<std::size_t>(dice.between(0, kPanelLines.size() - 1))])
+                kPanelLines[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])])
                 .arg(dice.between(2, 12) * 100);
         if (design.capitals)
             text = text.toUpper();

@@ -3,7 +3,6 @@
 #include "gif_writer.h"
 
 #include <QTemporaryDir>
-#include <cstring>
 
 namespace menumaker::screens {
 
@@ -50,19 +49,6 @@ QImage ThroughFile(const QImage &image, PictureFormat format, int jpegQuality)
     if (!WritePicture(image, path, format, jpegQuality).isEmpty())
         return {};
     return QImage(path);
-}
-
-detect::Rgb8Image ToRgb8(const QImage &image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    detect::Rgb8Image result;
-    result.width = rgb.width();
-    result.height = rgb.height();
-    const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
-    result.rgb.resize(rowBytes * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(result.rgb.data() + rowBytes * y, rgb.constScanLine(y), rowBytes);
-    return result;
 }
 
 } // namespace menumaker::screens

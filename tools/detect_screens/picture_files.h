@@ -3,6 +3,7 @@
 // A screen written as a BMP, JPEG or GIF file and read back, as the finder meets it.
 
 #include "detect/image_types.h"
+#include "ui/finder_image/finder_image.h"
 
 #include <QImage>
 #include <QString>
@@ -28,7 +29,10 @@ QString WritePicture(const QImage &image, const QString &path, PictureFormat for
 // when it could not be written or read.
 QImage ThroughFile(const QImage &image, PictureFormat format, int jpegQuality);
 
-// The finder's view of a decoded picture.
-detect::Rgb8Image ToRgb8(const QImage &image);
+// The finder's view of a decoded picture, as the program hands it over.
+inline detect::Rgb8Image ToRgb8(const QImage &image)
+{
+    return ui::ToRgb8Image(image);
+}
 
 } // namespace menumaker::screens

@@ -2,7 +2,7 @@
 
 #include "colours.h"
 #include "font_files.h"
-#include "model/aircraft_list.h"
+#include "model/editor_model.h"
 #include "model/side_profile.h"
 #include "text_mask.h"
 
@@ -173,7 +173,6 @@ CaptionTruth PaintCaption(QPainter &painter, const Look &look, const QString &te
     }
     if (look.style == CaptionStyle::Raised) {
         PaintRaised(painter, box, look.fill, backdrop, look.shadowDepth, look.shadowStep);
-        box.adjust(0, 0, look.shadowDepth, look.shadowDepth);
     }
     if (framed) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -182,8 +181,6 @@ CaptionTruth PaintCaption(QPainter &painter, const Look &look, const QString &te
             painter.drawRect(box.adjusted(i, i, -1 - i, -1 - i));
         }
     }
-    if (castsShadow)
-        box.adjust(0, 0, look.shadowDepth, look.shadowDepth);
     const QPoint origin(box.left() + (boxWidth - TextAdvance(look.font, text)) / 2,
                         box.top() + look.padY + static_cast<int>(std::ceil(look.font.ascent())));
     const TextMask letters = PaintText(painter, look.font, look.smooth, text, origin, look.text);
@@ -194,11 +191,11 @@ CaptionTruth PaintCaption(QPainter &painter, const Look &look, const QString &te
 
 std::vector<std::string> SideCaptions(Side side)
 {
-    std::vector<std::string> captions = DefaultAircraftList(side);
-    const SideProfile &profile = ProfileOf(side);
-    captions.emplace_back(profile.otherSide1);
-    captions.emplace_back(profile.otherSide2);
-    captions.emplace_back("EXIT");
+    EditorModel model;
+    model.SelectSide(side);
+    std::vector<std::string> captions;
+    for (const int row : SideRows(model.table()))
+        captions.push_back(model.rowText(row, RowField::Caption));
     return captions;
 }
 

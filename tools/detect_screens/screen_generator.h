@@ -24,7 +24,7 @@ enum class CaptionStyle
     Plain,        // the text alone
     // Not in the benchmark's series:
     Rounded, // a filled button with rounded corners, drawn smooth
-    Raised,  // a bevelled button, lit above and left, with a shadow below and right
+    Raised,  // a bevelled button, lit above and left, casting a shadow below and right
 };
 
 enum class Backdrop
@@ -47,7 +47,7 @@ enum class Oddity
     FaintThinFrames,   // frames one pixel wide, in a colour close to the backdrop's
     FaintFaces,        // boxes filled in a colour close to the backdrop's, too close for an edge
     DropShadows,       // filled boxes, thick frames where framed, cast a shadow below and right,
-                       // part of the box
+                       // no part of the box
     Capitals,          // the captions are drawn in capitals
     Underlined,        // a short rule runs under each plain caption, a little past its ends
     Bulleted,          // a solid square or dot stands before each plain caption

@@ -1,5 +1,6 @@
 #include "ui/editor/file_commands.h"
 
+#include "formats/file_pair.h"
 #include "formats/make_files.h"
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
@@ -41,13 +42,19 @@ bool FileCommands::openFolder(const QString &path)
 bool FileCommands::makeMenuFile()
 {
     emit folderUsed();
-    const Status status =
+    const Result<MadeFiles> made =
         MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
-    if (!status.ok()) {
-        showError(QString::fromStdString(status.message()));
+    if (!made.ok()) {
+        showError(QString::fromStdString(made.message()));
         return false;
     }
     history_.markSaved();
+    if (!made->leftoversRemoved.empty())
+        NewMessageBox(
+            &window_, QMessageBox::Information, ProgramName(),
+            QString::fromStdString(InterruptedMakeMessage(made->leftoversRemoved) +
+                                   " They are removed, and both files now hold this table."))
+            ->open();
     showFilesMade();
     return true;
 }
@@ -87,7 +94,7 @@ void FileCommands::loadSettings()
     if (!loaded.ok() && offerMenuFileInstead())
         return;
     if (!loaded.ok()) {
-        showError(QString::fromStdString(loaded.status().message()));
+        showError(QString::fromStdString(loaded.message()));
         return;
     }
     model_.setTable(std::move(loaded).value());

@@ -1,5 +1,7 @@
 #include "ui/editor/form_controls.h"
 
+#include "formats/menu_file.h"
+
 #include <QLineEdit>
 
 namespace menumaker::ui {
@@ -9,10 +11,11 @@ QString IndexedName(const char *kind, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(index);
 }
 
-QLineEdit *NewField(QWidget *parent, const QString &name)
+QLineEdit *NewField(QLineEdit *field, const QString &name)
 {
-    auto *field = new QLineEdit(parent);
     field->setObjectName(name);
+    // As long as a text of the menu file can be; a number is never longer than that either.
+    field->setMaxLength(static_cast<int>(kMaxMenuTextLength));
     return field;
 }
 

@@ -9,6 +9,7 @@ namespace menumaker::ui {
 
 // The object name of one of a kind of controls: "Option1_2", "Text2_10".
 QString IndexedName(const char *kind, int index);
-QLineEdit *NewField(QWidget *parent, const QString &name);
+// A field named `name` that takes no longer text than the menu file holds.
+QLineEdit *NewField(QLineEdit *field, const QString &name);
 
 } // namespace menumaker::ui

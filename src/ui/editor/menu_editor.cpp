@@ -149,14 +149,15 @@ bool MenuEditor::chooseImage(const QString &path)
     // Arrowing through the list passes over files that are no pictures: the locator's file
     // name says why, and only an attempt to measure on one brings up a message.
     const QString fileName = QFileInfo(path).fileName();
-    const ImageResult loaded = ensureLocator().showImageFile(path);
+    const Result<QImage> loaded = ensureLocator().showImageFile(path);
     if (loaded.ok())
         chosenFileRefusal_.clear();
-    else if (loaded.isNoPicture())
-        chosenFileRefusal_ = tr("\"%1\" is not a BMP, JPEG or GIF picture.").arg(fileName);
-    else
+    else if (loaded.message() == NoPictureReason())
         chosenFileRefusal_ =
-            tr("\"%1\" is not an image to measure on: %2.").arg(fileName, loaded.reason());
+            "\"" + fileName + "\" is " + QString::fromStdString(NoPictureReason()) + ".";
+    else
+        chosenFileRefusal_ = "\"" + fileName + "\" is not an image to measure on: " +
+                             QString::fromStdString(loaded.message()) + ".";
     model_.setPictureChosen(loaded.ok());
     return loaded.ok();
 }

@@ -66,7 +66,7 @@ void MenuEditor::createControls()
     pictureNameLabel->setTextFormat(Qt::PlainText);
     layout.place(pictureNameLabel, 1080, 24, 1452, 216);
     layout.fitText(*pictureNameLabel, {pictureNameLabel->text()});
-    pictureNameField_ = NewField(frame1, "Text1");
+    pictureNameField_ = NewField(new QLineEdit(frame1), "Text1");
     layout.place(pictureNameField_, 864, 240, 1668, 288);
     layout.fitText(*pictureNameField_, sideTexts.pictureNames);
     pictureNameField_->setAccessibleName(pictureNameLabel->text());

@@ -42,7 +42,7 @@ bool FileCommands::openMenuFile(const QString &path)
     Result<MenuFileContents> read = ReadMenuFile(QDir::current().filesystemPath() /
                                                  std::filesystem::path(path.toStdU16String()));
     if (!read.ok()) {
-        showError(ToQString(read.status().message()));
+        showError(ToQString(read.message()));
         return false;
     }
     MenuFileContents contents = std::move(read).value();
@@ -76,7 +76,7 @@ void FileCommands::takeMenuFile(const MenuFileContents &contents, Side side)
 {
     Result<MenuTable> table = contents.tableFor(side);
     if (!table.ok()) {
-        showError(ToQString(table.status().message()));
+        showError(ToQString(table.message()));
         return;
     }
     // Choosing the side as its option does, then the file's texts, then its rectangles as
@@ -119,7 +119,7 @@ bool FileCommands::offerMenuFileInstead()
         Result<MenuFileContents> contents =
             ReadMenuFile(QDir::current().filesystemPath() / MenuFileName(side));
         if (!contents.ok()) {
-            showError(ToQString(contents.status().message()));
+            showError(ToQString(contents.message()));
             return;
         }
         takeMenuFile(contents.value(), side);

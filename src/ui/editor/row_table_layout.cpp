@@ -7,6 +7,7 @@
 #include "ui/editor/row_table.h"
 #include "ui/editor/side_texts.h"
 #include "ui/editor/twip_layout.h"
+#include "ui/editor/value_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,10 +57,10 @@ void RowTable::createControls(TwipLayout &layout, const QRect &twips, const Side
         RowControls &controls = rows_[row];
         controls.label = new RowLabel(captionGroup_);
         controls.label->setObjectName(IndexedName("Label2", row));
-        controls.fields[0] = NewField(captionGroup_, IndexedName("Text2", row));
+        controls.fields[0] = NewField(new QLineEdit(captionGroup_), IndexedName("Text2", row));
         for (int column = 0; column < 4; ++column)
-            controls.fields[column + 1] =
-                NewField(heading, QStringLiteral("Text%1_%2").arg(column + 3).arg(row));
+            controls.fields[column + 1] = NewField(
+                new ValueField(heading), QStringLiteral("Text%1_%2").arg(column + 3).arg(row));
         const bool aircraftRow = row < EditorModel::kMaxAircraftRows;
         if (aircraftRow) {
             const int top = kAircraftRowTops[row];

@@ -16,11 +16,11 @@ namespace {
 // Large enough for any control, so that the style's margins are all that is taken off.
 const QRect kAnyRect(0, 0, 10000, 1000);
 
-int WidestText(const QWidget &widget, const QStringList &texts)
+int WidestText(const QFontMetrics &metrics, const QStringList &texts)
 {
     int widest = 0;
     for (const QString &text : texts)
-        widest = qMax(widest, widget.fontMetrics().horizontalAdvance(text));
+        widest = qMax(widest, metrics.horizontalAdvance(text));
     return widest;
 }
 
@@ -84,8 +84,10 @@ void TwipLayout::fitText(const QAbstractButton &button, QStyle::SubElement conte
 
 void TwipLayout::fitText(const QLineEdit &edit, const QStringList &texts)
 {
+    // In the window's font: a field may draw a text too wide for it smaller.
     placements_.back().needs = [&edit, texts] {
-        return QSize(WidestText(edit, texts), edit.fontMetrics().height()) + LineEditChrome(edit);
+        const QFontMetrics metrics(edit.parentWidget() ? edit.parentWidget()->font() : edit.font());
+        return QSize(WidestText(metrics, texts), metrics.height()) + LineEditChrome(edit);
     };
 }
 
@@ -93,7 +95,7 @@ void TwipLayout::fitText(QLabel &label, const QStringList &texts, int indentTwip
 {
     Placement &placement = placements_.back();
     placement.needs = [&label, texts] {
-        return QSize(WidestText(label, texts), label.fontMetrics().height());
+        return QSize(WidestText(label.fontMetrics(), texts), label.fontMetrics().height());
     };
     if (indentTwips > 0) {
         placement.reservedTwips = indentTwips;

@@ -1,22 +1,17 @@
 #include "ui/image_file/image_file_check.h"
 
-#include <QCoreApplication>
 #include <QtNumeric>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace menumaker::ui {
 
 namespace {
 
-QString Translated(const char *text)
+Status CutShort(const char *format, const char *what)
 {
-    return QCoreApplication::translate("ImageFileCheck", text);
-}
-
-QString CutShort(const char *format, const char *what)
-{
-    return Translated("The %1 file is cut short: %2").arg(QLatin1String(format), Translated(what));
+    return Status::Error(std::string("The ") + format + " file is cut short: " + what);
 }
 
 // Little-endian and big-endian fields; the caller has made sure they lie inside `bytes`.
@@ -74,7 +69,7 @@ bool RunLengthDataIsWhole(const QByteArray &bytes, qsizetype pos, qint64 rows, b
     return true;
 }
 
-QString BmpReason(const QByteArray &bytes)
+Status CheckBmpWhole(const QByteArray &bytes)
 {
     constexpr qsizetype kFileHeader = 14;
     const qsizetype size = bytes.size();
@@ -92,7 +87,7 @@ QString BmpReason(const QByteArray &bytes)
     case 124:
         break;
     default:
-        return {}; // not a header the reader knows; it refuses the file itself
+        return Status::Ok(); // not a header the reader knows; it refuses the file itself
     }
     if (size < kFileHeader + qsizetype(infoSize))
         return CutShort("BMP", "it ends inside its header");
@@ -114,7 +109,7 @@ QString BmpReason(const QByteArray &bytes)
             compression = Le32(bytes, 30);
     }
     if (width <= 0 || height == 0 || bitCount == 0 || bitCount > 32)
-        return {}; // the reader refuses these itself
+        return Status::Ok(); // the reader refuses these itself
     const qint64 rows = std::llabs(height);
 
     switch (compression) {
@@ -125,26 +120,23 @@ QString BmpReason(const QByteArray &bytes)
         qint64 pixelBytes = 0;
         qint64 end = 0;
         if (qMulOverflow(rowBytes, rows, &pixelBytes) || qAddOverflow(offset, pixelBytes, &end))
-            return Translated("The BMP file is cut short: its %1 x %2 pixels need more bytes "
-                              "than any file has")
-                .arg(width)
-                .arg(rows);
+            return Status::Error("The BMP file is cut short: its " + std::to_string(width) + " x " +
+                                 std::to_string(rows) +
+                                 " pixels need more bytes than any file has");
         if (end > size)
-            return Translated("The BMP file is cut short: its %1 x %2 pixels end at byte %3, "
-                              "the file has %4 bytes")
-                .arg(width)
-                .arg(rows)
-                .arg(end)
-                .arg(size);
-        return {};
+            return Status::Error("The BMP file is cut short: its " + std::to_string(width) + " x " +
+                                 std::to_string(rows) + " pixels end at byte " +
+                                 std::to_string(end) + ", the file has " + std::to_string(size) +
+                                 " bytes");
+        return Status::Ok();
     }
     case kBiRle8:
     case kBiRle4:
         if (offset >= size || !RunLengthDataIsWhole(bytes, offset, rows, compression == kBiRle4))
             return CutShort("BMP", "its run-length coded pixels stop before the last row");
-        return {};
+        return Status::Ok();
     default:
-        return {};
+        return Status::Ok();
     }
 }
 
@@ -211,11 +203,11 @@ JpegWalk WalkJpeg(const QByteArray &bytes)
     }
 }
 
-QString JpegReason(const QByteArray &bytes)
+Status CheckJpegWhole(const QByteArray &bytes)
 {
     if (WalkJpeg(bytes).cutShort)
         return CutShort("JPEG", "it ends before its end-of-image marker");
-    return {};
+    return Status::Ok();
 }
 
 // Skips a chain of data sub-blocks; false when the file ends before its zero terminator.
@@ -236,13 +228,13 @@ qsizetype GifColorTableBytes(std::uint32_t packed)
 }
 
 // Walks the extension and image blocks after the logical screen descriptor to the trailer.
-QString GifReason(const QByteArray &bytes)
+Status CheckGifWhole(const QByteArray &bytes)
 {
     constexpr qsizetype kScreenEnd = 13;
     constexpr std::uint32_t kExtension = 0x21;
     constexpr std::uint32_t kImage = 0x2C;
     constexpr std::uint32_t kTrailer = 0x3B;
-    const QString missingEnd = CutShort("GIF", "it ends before its trailer");
+    const Status missingEnd = CutShort("GIF", "it ends before its trailer");
     const qsizetype size = bytes.size();
     if (size < kScreenEnd)
         return CutShort("GIF", "it ends inside its header");
@@ -250,7 +242,7 @@ QString GifReason(const QByteArray &bytes)
     while (pos < size) {
         const std::uint32_t block = Byte(bytes, pos++);
         if (block == kTrailer)
-            return {};
+            return Status::Ok();
         if (block == kExtension) {
             ++pos; // the label
         } else if (block == kImage) {
@@ -260,7 +252,8 @@ QString GifReason(const QByteArray &bytes)
             pos += kDescriptor + GifColorTableBytes(Byte(bytes, pos + kDescriptor - 1));
             ++pos; // the LZW minimum code size
         } else {
-            return Translated("The GIF file is damaged: byte %1 starts no block").arg(pos - 1);
+            return Status::Error("The GIF file is damaged: byte " + std::to_string(pos - 1) +
+                                 " starts no block");
         }
         if (!SkipGifSubBlocks(bytes, pos))
             return missingEnd;
@@ -270,31 +263,30 @@ QString GifReason(const QByteArray &bytes)
 
 } // namespace
 
-QString IncompleteImageReason(const QByteArray &bytes, const QByteArray &format)
+Status CheckImageWhole(const QByteArray &bytes, const QByteArray &format)
 {
     if (format == "bmp")
-        return BmpReason(bytes);
+        return CheckBmpWhole(bytes);
     if (format == "jpeg" || format == "jpg")
-        return JpegReason(bytes);
+        return CheckJpegWhole(bytes);
     if (format == "gif")
-        return GifReason(bytes);
-    return {};
+        return CheckGifWhole(bytes);
+    return Status::Ok();
 }
 
-QString CostlyImageReason(const QByteArray &bytes, const QByteArray &format)
+Status CheckDecodingCost(const QByteArray &bytes, const QByteArray &format)
 {
     // Each scan of a progressive JPEG is a pass over all of the picture's blocks, however few
     // bytes it has; encoders write about ten.
     constexpr int kMaxJpegScans = 50;
     if (format != "jpeg" && format != "jpg")
-        return {};
+        return Status::Ok();
     const int scans = WalkJpeg(bytes).scans;
     if (scans <= kMaxJpegScans)
-        return {};
-    return Translated("The JPEG file has %1 scans, more than the %2 a picture is decoded with "
-                      "in reasonable time")
-        .arg(scans)
-        .arg(kMaxJpegScans);
+        return Status::Ok();
+    return Status::Error("The JPEG file has " + std::to_string(scans) + " scans, more than the " +
+                         std::to_string(kMaxJpegScans) +
+                         " a picture is decoded with in reasonable time");
 }
 
 QByteArray SniffedImageFormat(const QByteArray &bytes)

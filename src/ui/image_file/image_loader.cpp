@@ -3,10 +3,10 @@
 #include "ui/image_file/image_file_check.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <string>
 
 namespace menumaker::ui {
 
@@ -17,35 +17,32 @@ constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
 // The largest such image, uncompressed, with room for its headers.
 constexpr qint64 kMaxFileBytes = kMaxImagePixels * 4 + 1024 * 1024;
 
-QString Translated(const char *text)
+Status CannotRead(const QFile &file)
 {
-    return QCoreApplication::translate("ImageLoader", text);
+    return Status::Error("The file cannot be read: " + file.errorString().toStdString());
 }
 
 } // namespace
 
-ImageResult LoadImageFile(const QString &path)
+Result<QImage> LoadImageFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return ImageResult::Refused(Translated("%1 is a folder, not an image").arg(path));
+        return Status::Error(path.toStdString() + " is a folder, not an image");
     // Opening a pipe or a device could wait for ever, or never end reading.
     if (info.exists() && !info.isFile())
-        return ImageResult::Refused(Translated("%1 is not an ordinary file").arg(path));
+        return Status::Error(path.toStdString() + " is not an ordinary file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ImageResult::Refused(
-            Translated("The file cannot be read: %1").arg(file.errorString()));
+        return CannotRead(file);
     if (file.size() == 0)
-        return ImageResult::Refused(Translated("The file is empty"));
+        return Status::Error("The file is empty");
     if (file.size() > kMaxFileBytes)
-        return ImageResult::Refused(
-            Translated("The file has %1 bytes, more than an image for this window can have")
-                .arg(file.size()));
+        return Status::Error("The file has " + std::to_string(file.size()) +
+                             " bytes, more than an image for this window can have");
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return ImageResult::Refused(
-            Translated("The file cannot be read: %1").arg(file.errorString()));
+        return CannotRead(file);
     file.close();
 
     // The format comes from the content, whatever the file's name says. Naming it spares the
@@ -55,20 +52,24 @@ ImageResult LoadImageFile(const QString &path)
     QImageReader reader(&buffer, SniffedImageFormat(bytes));
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxImagePixels)
-        return ImageResult::Refused(
-            Translated("The image declares %1 x %2 pixels, more than this window can hold")
-                .arg(declared.width())
-                .arg(declared.height()));
-    if (const QString reason = CostlyImageReason(bytes, reader.format()); !reason.isEmpty())
-        return ImageResult::Refused(reason);
-    if (const QString reason = IncompleteImageReason(bytes, reader.format()); !reason.isEmpty())
-        return ImageResult::Refused(reason);
+        return Status::Error("The image declares " + std::to_string(declared.width()) + " x " +
+                             std::to_string(declared.height()) +
+                             " pixels, more than this window can hold");
+    if (Status cost = CheckDecodingCost(bytes, reader.format()); !cost)
+        return cost;
+    if (Status whole = CheckImageWhole(bytes, reader.format()); !whole)
+        return whole;
     QImage image = reader.read();
     if (image.isNull() && reader.format().isEmpty())
-        return ImageResult::NoPicture(Translated("not a BMP, JPEG or GIF picture"));
+        return Status::Error(NoPictureReason());
     if (image.isNull())
-        return ImageResult::Refused(reader.errorString());
-    return ImageResult::Loaded(std::move(image));
+        return Status::Error(reader.errorString().toStdString());
+    return image;
+}
+
+std::string NoPictureReason()
+{
+    return "not a BMP, JPEG or GIF picture";
 }
 
 } // namespace menumaker::ui

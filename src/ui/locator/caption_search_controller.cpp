@@ -7,14 +7,19 @@ namespace menumaker::ui {
 CaptionSearchController::CaptionSearchController(std::shared_ptr<const CaptionFinding> finding,
                                                  QObject *parent)
     : QObject(parent), finding_(std::move(finding)),
-      look_(this,
+      look_(this, lookThread_,
             [this](std::shared_ptr<const LookedAtPicture> picture) {
                 takeLookedAt(std::move(picture));
             }),
-      search_(this, [this](FoundCaptions found) { takeFound(std::move(found)); })
-{}
+      search_(this, searchThread_, [this](FoundCaptions found) { takeFound(std::move(found)); })
+{
+    for (QThreadPool *thread : {&lookThread_, &searchThread_}) {
+        thread->setMaxThreadCount(1);
+        thread->setExpiryTimeout(-1);
+    }
+}
 
-// Work still running is asked to stop and ends on its own; nothing of it comes back.
+// Work still running is asked to stop, and waited for; nothing of it comes back.
 CaptionSearchController::~CaptionSearchController() = default;
 
 void CaptionSearchController::setImage(const QImage &image)

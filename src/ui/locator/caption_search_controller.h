@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QThreadPool>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ struct RegionAnswer
 // The caption finder over the picture shown, beside the window: a new picture is looked at on
 // a thread of its own, so showing it waits for nothing, and so is every search for captions.
 // Work for a picture or a search no longer wanted is asked to stop and its result dropped;
-// at most one look at a picture and one search run at a time.
+// at most one look at a picture and one search run at a time, each on a thread of its own.
 class CaptionSearchController : public QObject
 {
     Q_OBJECT
@@ -70,6 +71,12 @@ private:
     bool running_ = false;
     // A search asked for before the picture had been looked at.
     std::optional<std::vector<std::string>> waitingCaptions_;
+    // A thread for each kind of work, kept while the controller lives: Tesseract keeps an
+    // engine for each thread that reads, so searches on the threads of a shared pool would
+    // load one engine after another. Going, they wait for the work under way, which was
+    // asked to stop.
+    QThreadPool lookThread_;
+    QThreadPool searchThread_;
     NewestJob<std::shared_ptr<const LookedAtPicture>> look_;
     NewestJob<FoundCaptions> search_;
 };

@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 #include <memory>
@@ -11,7 +12,7 @@
 
 namespace menumaker::ui {
 
-// Runs jobs of one kind beside the window, one at a time, for the newest wish only. A job
+// Runs jobs of one kind on `pool`, one at a time, for the newest wish only. A job
 // handed in while another runs asks that one to stop and waits for it to end; a job still
 // waiting when a newer one comes is dropped unrun, with what it holds. Only the newest job's
 // result is handed to `done`, on the owner's thread; a job stopped or dropped gives none.
@@ -21,8 +22,8 @@ template <typename Result> class NewestJob
 public:
     using Job = std::function<Result(std::stop_token)>;
 
-    NewestJob(QObject *owner, std::function<void(Result)> done)
-        : watcher_(new QFutureWatcher<void>(owner)), done_(std::move(done))
+    NewestJob(QObject *owner, QThreadPool &pool, std::function<void(Result)> done)
+        : pool_(pool), watcher_(new QFutureWatcher<void>(owner)), done_(std::move(done))
     {
         QObject::connect(watcher_, &QFutureWatcherBase::finished, owner, [this] { ended(); });
     }
@@ -64,8 +65,9 @@ private:
         stopSource_ = std::stop_source();
         wanted_ = true;
         slot_ = std::make_shared<std::optional<Result>>();
-        watcher_->setFuture(QtConcurrent::run([job = std::move(job), stop = stopSource_.get_token(),
-                                               slot = slot_] { slot->emplace(job(stop)); }));
+        watcher_->setFuture(
+            QtConcurrent::run(&pool_, [job = std::move(job), stop = stopSource_.get_token(),
+                                       slot = slot_] { slot->emplace(job(stop)); }));
     }
 
     void stopRunning()
@@ -86,6 +88,7 @@ private:
             done_(std::move(*result));
     }
 
+    QThreadPool &pool_;
     QFutureWatcher<void> *watcher_;
     std::function<void(Result)> done_;
     std::stop_source stopSource_;

@@ -176,16 +176,17 @@ void RectangleLocator::bringEditorToFront()
         bringEditorToFront_();
 }
 
-ImageResult RectangleLocator::showImageFile(const QString &path)
+Result<QImage> RectangleLocator::showImageFile(const QString &path)
 {
-    ImageResult loaded = LoadImageFile(path);
+    Result<QImage> loaded = LoadImageFile(path);
     const QString name = QFileInfo(path).fileName();
-    view_->setImage(loaded.image());
-    captionSearch_->setImage(loaded.image());
+    const QImage image = loaded ? loaded.value() : QImage();
+    view_->setImage(image);
+    captionSearch_->setImage(image);
     if (loaded.ok())
         setFileName(name);
     else
-        setFileName(tr("%1: not an image (%2)").arg(name, loaded.reason()));
+        setFileName(name + ": not an image (" + QString::fromStdString(loaded.message()) + ")");
     return loaded;
 }
 

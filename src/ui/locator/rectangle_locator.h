@@ -48,7 +48,7 @@ public:
 
     // Shows the image at `path`, with its file name in Label1. A file that is no picture
     // leaves no picture shown, and Label1 says why; the markers and the drag corner stay.
-    ImageResult showImageFile(const QString &path);
+    Result<QImage> showImageFile(const QString &path);
 
     const QImage &image() const;
     PictureView *view() const { return view_; }
@@ -63,8 +63,8 @@ public:
 
     // Looks for the caption of every active row on the picture, on a thread of its own, and
     // measures the rows found, as one step; one message names the rows not found. False,
-    // and nothing starts, unless canFindCaptions. Its result is
-    // dropped when the picture or the side changes before it ends.
+    // and nothing starts, unless canFindCaptions. Its result is dropped when the picture or
+    // the side changes before it ends.
     bool findCaptions();
     bool isFindingCaptions() const;
     // Whether findCaptions would start: a picture chosen in the editor and shown here, and

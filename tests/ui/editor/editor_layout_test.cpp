@@ -152,6 +152,8 @@ private slots:
     void textsShowWhole_data();
     void textsShowWhole();
     void headingLettersStandOverTheirColumns_data() { AddFontSizes(); }
+    void everyValueShowsWhole_data();
+    void everyValueShowsWhole();
     void headingLettersStandOverTheirColumns();
     void noControlCoversAnother_data() { AddFontSizes(); }
     void noControlCoversAnother();
@@ -213,6 +215,41 @@ void EditorLayoutTest::textsShowWhole()
         QVERIFY2(RoomDown(*edit) >= lineHeight, qPrintable(edit->objectName()));
     const QLineEdit *pictureName = Control<QLineEdit>(*editor, "Text1");
     QVERIFY(Room(*pictureName) >= TextWidth(*pictureName, pictureName->text()));
+}
+
+void EditorLayoutTest::everyValueShowsWhole_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("value");
+    for (int points : kFontSizes)
+        for (int value : {65535, 10000, 640, 0})
+            QTest::addRow("%d at %d pt", value, points) << points << value;
+}
+
+// Any value a menu file holds, as reading one puts it into the fields, shows whole, not
+// scrolled to its last digits, also after the desktop font changed; one that fits keeps the
+// window's font.
+void EditorLayoutTest::everyValueShowsWhole()
+{
+    QFETCH(int, points);
+    QFETCH(int, value);
+
+    EditorAtFontSize opened(kFontSizes.constFirst(), kAxis);
+    const auto &editor = opened.editor;
+    QVERIFY(editor);
+    for (const int row : {0, 7, 8, 10})
+        editor->model().setRowRect(row, {value, value, value, value});
+    const DesktopFont font(points);
+    QTRY_COMPARE(editor->font().pointSize(), points);
+    for (const int row : {0, 7, 8, 10}) {
+        for (RowField field : {RowField::Left, RowField::Top, RowField::Width, RowField::Height}) {
+            QLineEdit *edit = Field(*editor, row, field);
+            QCOMPARE(edit->text(), QString(" %1").arg(value));
+            QVERIFY2(Room(*edit) >= TextWidth(*edit, edit->text()), qPrintable(edit->objectName()));
+            if (value <= 640)
+                QCOMPARE(edit->font(), editor->font());
+        }
+    }
 }
 
 void EditorLayoutTest::headingLettersStandOverTheirColumns()

@@ -46,13 +46,15 @@ private slots:
     void besideTheEditor();
     void keptOnScreen_data();
     void keptOnScreen();
+    void firstStartPlacesThemSideBySide_data();
     void firstStartPlacesThemSideBySide();
     void placesAreKeptBetweenRuns_data();
     void placesAreKeptBetweenRuns();
 
 private:
     // A window of the editor on `settings`, with the locator open on a picture.
-    std::unique_ptr<MenuEditor> openBoth(const WorkingDirectory &directory, QSettings &settings);
+    // Without `settings` the editor remembers nothing.
+    std::unique_ptr<MenuEditor> openBoth(const WorkingDirectory &directory, QSettings *settings);
 };
 
 void EditorPlacesTest::besideTheEditor_data()
@@ -113,12 +115,13 @@ void EditorPlacesTest::keptOnScreen()
 }
 
 std::unique_ptr<MenuEditor> EditorPlacesTest::openBoth(const WorkingDirectory &directory,
-                                                       QSettings &settings)
+                                                       QSettings *settings)
 {
     if (!WriteImage(directory.path("screen.bmp"), Qt::darkGray, "BMP"))
         return nullptr;
     auto editor = std::make_unique<MenuEditor>();
-    editor->rememberPlacesIn(&settings);
+    if (settings)
+        editor->rememberPlacesIn(settings);
     editor->show();
     if (!QTest::qWaitForWindowExposed(editor.get()))
         return nullptr;
@@ -131,14 +134,22 @@ std::unique_ptr<MenuEditor> EditorPlacesTest::openBoth(const WorkingDirectory &d
     return editor;
 }
 
+void EditorPlacesTest::firstStartPlacesThemSideBySide_data()
+{
+    QTest::addColumn<bool>("remembering");
+    QTest::newRow("first start") << true;
+    QTest::newRow("no places kept") << false;
+}
+
 void EditorPlacesTest::firstStartPlacesThemSideBySide()
 {
+    QFETCH(bool, remembering);
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kWide);
     WorkingDirectory directory;
     QTemporaryDir settingsDir;
     QSettings settings(settingsDir.filePath("places.ini"), QSettings::IniFormat);
 
-    auto editor = openBoth(directory, settings);
+    auto editor = openBoth(directory, remembering ? &settings : nullptr);
     QVERIFY(editor);
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -176,7 +187,7 @@ void EditorPlacesTest::placesAreKeptBetweenRuns()
     const QString file = settingsDir.filePath("places.ini");
     {
         QSettings settings(file, QSettings::IniFormat);
-        auto editor = openBoth(directory, settings);
+        auto editor = openBoth(directory, &settings);
         QVERIFY(editor);
         editor->move(editorPlace);
         editor->locator()->move(locatorPlace);
@@ -186,7 +197,7 @@ void EditorPlacesTest::placesAreKeptBetweenRuns()
     }
 
     QSettings settings(file, QSettings::IniFormat);
-    auto editor = openBoth(directory, settings);
+    auto editor = openBoth(directory, &settings);
     QVERIFY(editor);
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

@@ -52,6 +52,8 @@ private slots:
 
     void fieldsAndModelAgree_data();
     void fieldsAndModelAgree();
+    void fieldsTakeWhatTheMenuFileHolds_data();
+    void fieldsTakeWhatTheMenuFileHolds();
     void accessibleNames_data();
     void accessibleNames();
     void tabFollowsTheRows_data();
@@ -524,6 +526,35 @@ void MenuEditorTest::fieldsAndModelAgree()
 
     TypeInto(Control<QLineEdit>(*editor, "Text1"), "mine.pic");
     QCOMPARE(editor->model().pictureName(), std::string("mine.pic"));
+}
+
+void MenuEditorTest::fieldsTakeWhatTheMenuFileHolds_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("picture name") << "Text1";
+    QTest::newRow("caption") << "Text2_0";
+    QTest::newRow("caption of the exit row") << "Text2_10";
+    QTest::newRow("left") << "Text3_0";
+    QTest::newRow("height of a side row") << "Text6_9";
+}
+
+void MenuEditorTest::fieldsTakeWhatTheMenuFileHolds()
+{
+    QFETCH(QString, control);
+    WorkingDirectory directory;
+    auto editor = OpenOnSide(directory, kAxis);
+    QVERIFY(editor);
+    auto *edit = Control<QLineEdit>(*editor, control);
+    QVERIFY(edit);
+
+    TypeInto(edit, QString(300, QLatin1Char('7')));
+    const std::string kept =
+        control == "Text1"
+            ? editor->model().pictureName()
+            : editor->model().rowText(control.section('_', 1).toInt(),
+                                      static_cast<RowField>(control.mid(4, 1).toInt() - 2));
+    QCOMPARE(kept, std::string(254, '7'));
 }
 
 void MenuEditorTest::accessibleNames_data()

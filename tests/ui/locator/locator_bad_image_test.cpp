@@ -171,7 +171,7 @@ private slots:
         QVERIFY(dir_.isValid());
         QVERIFY(openLocator(Side::Usa, false));
         QVERIFY(previous_.save(dir_.filePath("previous.png")));
-        QCOMPARE(locator_->showImageFile(dir_.filePath("previous.png")).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, dir_.filePath("previous.png")), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
@@ -260,7 +260,7 @@ private slots:
         const QString path = dir_.filePath(name);
         QVERIFY(WriteBytes(path, content));
 
-        const QString reason = locator_->showImageFile(path).reason();
+        const QString reason = ShowImageFile(*locator_, path);
 
         QVERIFY2(!reason.isEmpty(), "accepted");
         QVERIFY2(reason.contains(reasonPart), qPrintable(reason));
@@ -329,7 +329,7 @@ private slots:
         const QString path = dir_.filePath(name);
         QVERIFY(WriteBytes(path, content));
 
-        QCOMPARE(locator_->showImageFile(path).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, path), QString());
 
         QCOMPARE(locator_->image().convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
@@ -341,7 +341,7 @@ private slots:
         const QString path = dir_.filePath("pipe.bmp");
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
 
-        const QString reason = locator_->showImageFile(path).reason();
+        const QString reason = ShowImageFile(*locator_, path);
 
         QVERIFY2(reason.contains("not an ordinary file"), qPrintable(reason));
         verifyRefusalShown("pipe.bmp", reason);
@@ -363,7 +363,7 @@ private slots:
         QString reason;
         QString changes;
         if (geteuid() != 0) {
-            reason = locator_->showImageFile(path).reason();
+            reason = ShowImageFile(*locator_, path);
             changes = whatIsAmiss("secret.bmp", reason);
         } else {
             // Root reads the file whatever its permissions say; a child without root's rights
@@ -376,7 +376,7 @@ private slots:
                 close(channel[0]);
                 if (setgid(65534) != 0 || setuid(65534) != 0)
                     _exit(3);
-                const QString childReason = locator_->showImageFile(path).reason();
+                const QString childReason = ShowImageFile(*locator_, path);
                 const QByteArray report =
                     childReason.toUtf8() + '\0' + whatIsAmiss("secret.bmp", childReason).toUtf8();
                 const bool sent = write(channel[1], report.constData(), size_t(report.size())) ==

@@ -353,7 +353,6 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("large.png"));
         QVERIFY(large.save(path));
         QVERIFY(locator_->showImageFile(path).ok());
-        // As the editor does when the picture is chosen in its list.
         model_->setPictureChosen(true);
         model_->setRowText(3, RowField::Caption, "Spitfire");
         // A click on a box, once the picture is looked at, measures the box.

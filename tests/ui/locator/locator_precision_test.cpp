@@ -276,7 +276,7 @@ private slots:
         QTemporaryDir dir;
         const QImage image = PatternImage(640, 480);
         QVERIFY(image.save(dir.filePath("screen.png")));
-        QCOMPARE(locator_->showImageFile(dir.filePath("screen.png")).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, dir.filePath("screen.png")), QString());
         auto *magnifier = locator_->view()->findChild<Magnifier *>("magnifier");
         QVERIFY(magnifier);
         QVERIFY(!magnifier->isVisible());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "example_screen_boxes.h"
 #include "fake_caption_finding.h"
 #include "model/edit_history.h"
 #include "model/editor_model.h"
@@ -28,6 +29,12 @@ using menumaker::EditorModel;
 using menumaker::RowField;
 using menumaker::Side;
 using menumaker::ui::RectangleLocator;
+
+// Why the locator refused the picture file at `path`; empty when it shows it.
+inline QString ShowImageFile(RectangleLocator &locator, const QString &path)
+{
+    return QString::fromStdString(locator.showImageFile(path).message());
+}
 
 // Makes `window` the active one, as a click on it would; false when it does not become so.
 inline bool Activate(QWidget &window)
@@ -186,9 +193,8 @@ inline QImage PlainImage(QColor colour, QSize size = QSize(640, 480))
 // The caption boxes of the example Axis screen in examples/, rows 0 to 10.
 inline QRect ExampleCaptionBox(int row)
 {
-    if (row < 8)
-        return QRect(row < 4 ? 60 : 430, 120 + 50 * (row % 4), 150, 28);
-    return QRect(60 + 200 * (row - 8), 400, 120, 28);
+    const ExampleScreenBox &box = kExampleScreenBoxes[row];
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 // The base of the locator's tests: a fresh model with a side selected and a locator over it

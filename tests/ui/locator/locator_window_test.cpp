@@ -84,7 +84,7 @@ private slots:
         const QString path = dir_.filePath("screen.bmp");
         QVERIFY(image.save(path));
 
-        QCOMPARE(locator_->showImageFile(path).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, path), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
 
@@ -104,12 +104,12 @@ private slots:
         QImage second(640, 480, QImage::Format_RGB32);
         second.fill(Qt::darkCyan);
         QVERIFY(second.save(dir_.filePath("second.png")));
-        QCOMPARE(locator_->showImageFile(dir_.filePath("first.png")).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, dir_.filePath("first.png")), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});
 
-        QCOMPARE(locator_->showImageFile(dir_.filePath("second.png")).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, dir_.filePath("second.png")), QString());
 
         QCOMPARE(locator_->image().pixelColor(5, 5), QColor(Qt::darkCyan));
         QLabel *marker = locator_->marker(0);
@@ -142,7 +142,7 @@ private slots:
         QFETCH(bool, truncatePng);
         const QImage previous = PatternImage(640, 480);
         QVERIFY(previous.save(dir_.filePath("good.png")));
-        QCOMPARE(locator_->showImageFile(dir_.filePath("good.png")).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, dir_.filePath("good.png")), QString());
 
         QString path;
         if (name == ".") {
@@ -159,7 +159,7 @@ private slots:
             QVERIFY(WriteBytes(path, content));
         }
 
-        const QString reason = locator_->showImageFile(path).reason();
+        const QString reason = ShowImageFile(*locator_, path);
 
         QVERIFY2(!reason.isEmpty(), qPrintable(path));
         QVERIFY(locator_->image().isNull());
@@ -171,7 +171,7 @@ private slots:
     void closingHidesAndKeepsEverything()
     {
         QVERIFY(PatternImage(640, 480).save(dir_.filePath("screen.png")));
-        QCOMPARE(locator_->showImageFile(dir_.filePath("screen.png")).reason(), QString());
+        QCOMPARE(ShowImageFile(*locator_, dir_.filePath("screen.png")), QString());
         locator_->show();
         QVERIFY(QTest::qWaitForWindowExposed(locator_.get()));
         Drag(locator_->view(), {30, 40}, {130, 70});

@@ -7,16 +7,20 @@
 
 namespace menumaker {
 
-// The outcome of an operation that can fail: nothing, or a message saying what failed and
-// why, in words fit to show the user.
-class [[nodiscard]] Status
+template <typename T = void> class Result;
+
+// The outcome of an operation that gives nothing back: success, or a message saying what
+// failed and why, in English words fit to show the user as they stand (naming the file, row
+// or field). Every layer reports failure this way.
+template <> class [[nodiscard]] Result<void>
 {
 public:
-    static Status Ok() { return Status(); }
-    static Status Error(std::string message) { return Status(std::move(message)); }
+    static Result Ok() { return Result(); }
+    static Result Error(std::string message) { return Result(std::move(message)); }
 
     bool ok() const { return !message_.has_value(); }
     explicit operator bool() const { return ok(); }
+    // Empty on success.
     const std::string &message() const
     {
         static const std::string none;
@@ -24,11 +28,13 @@ public:
     }
 
 private:
-    Status() = default;
-    explicit Status(std::string message) : message_(std::move(message)) {}
+    Result() = default;
+    explicit Result(std::string message) : message_(std::move(message)) {}
 
     std::optional<std::string> message_;
 };
+
+using Status = Result<void>;
 
 // A value, or the Status that says why there is none.
 template <typename T> class [[nodiscard]] Result
@@ -40,8 +46,19 @@ public:
     bool ok() const { return std::holds_alternative<T>(content_); }
     explicit operator bool() const { return ok(); }
     const T &value() const & { return std::get<T>(content_); }
+    T &value() & { return std::get<T>(content_); }
     T &&value() && { return std::get<T>(std::move(content_)); }
+    const T &operator*() const & { return value(); }
+    T &operator*() & { return value(); }
+    const T *operator->() const { return &value(); }
+    T *operator->() { return &value(); }
     Status status() const { return ok() ? Status::Ok() : std::get<Status>(content_); }
+    // Empty on success.
+    const std::string &message() const
+    {
+        static const std::string none;
+        return ok() ? none : std::get<Status>(content_).message();
+    }
 
 private:
     std::variant<T, Status> content_;
