@@ -76,6 +76,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the example screen cannot be read\n");
         return 1;
     }
+    // Clicks measure once the picture counts as chosen and the locator has looked it over.
+    model.setPictureChosen(true);
+    while (locator.isLookingAtPicture())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QWidget *view = locator.view();
 
     unsigned sum = 0;

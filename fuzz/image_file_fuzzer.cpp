@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <cstdint>
 
+using menumaker::Status;
 using namespace menumaker::ui;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -16,15 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The reader may name a format the content does not begin with, so every check meets
     // every content.
     for (const char *format : {"bmp", "jpeg", "gif"}) {
-        const QString incomplete = IncompleteImageReason(bytes, format);
-        FUZZ_REQUIRE(incomplete == IncompleteImageReason(bytes, format));
-        const QString costly = CostlyImageReason(bytes, format);
-        FUZZ_REQUIRE(costly.isEmpty() || qstrcmp(format, "jpeg") == 0);
-        if (incomplete.isEmpty()) {
+        const Status whole = CheckImageWhole(bytes, format);
+        FUZZ_REQUIRE(whole.message() == CheckImageWhole(bytes, format).message());
+        const Status cost = CheckDecodingCost(bytes, format);
+        FUZZ_REQUIRE(cost.ok() || qstrcmp(format, "jpeg") == 0);
+        if (whole.ok()) {
             const QByteArray padded = bytes + QByteArray(16, '\0');
-            FUZZ_REQUIRE(IncompleteImageReason(padded, format).isEmpty());
+            FUZZ_REQUIRE(CheckImageWhole(padded, format).ok());
         }
     }
-    FUZZ_REQUIRE(IncompleteImageReason(bytes, "png").isEmpty());
+    FUZZ_REQUIRE(CheckImageWhole(bytes, "png").ok());
     return 0;
 }

@@ -6,12 +6,14 @@
 #include "app/make_command.h"
 #include "app/side_argument.h"
 #include "app/working_directory.h"
+#include "ui/native_path/native_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <string>
+#include <system_error>
 
 namespace menumaker::app {
 
@@ -32,7 +34,7 @@ constexpr char kStraySide[] = "--side goes with --find-captions only.";
 
 std::filesystem::path PathOf(const QString &argument)
 {
-    return QFileInfo(argument).filesystemFilePath();
+    return ui::ToNativePath(argument);
 }
 
 } // namespace
@@ -47,7 +49,7 @@ QStringList ArgumentsOf(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << ui::FromNativePath(argv[i]);
     return arguments;
 }
 
@@ -100,7 +102,11 @@ CommandLine::CommandLine()
         if (!side)
             return Refuse(err, "--make takes the side " + Utf8(SideArgumentChoices()) + ", not \"" +
                                    Utf8(parser.value(make)) + "\".");
-        return MakeMenuFileOfSide(*side, QDir::current().filesystemAbsolutePath(), err);
+        std::error_code error;
+        const std::filesystem::path here = std::filesystem::current_path(error);
+        if (error)
+            return Refuse(err, "The current folder cannot be found: " + error.message() + ".");
+        return MakeMenuFileOfSide(*side, here, err);
     });
 
     const QCommandLineOption side(

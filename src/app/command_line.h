@@ -13,7 +13,8 @@ namespace menumaker::app {
 // The program's name and version, as --version and the windows show them.
 void SetApplicationIdentity();
 
-// The arguments as main receives them, before any application object exists.
+// The arguments as main receives them (after the application object took out its own), with
+// every name in them as the system gave it: Qt's own list of them loses bytes that are no text.
 QStringList ArgumentsOf(int argc, char *argv[]);
 
 // The program's options. Each mode (--help, --version, --dump FILE, --make SIDE) prints or

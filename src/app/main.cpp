@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     if (commandLine.asksForMode(menumaker::app::ArgumentsOf(argc, argv))) {
         QCoreApplication application(argc, argv);
         menumaker::app::SetApplicationIdentity();
-        return commandLine.runMode(QCoreApplication::arguments(), std::cout, std::cerr);
+        return commandLine.runMode(menumaker::app::ArgumentsOf(argc, argv), std::cout, std::cerr);
     }
 
     QApplication application(argc, argv);
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the running windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("menumaker"));
     if (const std::optional<int> refused =
-            commandLine.prepareWindows(QCoreApplication::arguments(), std::cerr))
+            commandLine.prepareWindows(menumaker::app::ArgumentsOf(argc, argv), std::cerr))
         return *refused;
 
     // The windows' places, and nothing else, are kept from one run to the next.

@@ -169,9 +169,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     const std::array<std::size_t, 4> faint = depthsPast(kFaintShadowStep, 0.0, kFlatBand);
     // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
     // both, and past neither of the others: one that steps clearly, or a faint one across from
-    // a lit band as deep (a bevelled button). Any other leaves the edge in doubt.
+    // a lit band as deep (a bevelled button). Any other band is not taken for a shadow.
     std::array<int, 4> shadow{};
-    bool shadowInDoubt = false;
     for (const auto &corner : kCorners) {
         // Named, not bound: the lambdas below take them, which clang 14 refuses for bindings.
         const int rows = corner.first, columns = corner.second;
@@ -189,18 +188,14 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
             depth = clear[rows];
             if (clear[rows] == clear[columns] && frameEdge(depth))
                 continue;
-            if (clear[rows] != clear[columns] || clear[litRows] != 0 || clear[litColumns] != 0) {
-                shadowInDoubt = true;
+            if (clear[rows] != clear[columns] || clear[litRows] != 0 || clear[litColumns] != 0)
                 continue;
-            }
         } else if (faint[rows] != 0 && faint[columns] != 0 && faint[litRows] == 0 &&
                    faint[litColumns] == 0) {
             depth = faint[rows];
             if (faint[rows] != faint[columns] || !sides[litRows].BandInside(face[litRows], depth) ||
-                !sides[litColumns].BandInside(face[litColumns], depth)) {
-                shadowInDoubt = true;
+                !sides[litColumns].BandInside(face[litColumns], depth))
                 continue;
-            }
             if (frameEdge(depth))
                 continue;
         } else {
@@ -215,7 +210,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     for (int i = 0; i < 4; ++i)
         edge[i] = sides[i].At(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
-    return {{left, top, right - left + 1, bottom - top + 1}, shadow, shadowInDoubt};
+    return {{left, top, right - left + 1, bottom - top + 1}, shadow};
 }
 
 namespace {
@@ -323,8 +318,6 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other)
 std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest)
 {
     PixelRect box = found.rect;
-    if (found.shadowInDoubt)
-        return std::nullopt;
     if (box.width < 4 || box.height < 4)
         return std::nullopt;
     const auto sidesOf = [](const PixelRect &b) {

@@ -19,8 +19,6 @@ struct BoxEdge
     PixelRect rect;
     // How deep a shadow lies inside each edge (top, bottom, left, right), past the face.
     std::array<int, 4> shadow{};
-    // A faint step past two sides that meet at a corner may be a shadow's edge, or not.
-    bool shadowInDoubt = false;
 };
 BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach);
 

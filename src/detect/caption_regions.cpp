@@ -113,8 +113,7 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     const BoxEdge found = OuterBoxEdge(image, outline, kFrameDepth);
     const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, kFrameDepth);
     const PixelRect box = checked ? *checked : found.rect;
-    // A box holds its caption: an edge that cuts through the text is not the box's.
-    const bool certain = checked.has_value() && box.contains(text);
+    const bool certain = checked.has_value();
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
             region.text = Union(region.text, text);

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -141,6 +144,9 @@ private slots:
     void refusesAFolderToWorkIn_data();
     void refusesAFolderToWorkIn();
     void entersTheFolderToWorkIn();
+    void namesThatAreNoUtf8_data();
+    void namesThatAreNoUtf8();
+    void entersAFolderWhoseNameIsNoUtf8();
 };
 
 void CommandLineTest::modes_data()
@@ -561,6 +567,96 @@ void CommandLineTest::entersTheFolderToWorkIn()
     QCOMPARE(refused, std::nullopt);
     QCOMPARE(err.str(), std::string());
     QCOMPARE(entered, QDir(directory.filePath(QStringLiteral("screens"))).canonicalPath());
+}
+
+// Bytes that are no UTF-8, as a folder's name.
+const std::string kNoUtf8 = "\xFF\xFE";
+
+void CommandLineTest::namesThatAreNoUtf8_data()
+{
+    QTest::addColumn<QString>("command"); // run by sh in the folder the test made
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("written"); // left empty when nothing is to be written
+
+    QByteArray axisRows = "hangarg.pic\n";
+    const char *axisCaptions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
+                                  "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
+    for (int row = 0; row < 11; ++row)
+        axisRows += QByteArray::number(row + 1) + '\t' + axisCaptions[row] + "\t10\t300\t65\t20\n";
+
+    QTest::newRow("--make in the folder")
+        << R"sh(cd "$(printf '\377\376')" && exec "$0" --make axis)sh" << QByteArray()
+        << "hangarg.mnu";
+    QTest::newRow("--make AXIS in the folder")
+        << R"sh(cd "$(printf '\377\376')" && exec "$0" --make AXIS)sh" << QByteArray()
+        << "hangarg.mnu";
+    QTest::newRow("--dump of a file there")
+        << R"sh(exec "$0" --dump "$(printf '\377\376')/hangarg.txt.mnu")sh" << axisRows
+        << QString();
+    QTest::newRow("--dump=FILE") << R"sh(exec "$0" --dump="$(printf '\377\376')/hangarg.txt.mnu")sh"
+                                 << axisRows << QString();
+}
+
+// A folder whose name is no valid UTF-8 reaches the system byte for byte.
+void CommandLineTest::namesThatAreNoUtf8()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, written);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::filesystem::path folder =
+        std::filesystem::path(directory.path().toStdString()) / kNoUtf8;
+    QVERIFY(std::filesystem::create_directory(folder));
+    const EditorModel model = AxisMeasured();
+    const QByteArray settings = SettingsOf(model);
+    const QByteArray menu = MenuOf(model);
+    for (const auto &[name, bytes] :
+         {std::pair{"hangarg.txt", &settings}, std::pair{"hangarg.txt.mnu", &menu}}) {
+        std::ofstream file(folder / name, std::ios::binary);
+        file.write(bytes->constData(), bytes->size());
+        QVERIFY(file.good());
+    }
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(directory.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), command, QStringLiteral(MENUMAKER_PROGRAM)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QTEST(process.readAllStandardOutput(), "out");
+    if (!written.isEmpty()) {
+        std::ifstream file(folder / written.toStdString(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        QCOMPARE(QByteArray::fromStdString(bytes), menu);
+    }
+}
+
+void CommandLineTest::entersAFolderWhoseNameIsNoUtf8()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::filesystem::path folder =
+        std::filesystem::path(directory.path().toStdString()) / kNoUtf8;
+    QVERIFY(std::filesystem::create_directory(folder));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(directory.path().toStdString()));
+
+    std::string program = "menumaker", name = kNoUtf8;
+    char *argv[] = {program.data(), name.data()};
+    app::CommandLine commandLine;
+    std::ostringstream err;
+    const std::optional<int> refused = commandLine.prepareWindows(app::ArgumentsOf(2, argv), err);
+    const std::filesystem::path entered = std::filesystem::current_path();
+    std::filesystem::current_path(previous);
+
+    QCOMPARE(err.str(), std::string());
+    QCOMPARE(refused, std::nullopt);
+    QCOMPARE(entered.native(), std::filesystem::canonical(folder).native());
 }
 
 MENUMAKER_QTEST_GUILESS_MAIN(CommandLineTest)

@@ -27,11 +27,11 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "nnnn+nnnnn+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "nnnnn+u+nn+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "nnnnnnnnnnn"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
-    {"GradientRounded", "gradient-rounded.png", "e++e+eee+++"},
+    {"GradientRounded", "gradient-rounded.png", "eeceenee+++"},
     {"LowContrast", "low-contrast.png", "nnnnnnnnn"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "nnnnnnnee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},

@@ -5,11 +5,14 @@
 #include "formats/menu_file.h"
 #include "formats/settings_file.h"
 #include "ui/editor/message_box.h"
+#include "ui/native_path/native_path.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 namespace menumaker::ui {
 
@@ -27,9 +30,11 @@ void FileCommands::chooseFolder()
 
 bool FileCommands::openFolder(const QString &path)
 {
-    const QFileInfo folder(path);
-    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable() ||
-        !QDir::setCurrent(path)) {
+    const std::filesystem::path folder = ToNativePath(path);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error) ||
+        (std::filesystem::directory_iterator(folder, error), error) ||
+        (std::filesystem::current_path(folder, error), error)) {
         showError(tr("The folder \"%1\" cannot be opened: it cannot be read.")
                       .arg(QDir::toNativeSeparators(path)));
         return false;
@@ -42,8 +47,7 @@ bool FileCommands::openFolder(const QString &path)
 bool FileCommands::makeMenuFile()
 {
     emit folderUsed();
-    const Result<MadeFiles> made =
-        MakeMenuAndSettingsFiles(model_.table(), QDir::current().filesystemPath());
+    const Result<MadeFiles> made = MakeMenuAndSettingsFiles(model_.table(), CurrentFolder());
     if (!made.ok()) {
         showError(QString::fromStdString(made.message()));
         return false;
@@ -90,7 +94,7 @@ void FileCommands::showFilesMade()
 void FileCommands::loadSettings()
 {
     emit folderUsed();
-    Result<MenuTable> loaded = LoadSettings(model_.table(), QDir::current().filesystemPath());
+    Result<MenuTable> loaded = LoadSettings(model_.table(), CurrentFolder());
     if (!loaded.ok() && offerMenuFileInstead())
         return;
     if (!loaded.ok()) {

@@ -1,7 +1,12 @@
 #include "ui/editor/file_list.h"
 
-#include <QDir>
+#include "ui/native_path/native_path.h"
+
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace menumaker::ui {
 
@@ -21,12 +26,30 @@ void FileList::setPattern(const QString &pattern)
 {
     pattern_ = pattern;
     clear();
-    // QDir filters before it sorts and matches a wildcard without regard to letter case; only
-    // "*.*" has to go unfiltered, as QDir would require a dot there.
-    QStringList filters;
-    if (pattern_ != QLatin1String(kEveryFile))
-        filters << pattern_;
-    addItems(QDir(directory_).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // The names as the system has them: QDir leaves out those that are no valid text. Only
+    // "*.*" goes unfiltered, as a wildcard would require a dot there.
+    const bool everyFile = pattern_ == QLatin1String(kEveryFile);
+    const QRegularExpression filter(QRegularExpression::wildcardToRegularExpression(pattern_),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(ToNativePath(directory_), error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored))
+            continue;
+        const QString name = FromNativePath(entry->path().filename());
+        // Hidden files stay hidden.
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        // Matched as valid text: the bytes of a name that are no text become U+FFFD.
+        if (everyFile || filter.match(QString::fromUtf8(name.toUtf8())).hasMatch())
+            names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    addItems(names);
 }
 
 void FileList::reportSelection()

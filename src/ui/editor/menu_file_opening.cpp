@@ -6,6 +6,7 @@
 #include "formats/settings_file.h"
 #include "ui/editor/file_commands.h"
 #include "ui/editor/message_box.h"
+#include "ui/native_path/native_path.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -39,8 +40,7 @@ void FileCommands::chooseMenuFile()
 
 bool FileCommands::openMenuFile(const QString &path)
 {
-    Result<MenuFileContents> read = ReadMenuFile(QDir::current().filesystemPath() /
-                                                 std::filesystem::path(path.toStdU16String()));
+    Result<MenuFileContents> read = ReadMenuFile(CurrentFolder() / ToNativePath(path));
     if (!read.ok()) {
         showError(ToQString(read.message()));
         return false;
@@ -99,7 +99,7 @@ void FileCommands::takeMenuFile(const MenuFileContents &contents, Side side)
 bool FileCommands::offerMenuFileInstead()
 {
     const Side side = *model_.side();
-    const std::filesystem::path directory = QDir::current().filesystemPath();
+    const std::filesystem::path directory = CurrentFolder();
     std::error_code error;
     if (std::filesystem::exists(directory / SettingsFileName(side), error) ||
         !std::filesystem::is_regular_file(directory / MenuFileName(side), error))
@@ -116,8 +116,7 @@ bool FileCommands::offerMenuFileInstead()
     read->setObjectName(QStringLiteral("ReadMenuFile"));
     box->setDefaultButton(read);
     connect(read, &QPushButton::clicked, this, [this, menu, side] {
-        Result<MenuFileContents> contents =
-            ReadMenuFile(QDir::current().filesystemPath() / MenuFileName(side));
+        Result<MenuFileContents> contents = ReadMenuFile(CurrentFolder() / MenuFileName(side));
         if (!contents.ok()) {
             showError(ToQString(contents.message()));
             return;

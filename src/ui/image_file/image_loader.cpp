@@ -1,12 +1,15 @@
 #include "ui/image_file/image_loader.h"
 
 #include "ui/image_file/image_file_check.h"
+#include "ui/native_path/native_path.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 
 namespace menumaker::ui {
 
@@ -17,32 +20,39 @@ constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
 // The largest such image, uncompressed, with room for its headers.
 constexpr qint64 kMaxFileBytes = kMaxImagePixels * 4 + 1024 * 1024;
 
-Status CannotRead(const QFile &file)
+Status CannotRead(int code)
 {
-    return Status::Error("The file cannot be read: " + file.errorString().toStdString());
+    return Status::Error("The file cannot be read: " + std::generic_category().message(code));
 }
 
 } // namespace
 
 Result<QImage> LoadImageFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    // Qt's own file classes would pass the name through a conversion that loses bytes.
+    const std::filesystem::path name = ToNativePath(path);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(name, error);
+    if (std::filesystem::is_directory(status))
         return Status::Error(path.toStdString() + " is a folder, not an image");
     // Opening a pipe or a device could wait for ever, or never end reading.
-    if (info.exists() && !info.isFile())
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return Status::Error(path.toStdString() + " is not an ordinary file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotRead(file);
-    if (file.size() == 0)
+    std::ifstream file(name, std::ios::binary);
+    if (!file)
+        return CannotRead(errno);
+    const std::uintmax_t size = std::filesystem::file_size(name, error);
+    if (error)
+        return CannotRead(error.value());
+    if (size == 0)
         return Status::Error("The file is empty");
-    if (file.size() > kMaxFileBytes)
-        return Status::Error("The file has " + std::to_string(file.size()) +
+    if (size > static_cast<std::uintmax_t>(kMaxFileBytes))
+        return Status::Error("The file has " + std::to_string(size) +
                              " bytes, more than an image for this window can have");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return CannotRead(file);
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    file.read(bytes.data(), bytes.size());
+    if (file.gcount() != bytes.size())
+        return CannotRead(file.bad() ? errno : EIO);
     file.close();
 
     // The format comes from the content, whatever the file's name says. Naming it spares the

@@ -3,7 +3,10 @@
 #include "editor_test_support.h"
 #include "qt_test_main.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
 using namespace menumaker::ui;
 using namespace menumaker::ui::testing;
@@ -18,6 +21,7 @@ private slots:
     void listsByKindWhateverTheCaption_data();
     void listsByKindWhateverTheCaption();
     void readsTheFolderOnlyWhenThePatternIsSet();
+    void namesThatAreNoUtf8();
 };
 
 void FileListTest::listsByPattern_data()
@@ -110,6 +114,44 @@ void FileListTest::readsTheFolderOnlyWhenThePatternIsSet()
     QVERIFY(WriteBytes(directory.path("third.BMP"), "x"));
     ClickPattern(*editor, kBmp);
     QCOMPARE(ListedFiles(*editor), (QStringList{"first.bmp", "later.bmp", "third.BMP"}));
+}
+
+// A folder and a picture whose names hold bytes that are no UTF-8: the picture is listed, and
+// choosing it shows it; Make writes into that folder.
+void FileListTest::namesThatAreNoUtf8()
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string noUtf8 = "\xFF\xFE";
+    const fs::path folder = fs::path(directory.path().toStdString()) / noUtf8;
+    QVERIFY(fs::create_directory(folder));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QByteArray bmp = locator_test::Saved(image, "BMP");
+    {
+        std::ofstream file(folder / ("screen" + noUtf8 + ".bmp"), std::ios::binary);
+        file.write(bmp.constData(), bmp.size());
+        QVERIFY(file.good());
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    ClickSide(*editor, kAxis);
+    ClickPattern(*editor, kBmp);
+    const QStringList listed = ListedFiles(*editor);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY(ClickFile(*editor, listed.first()));
+    const bool chosen = editor->model().pictureChosen();
+    ClickButton(*editor, "Command1");
+    const bool made = fs::is_regular_file(folder / "hangarg.mnu");
+    editor.reset();
+    fs::current_path(previous);
+
+    QVERIFY(chosen);
+    QVERIFY(made);
 }
 
 MENUMAKER_QTEST_MAIN(FileListTest)
