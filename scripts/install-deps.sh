@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation xfonts-base xfonts-75dpi fonts-terminus-otb
   libtesseract-dev tesseract-ocr tesseract-ocr-eng
   appstream

@@ -19,6 +19,14 @@ enum class EntryKind : std::uint8_t
     Choice = 0x06
 };
 
+// Why a number field with text after its number, `rest`, cannot be written.
+std::string WhyNoNumber(std::string_view value, const std::string &rest)
+{
+    if (!StartsWithNumber(value))
+        return "is not a number";
+    return "has " + Excerpt(rest) + " after its number";
+}
+
 class MenuFileBuilder
 {
 public:
@@ -112,10 +120,13 @@ private:
         for (const RowField field :
              {RowField::Left, RowField::Top, RowField::Width, RowField::Height}) {
             const std::string &value = table_.rowText(row, field);
+            const std::string fieldWhat =
+                what + ", " + std::string(FieldName(field)) + ": " + QuotedExcerpt(value) + " ";
+            const std::string rest = TextAfterNumber(value);
             const auto encoded = ValueToBytes(value);
-            if (!encoded)
-                return Status::Error(what + ", " + std::string(FieldName(field)) + ": " +
-                                     QuotedExcerpt(value) + " " + encoded.message() +
+            if (!rest.empty() || !encoded)
+                return Status::Error(fieldWhat +
+                                     (rest.empty() ? encoded.message() : WhyNoNumber(value, rest)) +
                                      "; the menu file holds whole numbers from 0 to 65535.");
             byte((*encoded)[0]);
             byte((*encoded)[1]);

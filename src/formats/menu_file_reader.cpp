@@ -26,9 +26,7 @@ std::string ByteText(std::uint8_t value)
 
 std::string OffsetText(std::size_t offset)
 {
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "0x%zX", offset);
-    return "offset " + std::to_string(offset) + " (" + hex + ")";
+    return "offset " + std::to_string(offset);
 }
 
 std::string Counted(std::size_t count, const std::string &noun)

@@ -30,16 +30,24 @@ int DigitValue(char c, int base)
     return value < base ? value : -1;
 }
 
-double ReadRadix(std::string_view digits, int base)
+// A number read from a text without its blanks, and how many of its characters it took.
+struct Reading
 {
-    double value = 0;
+    double value = 0.0;
+    std::size_t length = 0;
+};
+
+Reading ReadRadix(std::string_view digits, int base)
+{
+    Reading reading;
     for (const char c : digits) {
         const int digit = DigitValue(c, base);
         if (digit < 0)
             break;
-        value = value * base + digit;
+        reading.value = reading.value * base + digit;
+        ++reading.length;
     }
-    return value;
+    return reading;
 }
 
 // A decimal number too large or too small for a double: infinity or zero, judged by where
@@ -66,9 +74,11 @@ double OutOfRange(std::string_view mantissa, long long exponent, bool negative)
     return negative ? -huge : huge;
 }
 
-// Reads "E-12" or "D3" at `s[i]`; nothing when no digit follows the letter and sign.
-std::optional<long long> ReadExponent(const std::string &s, std::size_t i)
+// Reads "E-12" or "D3" at `s[i]`, moving `i` past it; nothing when no digit follows the
+// letter and sign.
+std::optional<long long> ReadExponent(const std::string &s, std::size_t &end)
 {
+    std::size_t i = end;
     if (i >= s.size() || (s[i] != 'E' && s[i] != 'e' && s[i] != 'D' && s[i] != 'd'))
         return std::nullopt;
     ++i;
@@ -92,25 +102,29 @@ std::optional<long long> ReadExponent(const std::string &s, std::size_t i)
         exponent = 999'999'999'999'999'999;
     else if (!digits.empty())
         exponent = std::stoll(digits);
+    end = i;
     return negative ? -exponent : exponent;
 }
 
-} // namespace
-
-double ReadNumber(std::string_view text)
+std::string WithoutBlanks(std::string_view text)
 {
     std::string s;
     s.reserve(text.size());
     for (const char c : text)
         if (!IsSkipped(c))
             s.push_back(c);
+    return s;
+}
 
+// The number at the start of `s`; a length of 0 when none starts it.
+Reading ReadLeadingNumber(const std::string &s)
+{
     if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'H' || s[1] == 'h')
-            return ReadRadix(std::string_view(s).substr(2), 16);
-        if (s[1] == 'O' || s[1] == 'o')
-            return ReadRadix(std::string_view(s).substr(2), 8);
-        return 0.0;
+        const int base = s[1] == 'H' || s[1] == 'h' ? 16 : s[1] == 'O' || s[1] == 'o' ? 8 : 0;
+        if (base == 0)
+            return {};
+        const Reading digits = ReadRadix(std::string_view(s).substr(2), base);
+        return {digits.value, digits.length == 0 ? 0 : digits.length + 2};
     }
 
     std::size_t i = 0;
@@ -129,7 +143,7 @@ double ReadNumber(std::string_view text)
             mantissa.push_back(s[i]);
     }
     if (digits == 0)
-        return 0.0;
+        return {};
 
     const long long exponent = ReadExponent(s, i).value_or(0);
     const std::string number = mantissa + 'e' + std::to_string(exponent);
@@ -137,8 +151,26 @@ double ReadNumber(std::string_view text)
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
                                         std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range)
-        return OutOfRange(mantissa, exponent, negative);
-    return negative ? -value : value;
+        return {OutOfRange(mantissa, exponent, negative), i};
+    return {negative ? -value : value, i};
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text)
+{
+    return ReadLeadingNumber(WithoutBlanks(text)).value;
+}
+
+std::string TextAfterNumber(std::string_view text)
+{
+    const std::string s = WithoutBlanks(text);
+    return s.substr(ReadLeadingNumber(s).length);
+}
+
+bool StartsWithNumber(std::string_view text)
+{
+    return ReadLeadingNumber(WithoutBlanks(text)).length > 0;
 }
 
 Result<std::uint16_t> ToWord(double value)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace menumaker {
@@ -13,6 +14,13 @@ namespace menumaker {
 // or &H / &O with hexadecimal or octal digits, up to the first character that does not fit.
 // A text with no leading number reads 0.
 double ReadNumber(std::string_view text);
+
+// What ReadNumber leaves unread of `text`, blanks, tabs and line feeds left out: "o" of "15o",
+// "px" of "12 px"; the whole text when no number starts it ("&H" has no digits); empty when the
+// text is its number, or is empty.
+std::string TextAfterNumber(std::string_view text);
+// Whether a number starts `text`, after any blanks, tabs and line feeds.
+bool StartsWithNumber(std::string_view text);
 
 // The value rounded to the nearest integer, halves to even, when that is 0 to 65535; else
 // refused with why, in words that follow the value ("is less than 0", "rounds to 65536, more

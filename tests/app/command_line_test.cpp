@@ -214,7 +214,7 @@ void CommandLineTest::modes_data()
     QTest::newRow("dump of a broken file")
         << "hangarg.mnu" << wrongKind << QStringList{"--dump", "hangarg.mnu"} << 2 << QByteArray()
         << QByteArray("menumaker: Cannot read \"hangarg.mnu\": it is not a menu file: at offset "
-                      "32 (0x20), expected 0x06, the kind of entry 1 of 11, but found 0x07.\n");
+                      "32, expected 0x06, the kind of entry 1 of 11, but found 0x07.\n");
     QTest::newRow("dump of a missing file")
         << QString() << QByteArray() << QStringList{"--dump", "hangarg.mnu"} << 2 << QByteArray()
         << QByteArray("menumaker: Cannot read \"hangarg.mnu\": there is no such file.\n");
@@ -499,14 +499,20 @@ void CommandLineTest::make_data()
         << "menumaker: Cannot read \"FOLDER/hangara.txt\": it has 5 lines, and a settings file of "
            "the USA side needs 45 (five for each of its 9 rows); the table was left as it was.\n"
         << earlier;
-    QByteArray tooWide = SettingsOf(usa);
-    tooWide.replace(" 90\r\n", "70000\r\n");
-    QTest::newRow("value the menu file cannot hold")
-        << "usa"
-        << "hangara.txt" << tooWide << earlier << "hangara.mnu" << 2
-        << "menumaker: Row 1 (\"P51 D\"), W: \"70000\" is 70000, more than 65535; the menu file "
-           "holds whole numbers from 0 to 65535.\n"
-        << earlier;
+    // W of the first row, which the menu file cannot hold.
+    const std::pair<const char *, const char *> refusedWidths[]{
+        {"70000", "is 70000, more than 65535"}, {"15o", "has \"o\" after its number"}};
+    for (const auto &[width, why] : refusedWidths) {
+        QByteArray settings = SettingsOf(usa);
+        settings.replace(" 90\r\n", QByteArray(width) + "\r\n");
+        QTest::addRow("width %s", width)
+            << "usa"
+            << "hangara.txt" << settings << earlier << "hangara.mnu" << 2
+            << QString("menumaker: Row 1 (\"P51 D\"), W: \"%1\" %2; the menu file holds whole "
+                       "numbers from 0 to 65535.\n")
+                   .arg(width, why)
+            << earlier;
+    }
 }
 
 void CommandLineTest::make()

@@ -169,71 +169,70 @@ std::vector<RefusedFile> RefusedFiles()
     const std::string good = WorkedExample();
     return {
         {"Empty", "",
-         "at offset 0 (0x0), the file ends where the first byte of a menu file (0x0E) should "
+         "at offset 0, the file ends where the first byte of a menu file (0x0E) should "
          "follow"},
         {"WrongFirstByte", Replaced(good, 0, 1, "0F"),
-         "at offset 0 (0x0), expected 0x0E, the first byte of a menu file, but found 0x0F"},
+         "at offset 0, expected 0x0E, the first byte of a menu file, but found 0x0F"},
         {"CutInThePictureName", good.substr(0, 10),
-         "at offset 5 (0x5), the file ends at offset 10 (0xA), inside the picture name of 11 "
-         "characters, which should end at offset 16 (0x10)"},
+         "at offset 5, the file ends at offset 10, inside the picture name of 11 "
+         "characters, which should end at offset 16"},
         {"LengthAbove255", Replaced(good, 2, 1, "01"),
-         "at offset 2 (0x2), expected 0x00, an upper byte of the length of the picture name, "
+         "at offset 2, expected 0x00, an upper byte of the length of the picture name, "
          "but found 0x01"},
         {"ZeroLength", Replaced(good, 35, 4, "00 00 00 00"),
-         "at offset 35 (0x23), the length of the caption of entry 1 of 11 is 0, but it counts "
+         "at offset 35, the length of the caption of entry 1 of 11 is 0, but it counts "
          "the zero that ends the text, so it is at least 1"},
         {"NoZeroAfterTheText", Replaced(good, 16, 1, "2E"),
-         "at offset 16 (0x10), expected 0x00, the zero that ends the picture name, but found "
+         "at offset 16, expected 0x00, the zero that ends the picture name, but found "
          "0x2E"},
         {"ZeroInsideTheText", Replaced(good, 42, 1, "00"),
-         "at offset 42 (0x2A), a zero byte stands inside the caption of entry 1 of 11, whose "
-         "length says it ends at offset 46 (0x2E)"},
+         "at offset 42, a zero byte stands inside the caption of entry 1 of 11, whose "
+         "length says it ends at offset 46"},
         {"WrongScreenWidth", Replaced(good, 22, 2, "20 03"),
-         "at offset 22 (0x16), expected 640, the screen width, but found 800"},
+         "at offset 22, expected 640, the screen width, but found 800"},
         {"WrongHeaderEnd", Replaced(good, 30, 1, "36"),
-         "at offset 30 (0x1E), expected 0x35, the byte that ends the header, but found 0x36"},
+         "at offset 30, expected 0x35, the byte that ends the header, but found 0x36"},
         {"EntryCountTen", Replaced(good, 26, 1, "0A"),
-         "at offset 26 (0x1A), expected the entry count 9 (USA, Britain) or 11 (Axis), but "
+         "at offset 26, expected the entry count 9 (USA, Britain) or 11 (Axis), but "
          "found 10"},
         {"WrongKind", Replaced(good, 32, 1, "07"),
-         "at offset 32 (0x20), expected 0x06, the kind of entry 1 of 11, but found 0x07"},
+         "at offset 32, expected 0x06, the kind of entry 1 of 11, but found 0x07"},
         {"ExitTooEarly", Replaced(good, 275, 1, "03"),
-         "at offset 275 (0x113), expected 0x06, the kind of entry 10 of 11, but found 0x03"},
+         "at offset 275, expected 0x06, the kind of entry 10 of 11, but found 0x03"},
         {"WrongId", Replaced(good, 60, 1, "07"),
-         "at offset 60 (0x3C), expected 2, the id of entry 2 of 11, but found 7"},
+         "at offset 60, expected 2, the id of entry 2 of 11, but found 7"},
         {"MissingEntry", std::string(good).erase(85, 27),
-         "at offset 87 (0x57), expected 3, the id of entry 3 of 11, but found 4"},
+         "at offset 87, expected 3, the id of entry 3 of 11, but found 4"},
         {"MissingExitEntry", std::string(good).erase(297, 26),
-         "at offset 297 (0x129), the trailer 00 03 00 00 follows 10 entries, but the header "
+         "at offset 297, the trailer 00 03 00 00 follows 10 entries, but the header "
          "announces 11"},
         {"ExtraEntry", std::string(good).insert(323, good.substr(31, 27)),
-         "at offset 323 (0x143), another entry starts where the trailer 00 03 00 00 should "
+         "at offset 323, another entry starts where the trailer 00 03 00 00 should "
          "follow the 11 entries the header announces"},
         {"WrongEntryEnd", Replaced(good, 55, 1, "02"),
-         "at offset 55 (0x37), expected 0x01, the byte after the H of entry 1 of 11, but found "
+         "at offset 55, expected 0x01, the byte after the H of entry 1 of 11, but found "
          "0x02"},
         {"WrongExitBytes", Replaced(good, 301, 1, "28"),
-         "at offset 301 (0x12D), expected 0x27, the first of the bytes 27 1D of the exit entry, "
+         "at offset 301, expected 0x27, the first of the bytes 27 1D of the exit entry, "
          "but found 0x28"},
         {"WrongExitEnd", Replaced(good, 320, 1, "01"),
-         "at offset 320 (0x140), expected 0xAF, the byte after the H of entry 11 of 11 (the "
+         "at offset 320, expected 0xAF, the byte after the H of entry 11 of 11 (the "
          "exit entry), but found 0x01"},
         {"CutInAnEntry", good.substr(0, 50),
-         "at offset 50 (0x32), the file ends where the T of entry 1 of 11 should follow"},
+         "at offset 50, the file ends where the T of entry 1 of 11 should follow"},
         {"CaptionRunsPastTheEnd", Replaced(good, 303, 1, "C8"),
-         "at offset 307 (0x133), the file ends at offset 327 (0x147), inside the caption of "
-         "entry 11 of 11 (the exit entry) of 199 characters, which should end at offset 506 "
-         "(0x1FA)"},
+         "at offset 307, the file ends at offset 327, inside the caption of "
+         "entry 11 of 11 (the exit entry) of 199 characters, which should end at offset 506"},
         {"CutInTheTrailer", good.substr(0, 325),
-         "at offset 325 (0x145), the file ends where the third byte of the trailer 00 03 00 00 "
+         "at offset 325, the file ends where the third byte of the trailer 00 03 00 00 "
          "(0x00) should follow"},
         {"WrongTrailer", Replaced(good, 324, 1, "04"),
-         "at offset 324 (0x144), expected 0x03, the second byte of the trailer 00 03 00 00, but "
+         "at offset 324, expected 0x03, the second byte of the trailer 00 03 00 00, but "
          "found 0x04"},
         {"ByteAfterTheTrailer", good + '\0',
-         "at offset 327 (0x147), the trailer should end the file, but 1 byte follows it"},
+         "at offset 327, the trailer should end the file, but 1 byte follows it"},
         {"BytesAfterTheTrailer", good + good,
-         "at offset 327 (0x147), the trailer should end the file, but 327 bytes follow it"},
+         "at offset 327, the trailer should end the file, but 327 bytes follow it"},
     };
 }
 

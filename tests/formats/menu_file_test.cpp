@@ -119,7 +119,7 @@ TEST(MenuFile, EmptyCaptionsAndValuesGiveLengthOneAndZeroes)
     EditorModel model;
     model.SelectSide(Side::Usa);
     model.setRowText(0, RowField::Caption, "");
-    model.setRowText(0, RowField::Left, "abc");
+    model.setRowText(0, RowField::Left, " \t");
     model.setRowText(EditorModel::kExitRow, RowField::Caption, "");
 
     const std::string file = BuildMenuFile(model.table()).value();
@@ -205,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "Row 11 (\"EXIT\"), L: \"65536\" is 65536, more than 65535;"},
         RefusalCase{"RoundsTooLarge", 8, RowField::Height, "65535.5",
                     "Row 9 (\"Britain\"), H: \"65535.5\" rounds to 65536, more than 65535;"},
+        RefusalCase{"LetterAfterTheNumber", 2, RowField::Width, "15o",
+                    "Row 3 (\"FW 190A\"), W: \"15o\" has \"o\" after its number; the menu file "
+                    "holds whole numbers from 0 to 65535."},
+        RefusalCase{"UnitAfterTheNumber", 5, RowField::Height, "12 px",
+                    "Row 6 (\"Me 262A\"), H: \"12 px\" has \"px\" after its number;"},
+        RefusalCase{"DecimalComma", 0, RowField::Left, "3,5",
+                    "Row 1 (\"Bf 109K\"), L: \"3,5\" has \",5\" after its number;"},
+        RefusalCase{"ExponentWithoutDigits", 0, RowField::Left, "1e+",
+                    "L: \"1e+\" has \"e+\" after its number;"},
+        RefusalCase{"OctalDigitsEndEarly", 0, RowField::Top, "&O78",
+                    "T: \"&O78\" has \"8\" after its number;"},
+        RefusalCase{"NoNumber", 1, RowField::Top, "abc",
+                    "Row 2 (\"Bf 109G\"), T: \"abc\" is not a number;"},
+        RefusalCase{"HexadecimalWithoutDigits", 1, RowField::Left, "&H",
+                    "L: \"&H\" is not a number;"},
+        RefusalCase{"SignAlone", 1, RowField::Left, " - ", "L: \" - \" is not a number;"},
         RefusalCase{"HugeExponent", 0, RowField::Top, "1e9",
                     "Row 1 (\"Bf 109K\"), T: \"1e9\" is 1000000000, more than 65535;"},
         RefusalCase{"BeyondAnyNumber", 0, RowField::Top, "1e400",
@@ -217,8 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NulInCaption", 6, RowField::Caption, std::string("Bf\0 110G", 8),
                     "Row 7 (\"Bf\xE2\x90\x80 110G\"), caption: \"Bf\xE2\x90\x80 110G\" holds a NUL "
                     "character"},
-        RefusalCase{"NulInValueOnlyInSettings", 6, RowField::Height, std::string("20\0", 3),
-                    "Row 7 (\"Bf 110G\"), H: \"20\xE2\x90\x80\" holds a NUL character"},
+        RefusalCase{
+            "NulAfterValue", 6, RowField::Height, std::string("20\0", 3),
+            "Row 7 (\"Bf 110G\"), H: \"20\xE2\x90\x80\" has \"\xE2\x90\x80\" after its number"},
         RefusalCase{"LongCaption", 4, RowField::Caption, std::string(255, 'c'),
                     "has 255 characters; the menu file holds at most 254"},
         RefusalCase{"LongPictureName", -1, RowField::Caption, std::string(300, 'p'),

@@ -2,6 +2,7 @@
 
 #include "formats/file_pair.h"
 #include "formats/make_files.h"
+#include "formats/menu_file.h"
 #include "formats/settings_file.h"
 #include "ui/editor/message_box.h"
 #include "ui/native_path/native_path.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStringList>
 #include <filesystem>
 #include <system_error>
 
@@ -53,11 +55,40 @@ bool FileCommands::makeMenuFile()
     history_.markSaved();
     if (!made->leftoversRemoved.empty())
         NewMessageBox(
-            &window_, QMessageBox::Information, window_.windowTitle(),
+            &window_, QMessageBox::Information, ProgramName(),
             QString::fromStdString(InterruptedMakeMessage(made->leftoversRemoved) +
                                    " They are removed, and both files now hold this table."))
             ->open();
+    showFilesMade();
     return true;
+}
+
+// Success is said on the line under the table, with the rows still to measure.
+void FileCommands::showFilesMade()
+{
+    const Side side = *model_.side();
+    QStringList unmeasured;
+    for (int row = 0; row < EditorModel::kRowCount; ++row) {
+        if (!model_.row(row).active)
+            continue;
+        for (const RowField field : kRowFields)
+            if (field != RowField::Caption &&
+                QString::fromStdString(model_.rowText(row, field)).trimmed().isEmpty()) {
+                unmeasured << QString::number(row + 1);
+                break;
+            }
+    }
+    QString tail = QStringLiteral(".");
+    if (unmeasured.size() == 1)
+        tail = tr("; row %1 has no rectangle.").arg(unmeasured.constFirst());
+    else if (!unmeasured.isEmpty())
+        tail = tr("; rows %1 and %2 have no rectangle.")
+                   .arg(unmeasured.mid(0, unmeasured.size() - 1).join(QStringLiteral(", ")),
+                        unmeasured.constLast());
+    emit filesMade(tr("Wrote %1 and %2 in ")
+                       .arg(QString::fromStdU16String(MenuFileName(side).u16string()),
+                            QString::fromStdU16String(SettingsFileName(side).u16string())),
+                   QDir::currentPath(), tail);
 }
 
 void FileCommands::loadSettings()

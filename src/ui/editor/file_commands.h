@@ -40,6 +40,8 @@ signals:
     // A command is about to use the working folder: it may have been renamed meanwhile.
     void folderUsed();
     void folderOpened();
+    // The files were written: what and where, and which rows have no rectangle.
+    void filesMade(const QString &lead, const QString &folder, const QString &tail);
     // A menu file's rectangles are about to come into the table.
     void menuFileAboutToBeTaken();
 
@@ -50,6 +52,7 @@ private:
     // that instead; false when there is nothing to offer.
     bool offerMenuFileInstead();
     void showError(const QString &message);
+    void showFilesMade();
 
     EditorModel &model_;
     EditHistory &history_;

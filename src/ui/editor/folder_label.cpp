@@ -18,17 +18,24 @@ FolderLabel::FolderLabel(QWidget *parent) : QLabel(parent)
 
 void FolderLabel::setPath(const QString &path)
 {
+    setReport({}, path, {});
+}
+
+void FolderLabel::setReport(const QString &lead, const QString &path, const QString &tail)
+{
     path_ = QDir::toNativeSeparators(path);
+    lead_ = lead;
+    tail_ = tail;
     note_.clear();
     setToolTip(PlainToolTip(path_));
-    setAccessibleDescription(path_);
+    setAccessibleDescription(lead_ + path_ + tail_);
     showElided();
 }
 
 void FolderLabel::setNote(const QString &note)
 {
     note_ = note;
-    setAccessibleDescription(note_.isEmpty() ? path_ : note_);
+    setAccessibleDescription(note_.isEmpty() ? lead_ + path_ + tail_ : note_);
     showElided();
 }
 
@@ -41,10 +48,12 @@ void FolderLabel::resizeEvent(QResizeEvent *event)
 void FolderLabel::showElided()
 {
     const int room = contentsRect().width() - 2 * qMax(indent(), 0) - 2 * margin();
-    if (!note_.isEmpty())
+    if (!note_.isEmpty()) {
         setText(fontMetrics().elidedText(note_, Qt::ElideRight, qMax(room, 0)));
-    else
-        setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, qMax(room, 0)));
+        return;
+    }
+    const int pathRoom = room - fontMetrics().horizontalAdvance(lead_ + tail_);
+    setText(lead_ + fontMetrics().elidedText(path_, Qt::ElideMiddle, qMax(pathRoom, 0)) + tail_);
 }
 
 } // namespace menumaker::ui

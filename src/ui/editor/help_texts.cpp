@@ -2,14 +2,23 @@
 
 #include "ui/locator/locator_keys.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace menumaker::ui {
 
-QString LocatorKeysText()
+QString KeysText(const QList<QAction *> &actions)
 {
-    return QCoreApplication::translate("HelpTexts", "In the locator window:") + QLatin1Char('\n') +
-           LocatorKeysHelpText();
+    const QString entry = QCoreApplication::translate("HelpTexts", "%1: %2");
+    QStringList lines{QCoreApplication::translate("HelpTexts", "In the editor window:")};
+    for (const QAction *action : actions)
+        if (!action->shortcuts().isEmpty())
+            lines << entry.arg(KeyNames(action->shortcuts()),
+                               action->text().remove(QLatin1Char('&')).remove(QChar(0x2026)));
+    lines << QString() << QCoreApplication::translate("HelpTexts", "In the locator window:")
+          << LocatorKeysHelpText();
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString AboutText()

@@ -2,14 +2,16 @@
 
 #include "model/screen.h"
 #include "ui/editor/file_commands.h"
+#include "ui/editor/file_kinds.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/focus_mark_style.h"
 #include "ui/editor/folder_label.h"
 #include "ui/editor/help_texts.h"
-#include "ui/editor/history_keys.h"
 #include "ui/editor/message_box.h"
 #include "ui/editor/row_table.h"
 #include "ui/editor/window_places.h"
+#include "ui/locator/accessibility.h"
+#include "ui/locator/history_keys.h"
 #include "ui/locator/rectangle_locator.h"
 
 #include <QButtonGroup>
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -57,6 +61,7 @@ MenuEditor::MenuEditor(QWidget *parent, std::shared_ptr<const CaptionFinding> fi
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       finding_(std::move(finding))
 {
+    ReportAsWindow(staticMetaObject);
     setWindowTitle(tr("Aircraft Selection Screen Menu Maker"));
     setAcceptDrops(true);
     commands_ = new FileCommands(model_, history_, *this);
@@ -113,6 +118,7 @@ void MenuEditor::connectControls()
         showWorkingFolder();
         fileList_->setPattern(fileList_->pattern());
     });
+    connect(commands_, &FileCommands::filesMade, folderLabel_, &FolderLabel::setReport);
     // The locator is made now, hidden as ever, so that its markers follow the file's rectangles.
     connect(commands_, &FileCommands::menuFileAboutToBeTaken, this, [this] { ensureLocator(); });
 }
@@ -134,8 +140,7 @@ void MenuEditor::setTabOrderByRows()
 
 void MenuEditor::choosePattern(int optionIndex)
 {
-    const QString caption = patternOptions_[optionIndex]->text();
-    fileList_->setPattern(optionIndex == 3 ? QStringLiteral("*.*") : QStringLiteral("*") + caption);
+    fileList_->setPattern(QString::fromLatin1(kFileKinds[optionIndex].pattern));
     showWorkingFolder();
 }
 
@@ -145,9 +150,14 @@ bool MenuEditor::chooseImage(const QString &path)
     // name says why, and only an attempt to measure on one brings up a message.
     const QString fileName = QFileInfo(path).fileName();
     const Result<QImage> loaded = ensureLocator().showImageFile(path);
-    chosenFileRefusal_ = loaded.ok() ? QString()
-                                     : "\"" + fileName + "\" is not an image to measure on: " +
-                                           QString::fromStdString(loaded.message());
+    if (loaded.ok())
+        chosenFileRefusal_.clear();
+    else if (loaded.message() == NoPictureReason())
+        chosenFileRefusal_ =
+            "\"" + fileName + "\" is " + QString::fromStdString(NoPictureReason()) + ".";
+    else
+        chosenFileRefusal_ = "\"" + fileName + "\" is not an image to measure on: " +
+                             QString::fromStdString(loaded.message()) + ".";
     model_.setPictureChosen(loaded.ok());
     return loaded.ok();
 }
@@ -250,7 +260,7 @@ void MenuEditor::askBeforeExit()
         return;
     }
     exitQuestion_ = NewMessageBox(
-        this, QMessageBox::Question, windowTitle(),
+        this, QMessageBox::Question, ProgramName(),
         tr("The table has changes that are in no file yet. Make the files before leaving?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     exitQuestion_->button(QMessageBox::Save)->setText(tr("Make the files"));
@@ -360,9 +370,14 @@ RectangleLocator &MenuEditor::ensureLocator()
     return *locator_;
 }
 
-void MenuEditor::showInformation(const QString &title, const QString &message)
+void MenuEditor::showInformation(const QString &title, const QString &message, const QIcon &icon)
 {
-    NewMessageBox(this, QMessageBox::Information, title, message)->open();
+    QMessageBox *box = NewMessageBox(this, QMessageBox::Information, title, message);
+    if (!icon.isNull()) {
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        box->setIconPixmap(icon.pixmap(size, size));
+    }
+    box->open();
 }
 
 void MenuEditor::showChange(const ModelChange &change)

@@ -3,6 +3,7 @@
 #include "model/edit_history.h"
 #include "model/editor_model.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -95,7 +96,7 @@ private:
     // Measures every active row on the picture at once, in the locator.
     void findCaptions();
     void showFindingCaptions(bool finding);
-    void showInformation(const QString &title, const QString &message);
+    void showInformation(const QString &title, const QString &message, const QIcon &icon = {});
     void bringToFront();
     RectangleLocator &ensureLocator();
 
@@ -114,7 +115,7 @@ private:
     QButtonGroup *sideGroup_ = nullptr;
     QLineEdit *pictureNameField_ = nullptr;
     QPushButton *loadButton_ = nullptr;
-    std::array<QRadioButton *, 4> patternOptions_{};
+    std::array<QRadioButton *, 4> patternOptions_{}; // one for each of kFileKinds
     FileList *fileList_ = nullptr;
     RowTable *rowTable_ = nullptr;
     QPushButton *makeButton_ = nullptr;

@@ -1,6 +1,7 @@
 // Where the editor's controls sit: positions and sizes in twips, relative to their group,
 // brought to pixels at the scale of the font in use.
 
+#include "ui/editor/file_kinds.h"
 #include "ui/editor/file_list.h"
 #include "ui/editor/form_controls.h"
 #include "ui/editor/menu_editor.h"
@@ -80,14 +81,14 @@ void MenuEditor::createControls()
     frame4->setObjectName("Frame4");
     layout.place(frame4, 2688, 0, 2412, 996);
     auto *patternGroup = new QButtonGroup(this);
-    const std::array<QString, 4> patternCaptions{".BMP", ".JPG", ".GIF", "All"};
     constexpr std::array<int, 4> patternOptionTops{24, 216, 432, 648};
-    for (int i = 0; i < 4; ++i) {
-        auto *option = new QRadioButton(patternCaptions[i], frame4);
+    for (int i = 0; i < static_cast<int>(kFileKinds.size()); ++i) {
+        const QString caption = QString::fromLatin1(kFileKinds[i].caption);
+        auto *option = new QRadioButton(caption, frame4);
         option->setObjectName(IndexedName("Option2", i));
         layout.place(option, 0, patternOptionTops[i], 684, 192);
         layout.fitText(*option, QStyle::SE_RadioButtonContents);
-        option->setAccessibleName(tr("%1 files").arg(patternCaptions[i]));
+        option->setAccessibleName(tr("%1 files").arg(caption));
         patternGroup->addButton(option, i);
         patternOptions_[i] = option;
     }

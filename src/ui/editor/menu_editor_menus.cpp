@@ -1,9 +1,10 @@
 // The editor's menu bar: the commands of the buttons, the working folder, undo and redo, help.
 
+#include "ui/editor/application_icon.h"
 #include "ui/editor/file_commands.h"
 #include "ui/editor/help_texts.h"
-#include "ui/editor/history_keys.h"
 #include "ui/editor/menu_editor.h"
+#include "ui/locator/history_keys.h"
 #include "ui/locator/rectangle_locator.h"
 
 #include <QAction>
@@ -51,12 +52,13 @@ void MenuEditor::createMenus()
     findCaptionsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
     QMenu *help = menuBar_->addMenu(tr("&Help"));
-    QAction *keys = help->addAction(tr("&Keys"), this,
-                                    [this] { showInformation(tr("Keys"), LocatorKeysText()); });
+    QAction *keys = help->addAction(tr("&Keys"), this, [this] {
+        showInformation(tr("Keys"), KeysText(menuBar_->findChildren<QAction *>()));
+    });
     keys->setObjectName("KeysAction");
     keys->setShortcut(QKeySequence::HelpContents);
     QAction *about = help->addAction(tr("&About Menu Maker"), this, [this] {
-        showInformation(tr("About Menu Maker"), AboutText());
+        showInformation(tr("About Menu Maker"), AboutText(), ApplicationIcon());
     });
     about->setObjectName("AboutAction");
 }

@@ -58,7 +58,7 @@ void FileCommands::askSideOfMenuFile(const MenuFileContents &contents)
 {
     const std::vector<Side> sides = contents.possibleSides();
     QMessageBox *box = NewMessageBox(
-        &window_, QMessageBox::Question, window_.windowTitle(),
+        &window_, QMessageBox::Question, ProgramName(),
         tr("Nothing in \"%1\" tells which side's screen it is: its other-side captions are "
            "edited and its name is not a side's. Which side is it?")
             .arg(FileNameOf(contents.path)),
@@ -107,7 +107,7 @@ bool FileCommands::offerMenuFileInstead()
     const QString settings = FileNameOf(SettingsFileName(side));
     const QString menu = FileNameOf(MenuFileName(side));
     QMessageBox *box = NewMessageBox(
-        &window_, QMessageBox::Question, window_.windowTitle(),
+        &window_, QMessageBox::Question, ProgramName(),
         tr("There is no \"%1\" in this folder, but there is \"%2\". Read the table from the "
            "menu file instead?")
             .arg(settings, menu),

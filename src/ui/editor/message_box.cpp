@@ -1,5 +1,6 @@
 #include "ui/editor/message_box.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -42,6 +43,11 @@ QString WithBreaksInLongWords(const QString &text, const QFontMetrics &metrics, 
 
 } // namespace
 
+QString ProgramName()
+{
+    return QCoreApplication::translate("MessageBox", "Menu Maker");
+}
+
 QMessageBox *NewMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                            const QString &text, QMessageBox::StandardButtons buttons)
 {
@@ -54,7 +60,7 @@ QMessageBox *NewMessageBox(QWidget *parent, QMessageBox::Icon icon, const QStrin
 
 void ShowWarning(QWidget *window, const QString &text)
 {
-    NewMessageBox(window, QMessageBox::Warning, window->windowTitle(), text)->open();
+    NewMessageBox(window, QMessageBox::Warning, ProgramName(), text)->open();
 }
 
 } // namespace menumaker::ui

@@ -5,6 +5,9 @@
 
 namespace menumaker::ui {
 
+// The short title of the program's message boxes.
+QString ProgramName();
+
 // A message box over `parent` that deletes itself once closed. Its text wraps, even a long
 // path without blanks, so that the box stays inside the screen. Open it with open(): the
 // handler that shows it runs to its end.

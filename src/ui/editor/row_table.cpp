@@ -1,7 +1,8 @@
 #include "ui/editor/row_table.h"
 
-#include "ui/editor/history_keys.h"
 #include "ui/editor/row_label.h"
+#include "ui/locator/accessibility.h"
+#include "ui/locator/history_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,12 +106,12 @@ void RowTable::showEverything()
         const MenuRow &values = model_.row(row);
         controls.label->setText(ToQString(values.label));
         const QString name = rowName(row);
-        controls.label->setAccessibleName(name);
+        SetAccessibleName(*controls.label, name);
         for (RowField field : kRowFields) {
             QLineEdit *edit = controls.fields[static_cast<int>(field)];
             showRowText(row, field);
             edit->setVisible(values.active);
-            edit->setAccessibleName(name + QLatin1Char(' ') + FieldWord(field));
+            SetAccessibleName(*edit, name + QLatin1Char(' ') + FieldWord(field));
         }
     }
     showCurrentRow();

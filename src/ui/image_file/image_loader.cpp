@@ -70,9 +70,16 @@ Result<QImage> LoadImageFile(const QString &path)
     if (Status whole = CheckImageWhole(bytes, reader.format()); !whole)
         return whole;
     QImage image = reader.read();
+    if (image.isNull() && reader.format().isEmpty())
+        return Status::Error(NoPictureReason());
     if (image.isNull())
         return Status::Error(reader.errorString().toStdString());
     return image;
+}
+
+std::string NoPictureReason()
+{
+    return "not a BMP, JPEG or GIF picture";
 }
 
 } // namespace menumaker::ui

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <string>
 
 namespace menumaker::ui {
 
@@ -11,6 +12,8 @@ namespace menumaker::ui {
 // decoding it refuses what is no ordinary file, is empty or larger than a picture for the
 // window can be, declares more pixels than the window can hold, would take very long to
 // decode, or is cut short.
+// A file of no picture kind it reads (no BMP, JPEG or GIF) is refused with NoPictureReason().
 Result<QImage> LoadImageFile(const QString &path);
+std::string NoPictureReason();
 
 } // namespace menumaker::ui

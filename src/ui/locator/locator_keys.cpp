@@ -1,5 +1,7 @@
 #include "ui/locator/locator_keys.h"
 
+#include "ui/locator/history_keys.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -20,6 +22,23 @@ QList<LocatorKeyStroke> Arrows(Qt::KeyboardModifiers modifiers, int step)
             {modifiers | Qt::Key_Down, {0, step}}};
 }
 
+QList<LocatorKeyStroke> Strokes(const QList<QKeySequence> &keys)
+{
+    QList<LocatorKeyStroke> strokes;
+    for (const QKeySequence &key : keys)
+        strokes.push_back({key[0]});
+    return strokes;
+}
+
+QList<QKeySequence> NamedKeys(const QList<LocatorKeyStroke> &strokes)
+{
+    QList<QKeySequence> keys;
+    for (const LocatorKeyStroke &stroke : strokes)
+        if (stroke.named)
+            keys << QKeySequence(stroke.combination);
+    return keys;
+}
+
 // The step of Ctrl with the arrow keys, for the way across the picture.
 constexpr int kLongStep = 10;
 
@@ -29,66 +48,50 @@ const std::vector<LocatorKey> &LocatorKeys()
 {
     static const std::vector<LocatorKey> keys{
         {LocatorAction::FindAll,
-         {{QKeyCombination(Qt::Key_F), {}}},
-         {QT_TRANSLATE_NOOP("LocatorKeys", "F"),
-          QT_TRANSLATE_NOOP("LocatorKeys",
-                            "find every row's caption on the picture and measure it"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "F: find all")}},
-        {LocatorAction::Move,
-         Arrows(Qt::NoModifier, 1),
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Arrow keys"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by one unit"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "Arrows: move")}},
-        {LocatorAction::Move,
-         Arrows(Qt::ControlModifier, kLongStep),
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+arrow keys"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by ten units"), nullptr}},
-        {LocatorAction::Resize,
-         Arrows(Qt::ShiftModifier, 1),
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrow keys"),
-          QT_TRANSLATE_NOOP("LocatorKeys",
-                            "make the rectangle wider, narrower, taller or shorter by one unit"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrows: size")}},
-        {LocatorAction::Resize,
-         Arrows(Qt::ControlModifier | Qt::ShiftModifier, kLongStep),
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Shift+arrow keys"),
-          QT_TRANSLATE_NOOP("LocatorKeys",
-                            "make the rectangle wider, narrower, taller or shorter by ten units"),
-          nullptr}},
+         {{Qt::Key_F}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "find every row's caption on the picture and measure it"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "find all")},
+        {LocatorAction::Move, Arrows(Qt::NoModifier, 1),
+         QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by one unit"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "move"), QT_TRANSLATE_NOOP("LocatorKeys", "Arrows")},
+        {LocatorAction::Move, Arrows(Qt::ControlModifier, kLongStep),
+         QT_TRANSLATE_NOOP("LocatorKeys", "move the rectangle by ten units"), nullptr},
+        {LocatorAction::Resize, Arrows(Qt::ShiftModifier, 1),
+         QT_TRANSLATE_NOOP("LocatorKeys",
+                           "make the rectangle wider, narrower, taller or shorter by one unit"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "size"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "Shift+arrows")},
+        {LocatorAction::Resize, Arrows(Qt::ControlModifier | Qt::ShiftModifier, kLongStep),
+         QT_TRANSLATE_NOOP("LocatorKeys",
+                           "make the rectangle wider, narrower, taller or shorter by ten units"),
+         nullptr},
         {LocatorAction::NextRow,
-         {{QKeyCombination(Qt::Key_PageDown), {}}, {QKeyCombination(Qt::Key_Tab), {}}},
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Page Down, Tab"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "next row"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "Tab: next row")}},
+         {{Qt::Key_Tab}, {Qt::Key_PageDown}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "next row"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "next row")},
         {LocatorAction::PreviousRow,
-         {{QKeyCombination(Qt::Key_PageUp), {}},
-          {Qt::ShiftModifier | Qt::Key_Backtab, {}},
-          {QKeyCombination(Qt::Key_Backtab), {}},
-          {Qt::ShiftModifier | Qt::Key_Tab, {}}},
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Page Up, Shift+Tab"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "previous row"), nullptr}},
+         {{Qt::ShiftModifier | Qt::Key_Tab},
+          {Qt::Key_PageUp},
+          {Qt::ShiftModifier | Qt::Key_Backtab, {}, false},
+          {Qt::Key_Backtab, {}, false}},
+         QT_TRANSLATE_NOOP("LocatorKeys", "previous row"),
+         nullptr},
         {LocatorAction::CancelOrBack,
-         {{QKeyCombination(Qt::Key_Escape), {}}},
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Escape"),
-          QT_TRANSLATE_NOOP("LocatorKeys",
-                            "cancel the drag under way; without one, back to the editor"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "Esc: cancel")}},
-        {LocatorAction::Undo,
-         {{Qt::ControlModifier | Qt::Key_Z, {}}},
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Z"), QT_TRANSLATE_NOOP("LocatorKeys", "undo"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Z: undo")}},
-        {LocatorAction::Redo,
-         {{Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, {}},
-          {Qt::ControlModifier | Qt::Key_Y, {}}},
-         {QT_TRANSLATE_NOOP("LocatorKeys", "Ctrl+Shift+Z, Ctrl+Y"),
-          QT_TRANSLATE_NOOP("LocatorKeys", "redo"), nullptr}},
+         {{Qt::Key_Escape}},
+         QT_TRANSLATE_NOOP("LocatorKeys",
+                           "cancel the drag under way; without one, back to the editor"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "cancel")},
+        {LocatorAction::Undo, Strokes(UndoKeys()), QT_TRANSLATE_NOOP("LocatorKeys", "undo"),
+         QT_TRANSLATE_NOOP("LocatorKeys", "undo")},
+        {LocatorAction::Redo, Strokes(RedoKeys()), QT_TRANSLATE_NOOP("LocatorKeys", "redo"),
+         nullptr},
     };
     return keys;
 }
 
-const std::vector<LocatorHelpText> &LocatorMouseUses()
+const std::vector<LocatorMouseUse> &LocatorMouseUses()
 {
-    static const std::vector<LocatorHelpText> uses{
+    static const std::vector<LocatorMouseUse> uses{
         {QT_TRANSLATE_NOOP("LocatorKeys", "Drag"),
          QT_TRANSLATE_NOOP("LocatorKeys", "measure the current row's rectangle"), nullptr},
         {QT_TRANSLATE_NOOP("LocatorKeys", "Click a caption"),
@@ -99,7 +102,7 @@ const std::vector<LocatorHelpText> &LocatorMouseUses()
          QT_TRANSLATE_NOOP("LocatorKeys", "hide it"), nullptr},
         {QT_TRANSLATE_NOOP("LocatorKeys", "Right click"),
          QT_TRANSLATE_NOOP("LocatorKeys", "back to the editor"),
-         QT_TRANSLATE_NOOP("LocatorKeys", "Right click: editor")},
+         QT_TRANSLATE_NOOP("LocatorKeys", "editor")},
     };
     return uses;
 }
@@ -116,36 +119,37 @@ std::optional<LocatorKeyMatch> FindLocatorKey(int key, Qt::KeyboardModifiers mod
     return std::nullopt;
 }
 
-namespace {
-
-// The mouse's entries come first in the help, where a new user starts, and last in the hint
-// line, which is about the keys.
-std::vector<LocatorHelpText> HelpTexts(bool mouseFirst)
+QString KeyNames(const QList<QKeySequence> &keys)
 {
-    std::vector<LocatorHelpText> texts;
-    for (const LocatorKey &entry : LocatorKeys())
-        texts.push_back(entry.help);
-    const std::vector<LocatorHelpText> &mouse = LocatorMouseUses();
-    texts.insert(mouseFirst ? texts.begin() : texts.end(), mouse.begin(), mouse.end());
-    return texts;
+    QStringList names;
+    for (const QKeySequence &key : keys)
+        names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
 }
-
-} // namespace
 
 QString LocatorKeyHintText()
 {
+    const QString entry = Translated("%1: %2");
     QStringList parts;
-    for (const LocatorHelpText &text : HelpTexts(false))
-        if (text.hint)
-            parts << Translated(text.hint);
+    for (const LocatorKey &key : LocatorKeys())
+        if (key.hint)
+            parts << entry.arg(key.hintKeys ? Translated(key.hintKeys)
+                                            : KeyNames({QKeySequence(key.strokes[0].combination)}),
+                               Translated(key.hint));
+    for (const LocatorMouseUse &use : LocatorMouseUses())
+        if (use.hint)
+            parts << entry.arg(Translated(use.name), Translated(use.hint));
     return parts.join(QStringLiteral("   "));
 }
 
 QString LocatorKeysHelpText()
 {
+    const QString entry = Translated("%1: %2");
     QStringList lines;
-    for (const LocatorHelpText &text : HelpTexts(true))
-        lines << Translated("%1: %2").arg(Translated(text.name), Translated(text.description));
+    for (const LocatorMouseUse &use : LocatorMouseUses())
+        lines << entry.arg(Translated(use.name), Translated(use.description));
+    for (const LocatorKey &key : LocatorKeys())
+        lines << entry.arg(KeyNames(NamedKeys(key.strokes)), Translated(key.description));
     return lines.join(QLatin1Char('\n'));
 }
 

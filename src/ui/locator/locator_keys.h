@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QKeySequence>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -25,15 +26,9 @@ enum class LocatorAction
 struct LocatorKeyStroke
 {
     QKeyCombination combination;
-    QPoint step; // Move and Resize only
-};
-
-// How the help and the hint line speak of a key or a use of the mouse.
-struct LocatorHelpText
-{
-    const char *name;        // the keys or the use of the mouse, as the help names them
-    const char *description; // what they do, for the help
-    const char *hint;        // the few words of the hint line; null when not in it
+    QPoint step = {}; // Move and Resize only
+    // Whether the help names it; not the other ways a keyboard sends the same key.
+    bool named = true;
 };
 
 // One entry of the locator's keys: the key handling, the hint under the picture and the help
@@ -42,12 +37,23 @@ struct LocatorKey
 {
     LocatorAction action;
     QList<LocatorKeyStroke> strokes;
-    LocatorHelpText help;
+    const char *description; // what they do, for the help
+    const char *hint;        // the few words of the hint line after the key; null when not in it
+    // How the hint line names the keys when they are more than its first one ("Arrows").
+    const char *hintKeys = nullptr;
 };
 
 const std::vector<LocatorKey> &LocatorKeys();
-// What the mouse does on the picture, for the help and the hint line.
-const std::vector<LocatorHelpText> &LocatorMouseUses();
+
+// A use of the mouse on the picture, for the help and the hint line.
+struct LocatorMouseUse
+{
+    const char *name;
+    const char *description;
+    const char *hint; // null when not in the hint line
+};
+
+const std::vector<LocatorMouseUse> &LocatorMouseUses();
 
 struct LocatorKeyMatch
 {
@@ -60,6 +66,8 @@ std::optional<LocatorKeyMatch> FindLocatorKey(int key, Qt::KeyboardModifiers mod
 
 // The short line of the most used keys, and of the mouse, that stands beside the file name.
 QString LocatorKeyHintText();
+// The keys as the help names them: "Ctrl+Shift+Z, Ctrl+Y", in the desktop's own words.
+QString KeyNames(const QList<QKeySequence> &keys);
 // Every use of the mouse and every key of the locator, one a line, for the editor's help.
 QString LocatorKeysHelpText();
 

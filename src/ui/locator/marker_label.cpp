@@ -1,5 +1,6 @@
 #include "ui/locator/marker_label.h"
 
+#include "ui/locator/accessibility.h"
 #include "ui/locator/marker_tag.h"
 
 #include <QMouseEvent>
@@ -27,8 +28,9 @@ MarkerLabel::MarkerLabel(int row, QWidget *parent)
 void MarkerLabel::place(const QString &caption, const QRect &rect)
 {
     setText(caption);
-    setAccessibleName(caption.isEmpty() ? tr("Marker of row %1").arg(row_ + 1)
-                                        : tr("Marker of row %1: %2").arg(row_ + 1).arg(caption));
+    SetAccessibleName(*this, caption.isEmpty()
+                                 ? tr("Marker of row %1").arg(row_ + 1)
+                                 : tr("Marker of row %1: %2").arg(row_ + 1).arg(caption));
     tag_->setCaption(caption);
     setGeometry(rect);
     show();

@@ -79,8 +79,6 @@ PictureView::PictureView(QWidget *parent) : QWidget(parent), feedback_(this)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAccessibleName(tr("Screen picture"));
-    setAccessibleDescription(tr("Drag over a caption to measure the current row's rectangle; "
-                                "right-click to go back to the editor"));
 }
 
 void PictureView::setImage(const QImage &image)

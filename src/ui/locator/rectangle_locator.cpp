@@ -2,6 +2,7 @@
 
 #include "model/editor_model.h"
 #include "ui/finder_image/finder_image.h"
+#include "ui/locator/accessibility.h"
 #include "ui/locator/caption_finding.h"
 #include "ui/locator/caption_search_controller.h"
 #include "ui/locator/focus_frame.h"
@@ -57,6 +58,7 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
       model_(model), history_(history)
 {
     static_assert(EditorModel::kRowCount == std::tuple_size_v<decltype(markers_)>);
+    ReportAsWindow(staticMetaObject);
     setWindowTitle(tr("Rectangle locator"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -81,13 +83,15 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     positionLabel_->setObjectName(QStringLiteral("Position"));
     positionLabel_->setTextFormat(Qt::PlainText);
     positionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    showPosition({});
     keyHint_ = new QLabel(this);
     keyHint_->setObjectName(QStringLiteral("KeyHint"));
     keyHint_->setTextFormat(Qt::PlainText);
     keyHint_->setAlignment(Qt::AlignCenter);
     keyHint_->setWordWrap(true);
+    // Its text is its name, so that the keys and "Finding captions…" are read.
     keyHint_->setText(LocatorKeyHintText());
-    keyHint_->setAccessibleName(tr("Keys"));
+    keyHint_->setAccessibleDescription(tr("Keys"));
     layOutBelowPicture();
     setGeometry(QRect(kClientPosition, size()));
 
@@ -103,14 +107,22 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     connect(captionSearch_, &CaptionSearchController::finished, this,
             &RectangleLocator::takeFoundCaptions);
     connect(view_, &PictureView::hovered, this,
-            [this](QPoint position) { positionLabel_->setText(PositionText(position)); });
-    connect(view_, &PictureView::hoverEnded, positionLabel_, &QLabel::clear);
+            [this](QPoint position) { showPosition(PositionText(position)); });
+    connect(view_, &PictureView::hoverEnded, this, [this] { showPosition({}); });
+    view_->setAccessibleDescription(LocatorKeysHelpText().replace(QLatin1Char('\n'), "; "));
     registration_ =
         model_.addObserver([this](const ModelChange &change) { onModelChanged(change); });
     // A locator made after the table was filled shows its markers at once.
     showTable();
     arrangeMarkerTags();
     view_->setStatus(RowStatusText(model_, model_.currentRow()));
+}
+
+void RectangleLocator::showPosition(const QString &text)
+{
+    positionLabel_->setText(text);
+    SetAccessibleName(*positionLabel_,
+                      text.isEmpty() ? tr("Position") : tr("Position %1").arg(text));
 }
 
 void RectangleLocator::layOutBelowPicture()

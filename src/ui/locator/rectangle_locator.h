@@ -110,6 +110,8 @@ private:
     // The line under the picture: the file name, the position under the cursor and the key
     // hint, as high as the font needs.
     void layOutBelowPicture();
+    // The position under the cursor, or none; its accessible name says what it is.
+    void showPosition(const QString &text);
     // The markers show the table as it is: each active row with a rectangle has one, over
     // that rectangle and with the row's caption, unless a click hid it and the row has not
     // been measured or given another rectangle since.

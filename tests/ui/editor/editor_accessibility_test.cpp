@@ -3,10 +3,16 @@
 
 #include "editor_test_support.h"
 #include "qt_test_main.h"
+#include "ui/locator/locator_keys.h"
+#include "ui/locator/picture_view.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <set>
 
 using namespace menumaker;
 using namespace menumaker::ui;
@@ -18,6 +24,54 @@ QAccessibleInterface *Accessible(QWidget *widget)
 {
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
+
+// The events assistive technology is sent while it lives: the object and the kind of each.
+class HeardEvents
+{
+public:
+    HeardEvents()
+    {
+        heard().clear();
+        // As a screen reader would: without one, no event is sent at all.
+        if (QPlatformAccessibility *accessibility =
+                QGuiApplicationPrivate::platformIntegration()->accessibility())
+            accessibility->setActive(true);
+        previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            heard().push_back({event->object(), event->type()});
+        });
+    }
+    ~HeardEvents()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        if (QPlatformAccessibility *accessibility =
+                QGuiApplicationPrivate::platformIntegration()->accessibility())
+            accessibility->setActive(false);
+    }
+    static bool possible()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+    static std::vector<std::pair<QObject *, QAccessible::Event>> &heard()
+    {
+        static std::vector<std::pair<QObject *, QAccessible::Event>> events;
+        return events;
+    }
+
+    // The objects of the events of `types` since the last call.
+    std::set<QObject *> take(std::initializer_list<QAccessible::Event> types)
+    {
+        std::set<QObject *> objects;
+        for (const auto &[object, type] : heard())
+            if (std::find(types.begin(), types.end(), type) != types.end())
+                objects.insert(object);
+        heard().clear();
+        return objects;
+    }
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
 
 } // namespace
 
@@ -31,6 +85,10 @@ private slots:
     void rowLabelsArePressableButtons_data();
     void rowLabelsArePressableButtons();
     void currentRowLabelIsSelected();
+    void bothWindowsAreWindows();
+    void locatorLinesAreRead();
+    void pictureDescriptionNamesTheKeys();
+    void undoAnnouncesOnlyWhatChanged();
 };
 
 void EditorAccessibilityTest::namesHoldTheVisibleText_data()
@@ -145,6 +203,75 @@ void EditorAccessibilityTest::currentRowLabelIsSelected()
             QCOMPARE(bool(state.selected), row == clicked);
         }
     }
+}
+
+void EditorAccessibilityTest::bothWindowsAreWindows()
+{
+    EditorWithLocator opened(kAxis, 0);
+    QVERIFY(opened.locator);
+    QCOMPARE(Accessible(opened.editor.get())->role(), QAccessible::Window);
+    QCOMPARE(Accessible(opened.locator)->role(), QAccessible::Window);
+}
+
+void EditorAccessibilityTest::locatorLinesAreRead()
+{
+    EditorWithLocator opened(kAxis, 0);
+    QVERIFY(opened.locator);
+    // The key line is read as it shows.
+    auto *hint = Control<QLabel>(*opened.locator, "KeyHint");
+    QVERIFY(!hint->text().isEmpty());
+    QCOMPARE(Accessible(hint)->text(QAccessible::Name), hint->text());
+
+    // The position readout says what it is, with the position under the cursor or without.
+    auto *position = Control<QLabel>(*opened.locator, "Position");
+    const QString idle = Accessible(position)->text(QAccessible::Name);
+    QVERIFY(!idle.isEmpty());
+    QTest::mouseMove(opened.locator->windowHandle(),
+                     opened.locator->view()->mapTo(opened.locator, QPoint(120, 45)));
+    QVERIFY(!position->text().isEmpty());
+    const QString pointed = Accessible(position)->text(QAccessible::Name);
+    QVERIFY2(pointed.startsWith(idle) && pointed.contains(position->text()), qPrintable(pointed));
+}
+
+void EditorAccessibilityTest::pictureDescriptionNamesTheKeys()
+{
+    EditorWithLocator opened(kAxis, 0);
+    QVERIFY(opened.locator);
+    const QString description = Accessible(opened.locator->view())->text(QAccessible::Description);
+    for (const LocatorKey &key : LocatorKeys())
+        for (const LocatorKeyStroke &stroke : key.strokes)
+            if (stroke.named) {
+                const QString name =
+                    QKeySequence(stroke.combination).toString(QKeySequence::NativeText);
+                QVERIFY2(description.contains(name), qPrintable(name + " in " + description));
+            }
+    QVERIFY2(description.contains("Drag"), qPrintable(description));
+}
+
+void EditorAccessibilityTest::undoAnnouncesOnlyWhatChanged()
+{
+    if (!HeardEvents::possible())
+        QSKIP("this platform has no accessibility");
+    EditorWithLocator opened(kAxis, 2);
+    QVERIFY(opened.locator);
+    HeardEvents events;
+    Drag(*opened.locator, 100, 50, 160, 30);
+    events.take({});
+
+    QTest::keyClick(opened.locator, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Field(*opened.editor, 2, RowField::Left)->text(), QString());
+
+    const std::set<QObject *> named = events.take(
+        {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ValueChanged,
+         QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved});
+    std::set<QObject *> expected{opened.locator->view()};
+    for (RowField field : {RowField::Left, RowField::Top, RowField::Width, RowField::Height})
+        expected.insert(Field(*opened.editor, 2, field));
+    QStringList heard;
+    for (QObject *object : named)
+        heard << (object->objectName().isEmpty() ? object->metaObject()->className()
+                                                 : object->objectName());
+    QVERIFY2(named == expected, qPrintable(heard.join(' ')));
 }
 
 MENUMAKER_QTEST_MAIN(EditorAccessibilityTest)

@@ -33,6 +33,7 @@ void EditorFileBrowsingTest::arrowingOverAFileThatIsNoPicture_data()
     QTest::newRow("menu file") << "hangarg.mnu" << menu << "";
     QTest::newRow("settings file")
         << "hangarg.txt" << QByteArray("Bf 109K\n 10\n 20\n 65\n 20\n") << "";
+    QTest::newRow("source file") << "main.cpp" << QByteArray("int main() {}\n") << "";
     QTest::newRow("empty file") << "notes.gif" << QByteArray() << "empty";
     QTest::newRow("JPEG of thousands of scans")
         << "hangarg.jpg"
@@ -90,10 +91,14 @@ void EditorFileBrowsingTest::arrowingOverAFileThatIsNoPicture()
     ClickRowLabel(*editor, 1);
     QCOMPARE(editor->model().currentRow(), 1);
     QVERIFY(!locator->isVisible());
-    const QString message = TakeMessage(*editor);
-    QVERIFY2(message.contains(name) && message.contains("not an image") &&
-                 message.contains(reasonPart),
-             qPrintable(message));
+    const QString message = TakeMessage(*editor).remove(QChar(0x200B));
+    // A file of no picture kind is said so in the program's words; a damaged picture with why.
+    if (reasonPart.isEmpty())
+        QCOMPARE(message, QString("\"%1\" is not a BMP, JPEG or GIF picture.").arg(name));
+    else
+        QVERIFY2(message.contains(name) && message.contains("not an image") &&
+                     message.contains(reasonPart),
+                 qPrintable(message));
 }
 
 void EditorFileBrowsingTest::undoInTheLocatorReachesTheFields()

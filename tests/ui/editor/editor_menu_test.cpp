@@ -4,6 +4,8 @@
 #include "editor_test_support.h"
 #include "menu_support.h"
 #include "qt_test_main.h"
+#include "ui/editor/application_icon.h"
+#include "ui/locator/locator_keys.h"
 
 #include <QApplication>
 #include <QTest>
@@ -39,6 +41,32 @@ bool Run(MenuEditor &editor, const QString &menu, const char *name, const QKeySe
     return true;
 }
 
+// The box the editor shows; null when there is none.
+QMessageBox *ShownBox(const MenuEditor &editor)
+{
+    for (QMessageBox *box : editor.findChildren<QMessageBox *>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+QString NativeName(const QKeySequence &key)
+{
+    return key.toString(QKeySequence::NativeText);
+}
+
+// The keys each line of a help text names before its colon, with what follows it.
+QList<std::pair<QStringList, QString>> KeyLines(const QString &help)
+{
+    QList<std::pair<QStringList, QString>> lines;
+    for (const QString &line : help.split('\n')) {
+        const qsizetype colon = line.indexOf(": ");
+        if (colon > 0)
+            lines.push_back({line.left(colon).split(", "), line.mid(colon + 2)});
+    }
+    return lines;
+}
+
 } // namespace
 
 class EditorMenuTest : public QObject
@@ -51,6 +79,9 @@ private slots:
     void fileCommands();
     void help_data();
     void help();
+    void keysNameEveryShortcutOfBothWindows();
+    void aboutShowsTheProgramsIcon();
+    void messagesAreTitledWithTheProgramsName();
 };
 
 void EditorMenuTest::frameAroundTheClientArea()
@@ -131,9 +162,10 @@ void EditorMenuTest::help_data()
     QTest::addColumn<QStringList>("shown");
 
     QTest::newRow("Keys") << "KeysAction" << QKeySequence()
-                          << QStringList{"Page Down", "Shift", "Right click"};
+                          << QStringList{NativeName(Qt::Key_PageDown), "Shift", "Right click"};
     QTest::newRow("Keys by F1") << "KeysAction" << QKeySequence(Qt::Key_F1)
-                                << QStringList{"Page Down", "Shift", "Right click"};
+                                << QStringList{NativeName(Qt::Key_PageDown), "Shift",
+                                               "Right click"};
     QTest::newRow("About") << "AboutAction" << QKeySequence() << QStringList{"Menu Maker 9.8.7"};
 }
 
@@ -152,6 +184,63 @@ void EditorMenuTest::help()
     for (const QString &part : shown)
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY(editor->isVisible());
+}
+
+void EditorMenuTest::keysNameEveryShortcutOfBothWindows()
+{
+    WorkingDirectory directory;
+    auto editor = OpenActiveEditor();
+    QVERIFY(editor);
+    QVERIFY(Run(*editor, "Help", "KeysAction", QKeySequence()));
+    const QList<std::pair<QStringList, QString>> lines = KeyLines(TakeMessage(*editor));
+
+    int shortcuts = 0;
+    for (const QAction *action : editor->findChildren<QAction *>()) {
+        if (action->shortcuts().isEmpty())
+            continue;
+        ++shortcuts;
+        const QString name = action->text().remove('&').remove(QChar(0x2026));
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&name](const auto &line) { return line.second == name; });
+        QVERIFY2(line != lines.end(), qPrintable(name));
+        for (const QKeySequence &key : action->shortcuts())
+            QVERIFY2(line->first.contains(NativeName(key)),
+                     qPrintable(name + ": " + NativeName(key)));
+    }
+    QCOMPARE(shortcuts, 9);
+
+    for (const LocatorKey &entry : LocatorKeys())
+        for (const LocatorKeyStroke &stroke : entry.strokes) {
+            const QString key = NativeName(stroke.combination);
+            const bool listed = std::any_of(lines.begin(), lines.end(), [&key](const auto &line) {
+                return line.first.contains(key);
+            });
+            QVERIFY2(listed != !stroke.named, qPrintable(key));
+        }
+}
+
+void EditorMenuTest::aboutShowsTheProgramsIcon()
+{
+    WorkingDirectory directory;
+    auto editor = OpenActiveEditor();
+    QVERIFY(editor);
+    QVERIFY(Run(*editor, "Help", "AboutAction", QKeySequence()));
+    QMessageBox *box = ShownBox(*editor);
+    QVERIFY(box);
+    const QImage shown = box->iconPixmap().toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, ApplicationIcon().pixmap(shown.size()).toImage());
+}
+
+void EditorMenuTest::messagesAreTitledWithTheProgramsName()
+{
+    WorkingDirectory directory;
+    auto editor = OpenActiveEditor();
+    QVERIFY(editor);
+    QVERIFY(!editor->openFolder(directory.path("no such folder")));
+    QMessageBox *box = ShownBox(*editor);
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Menu Maker"));
 }
 
 MENUMAKER_QTEST_MAIN(EditorMenuTest)

@@ -18,6 +18,8 @@ class FileListTest : public QObject
 private slots:
     void listsByPattern_data();
     void listsByPattern();
+    void listsByKindWhateverTheCaption_data();
+    void listsByKindWhateverTheCaption();
     void readsTheFolderOnlyWhenThePatternIsSet();
     void namesThatAreNoUtf8();
 };
@@ -44,6 +46,35 @@ void FileListTest::listsByPattern_data()
     QTest::newRow("sorted by name, not by case")
         << QStringList{"Zulu.bmp", "alpha.BMP", "Bravo.bmp"} << kBmp
         << QStringList{"alpha.BMP", "Bravo.bmp", "Zulu.bmp"};
+}
+
+void FileListTest::listsByKindWhateverTheCaption_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("listed");
+
+    // As a translation would show them.
+    QTest::newRow("bitmaps") << kBmp << "Bitmaps" << QStringList{"e.bmp"};
+    QTest::newRow("photos") << kJpg << "Photos (.jpg)" << QStringList{"b.JPG"};
+    QTest::newRow("every file") << kAll << "Everything"
+                                << QStringList{"b.JPG", "e.bmp", "f.GIF", "readme"};
+}
+
+void FileListTest::listsByKindWhateverTheCaption()
+{
+    QFETCH(int, option);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, listed);
+
+    WorkingDirectory directory;
+    for (const char *name : {"b.JPG", "e.bmp", "f.GIF", "readme"})
+        QVERIFY(WriteBytes(directory.path(name), "x"));
+    auto editor = OpenEditor();
+    QVERIFY(editor);
+    Control<QRadioButton>(*editor, QString("Option2_%1").arg(option))->setText(caption);
+    ClickPattern(*editor, option);
+    QCOMPARE(ListedFiles(*editor), listed);
 }
 
 void FileListTest::listsByPattern()

@@ -415,8 +415,11 @@ void MenuEditorTest::brokenImage()
     ClickRowLabel(*editor, 0);
     QVERIFY(!editor->locator()->isVisible());
     const QString message = TakeMessage(*editor);
-    QVERIFY2(message.contains("broken.bmp") && message.contains("not an image"),
-             qPrintable(message));
+    // Text is no picture kind at all; a picture that cannot be read says why.
+    const QString expected = content.startsWith("BM") || content.isEmpty()
+                                 ? "not an image"
+                                 : "is not a BMP, JPEG or GIF picture.";
+    QVERIFY2(message.contains("\"broken.bmp\"") && message.contains(expected), qPrintable(message));
 }
 
 void MenuEditorTest::refusedValue_data()

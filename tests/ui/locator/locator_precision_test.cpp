@@ -8,6 +8,7 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -15,7 +16,9 @@
 #include <cstring>
 #include <memory>
 
+using menumaker::ui::LocatorKeys;
 using menumaker::ui::LocatorKeysHelpText;
+using menumaker::ui::LocatorMouseUses;
 using menumaker::ui::Magnifier;
 using namespace locator_test;
 
@@ -345,16 +348,15 @@ private slots:
 
     void helpNamesEveryKey()
     {
+        // Each line names keys or a use of the mouse, and what they do.
         const QStringList lines = LocatorKeysHelpText().split('\n');
-        for (const char *key : {"Arrow keys", "Ctrl+arrow keys", "Shift+arrow keys",
-                                "Ctrl+Shift+arrow keys", "Page Down, Tab", "Page Up, Shift+Tab",
-                                "Escape", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y", "Right click"}) {
-            const auto line = std::find_if(lines.begin(), lines.end(), [key](const QString &line) {
-                return line.startsWith(QLatin1String(key) + ": ");
-            });
-            QVERIFY2(line != lines.end(), key);
-            QVERIFY2(line->size() > qsizetype(strlen(key)) + 2, qPrintable(*line));
+        QCOMPARE(lines.size(), qsizetype(LocatorKeys().size() + LocatorMouseUses().size()));
+        for (const QString &line : lines) {
+            const qsizetype colon = line.indexOf(": ");
+            QVERIFY2(colon > 0 && line.size() > colon + 2, qPrintable(line));
         }
+        for (const char *use : {"Drag", "Click a caption", "Click a marker", "Right click"})
+            QVERIFY2(lines.contains(QRegularExpression(QString("%1: .+").arg(use))), use);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "ui/editor/history_keys.h"
+#include "ui/locator/history_keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
