@@ -230,8 +230,9 @@ void EditorFolderTest::workingFolderCannotBeRenamedOnWindows()
 void EditorFolderTest::longFolderIsShortenedInTheMiddle()
 {
     WorkingDirectory directory;
+    // Long enough to be shortened, short enough for Windows' 260-character path limit.
     const QString deep =
-        directory.path(QString("a-rather-long-folder-name/").repeated(8) + "the-screens");
+        directory.path(QString("a-rather-long-folder-name/").repeated(6) + "the-screens");
     QVERIFY(QDir().mkpath(deep));
     auto editor = OpenEditor();
     QVERIFY(editor);
