@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QTest>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
 #endif
@@ -15,6 +18,22 @@
 namespace menumaker::testing {
 
 inline constexpr int kSkippedExitCode = 77;
+
+// The arguments without "-platform NAME" when the environment names the platform, so that a
+// test's initMain choosing its own screens (QT_QPA_PLATFORM) wins over the plain offscreen
+// named on the command line of runs under Wine, which keeps QT_ variables from the program.
+inline std::vector<char *> PlatformFromEnvironment(int argc, char *argv[])
+{
+    std::vector<char *> kept(argv, argv + argc);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return kept;
+    const auto option = std::find_if(kept.begin(), kept.end(), [](const char *argument) {
+        return std::string_view(argument) == "-platform";
+    });
+    if (option != kept.end())
+        kept.erase(option, std::min(option + 2, kept.end()));
+    return kept;
+}
 
 inline int RunQtTest(QObject &test, int argc, char *argv[])
 {
@@ -47,6 +66,10 @@ inline int RunQtTest(QObject &test, int argc, char *argv[])
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
+        std::vector<char *> arguments = menumaker::testing::PlatformFromEnvironment(argc, argv);   \
+        argc = static_cast<int>(arguments.size());                                                 \
+        arguments.push_back(nullptr);                                                              \
+        argv = arguments.data();                                                                   \
         Application app(argc, argv);                                                               \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject test;                                                                           \

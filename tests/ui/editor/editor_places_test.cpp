@@ -5,6 +5,8 @@
 #include "qt_test_main.h"
 #include "ui/editor/window_places.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -32,13 +34,16 @@ public:
     // One screen of 1920 x 1080, whatever the machine has: the windows' places depend on it.
     static void initMain()
     {
-        static QTemporaryFile screens;
+        // Named relative to the working folder: a colon, as after a Windows drive letter,
+        // would end the platform's option.
+        static QTemporaryFile screens(QDir::current().filePath("screens-XXXXXX.json"));
         if (!screens.open())
             qFatal("no file for the screens");
         screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
                           "height": 1080, "logicalDpi": 96}]})");
         screens.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+        const QString name = QFileInfo(screens.fileName()).fileName();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + name.toLocal8Bit());
     }
 
 private slots:
