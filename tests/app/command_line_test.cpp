@@ -138,6 +138,17 @@ QByteArray SettingsOf(const EditorModel &model)
     return Bytes(BuildSettingsFile(model.table()));
 }
 
+// What --dump prints of AxisMeasured's menu file.
+QByteArray AxisMeasuredDump()
+{
+    QByteArray rows = "hangarg.pic\n";
+    const char *captions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
+                              "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
+    for (int row = 0; row < 11; ++row)
+        rows += QByteArray::number(row + 1) + '\t' + captions[row] + "\t10\t300\t65\t20\n";
+    return rows;
+}
+
 } // namespace
 
 class CommandLineTest : public QObject
@@ -162,6 +173,8 @@ private slots:
     void namesThatAreNoUtf8_data();
     void namesThatAreNoUtf8();
     void entersAFolderWhoseNameIsNoUtf8();
+    void namesOutsideTheCodePage_data();
+    void namesOutsideTheCodePage();
 };
 
 void CommandLineTest::modes_data()
@@ -174,11 +187,7 @@ void CommandLineTest::modes_data()
     QTest::addColumn<QByteArray>("err");
 
     const QByteArray axis = MenuOf(AxisMeasured());
-    QByteArray axisRows = "hangarg.pic\n";
-    const char *axisCaptions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
-                                  "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
-    for (int row = 0; row < 11; ++row)
-        axisRows += QByteArray::number(row + 1) + '\t' + axisCaptions[row] + "\t10\t300\t65\t20\n";
+    const QByteArray axisRows = AxisMeasuredDump();
 
     QTest::newRow("version") << QString() << QByteArray() << QStringList{"--version"} << 0
                              << QByteArray("Menu Maker " MENUMAKER_VERSION "\n") << QByteArray();
@@ -244,13 +253,8 @@ void CommandLineTest::modes_data()
     QTest::newRow("find captions on a missing picture")
         << QString() << QByteArray()
         << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
-#ifdef Q_OS_WIN
-        << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: The file cannot "
-                      "be read: File not found.\n");
-#else
         << QByteArray("menumaker: \"hangarg.bmp\" cannot be read as a picture: The file cannot "
                       "be read: No such file or directory.\n");
-#endif
     QTest::newRow("find captions on a file that is no picture")
         << "hangarg.bmp" << QByteArray("BM, but no more")
         << QStringList{"--find-captions", "hangarg.bmp", "--side", "axis"} << 2 << QByteArray()
@@ -608,11 +612,7 @@ void CommandLineTest::namesThatAreNoUtf8_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QString>("written"); // left empty when nothing is to be written
 
-    QByteArray axisRows = "hangarg.pic\n";
-    const char *axisCaptions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
-                                  "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
-    for (int row = 0; row < 11; ++row)
-        axisRows += QByteArray::number(row + 1) + '\t' + axisCaptions[row] + "\t10\t300\t65\t20\n";
+    const QByteArray axisRows = AxisMeasuredDump();
 
     QTest::newRow("--make in the folder")
         << R"sh(cd "$(printf '\377\376')" && exec "$0" --make axis)sh" << QByteArray()
@@ -630,6 +630,9 @@ void CommandLineTest::namesThatAreNoUtf8_data()
 // A folder whose name is no valid UTF-8 reaches the system byte for byte.
 void CommandLineTest::namesThatAreNoUtf8()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows: names are UTF-16 there, no name holds bytes that are no UTF-8");
+#endif
     QFETCH(QString, command);
     QFETCH(QString, written);
     QTemporaryDir directory;
@@ -668,6 +671,9 @@ void CommandLineTest::namesThatAreNoUtf8()
 
 void CommandLineTest::entersAFolderWhoseNameIsNoUtf8()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows: names are UTF-16 there, no name holds bytes that are no UTF-8");
+#endif
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const std::filesystem::path folder =
@@ -687,6 +693,46 @@ void CommandLineTest::entersAFolderWhoseNameIsNoUtf8()
     QCOMPARE(err.str(), std::string());
     QCOMPARE(refused, std::nullopt);
     QCOMPARE(entered.native(), std::filesystem::canonical(folder).native());
+}
+
+// Greek and Chinese together fit no narrow code page.
+const QString kOutsideCodePage = QStringLiteral("\u03A9\u03BC\u03AD\u03B3\u03B1-\u6F22\u5B57");
+
+void CommandLineTest::namesOutsideTheCodePage_data()
+{
+    QTest::addColumn<bool>("inTheFolder"); // run in the folder, else in the one above it
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("written"); // left empty when nothing is to be written
+    QTest::newRow("--make in the folder") << true << QStringList{"--make", "axis"} << "hangarg.mnu";
+    QTest::newRow("--dump of a file there")
+        << false << QStringList{"--dump", kOutsideCodePage + "/hangarg.txt.mnu"} << QString();
+    QTest::newRow("--dump=FILE") << false
+                                 << QStringList{"--dump=" + kOutsideCodePage + "/hangarg.txt.mnu"}
+                                 << QString();
+}
+
+// A folder whose name no narrow code page holds reaches the system in full.
+void CommandLineTest::namesOutsideTheCodePage()
+{
+    QFETCH(bool, inTheFolder);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, written);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString folder = directory.filePath(kOutsideCodePage);
+    QVERIFY(QDir().mkdir(folder));
+    const EditorModel model = AxisMeasured();
+    const QByteArray menu = MenuOf(model);
+    WriteFile(folder + "/hangarg.txt", SettingsOf(model));
+    WriteFile(folder + "/hangarg.txt.mnu", menu);
+
+    const Run run = RunProgram(inTheFolder ? folder : directory.path(), arguments);
+    QCOMPARE(WithoutLeptonicaNotes(run.err), QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    if (written.isEmpty())
+        QCOMPARE(run.out, AxisMeasuredDump());
+    else
+        QCOMPARE(ReadFile(folder + "/" + written), menu);
 }
 
 MENUMAKER_QTEST_GUILESS_MAIN(CommandLineTest)
