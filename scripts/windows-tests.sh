@@ -20,7 +20,7 @@ jobs=${MENUMAKER_JOBS:-$(nproc)}
   cmake --preset windows -B "$build"
   cmake --build "$build" -j "$jobs"
   # Failing under Wine since the latest merge, not yet diagnosed; shown here, not hidden.
-  failing="detect_tests|detect_screens_tests"
+  failing="detect_tests"
   echo "Not run under Wine (known to fail there): ${failing//|/, }"
   ctest --preset windows --test-dir "$build" -j "$jobs" -E "^($failing)\$"
 )

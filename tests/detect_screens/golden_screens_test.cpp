@@ -29,6 +29,10 @@ int LargestDifference(const QImage &a, const QImage &b)
 
 TEST(GoldenScreens, AreWhatTheSeriesDraws)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows: the kept screens are drawn with the fonts of the Linux build; "
+                    "the Windows build's Qt draws with fonts of its own, wider";
+#endif
     const QDir kept(QStringLiteral(MENUMAKER_SCREENS_DIR));
     const QTemporaryDir folder;
     for (const GoldenScreen &golden : GoldenScreens()) {

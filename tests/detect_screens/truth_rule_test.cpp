@@ -66,7 +66,7 @@ TEST(TruthFile, KeepsEveryKindOfRowAsItWas)
         {"Bf 109K", kButton}, {"FW 190D", kShadowed}, {"Me 262A", std::nullopt}};
     {
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QTextStream out(&file);
         for (const TruthRow &row : rows)
             out << TruthLine(row.caption, row.truth) << "\n";

@@ -106,7 +106,7 @@ int Make(const char *folderName, int count, std::uint32_t seed, bool hard)
             return 1;
         }
         QFile truth(folder.filePath(name + QStringLiteral(".txt")));
-        if (!truth.open(QIODevice::WriteOnly | QIODevice::Text))
+        if (!truth.open(QIODevice::WriteOnly))
             return 1;
         QTextStream lines(&truth);
         for (std::size_t row = 0; row < screen.captions.size(); ++row)

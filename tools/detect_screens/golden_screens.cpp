@@ -51,7 +51,7 @@ QString WriteGolden(const GoldenScreen &golden, const QString &folder)
         return problem;
     }
     QFile truth(path + QStringLiteral(".txt"));
-    if (!truth.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!truth.open(QIODevice::WriteOnly))
         return QStringLiteral("could not write %1").arg(truth.fileName());
     QTextStream lines(&truth);
     for (std::size_t row = 0; row < screen.captions.size(); ++row)
