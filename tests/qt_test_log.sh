@@ -8,4 +8,9 @@ rm -f "$log"
 "$@" -o "$named,txt"
 status=$?
 [ -f "$log" ] && cat "$log"
+# A run that chose its log gets Qt Test's own exit code, which counts no skips: a skip and no
+# failure ends with 77, as the test's main would end without the log option (ctest's skip).
+if [ "$status" -eq 0 ] && [ -f "$log" ] && grep -q '^SKIP   :' "$log"; then
+  exit 77
+fi
 exit $status
