@@ -52,6 +52,8 @@ int main(int argc, char *argv[])
     }
     EditorModel model;
     model.SelectSide(Side::Axis);
+    // As after choosing the screenshot in the editor: the locator searches only then.
+    model.setPictureChosen(true);
     EditHistory history(model);
     ui::RectangleLocator locator(model, history);
     locator.show();

@@ -52,10 +52,10 @@ same "--make axis leaves hangarg.txt" "$work/linux/hangarg.txt" "$work/windows/h
 (cd "$work/windows" && wine "$exe" --dump hangarg.mnu >dump.txt)
 same "--dump hangarg.mnu" "$work/linux/dump.txt" "$work/windows/dump.txt"
 
-# The windows: the editor comes up on a virtual display.
+# The windows: the editor comes up on a virtual display (a busy machine may take minutes).
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   cd "$1" && wine "$2" &
-  for _ in $(seq 60); do
+  for _ in $(seq 300); do
     if xwininfo -root -tree 2>/dev/null | grep -q "Aircraft Selection Screen Menu Maker"; then
       echo "the editor window is up"; wineserver -k; exit 0
     fi
