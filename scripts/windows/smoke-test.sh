@@ -53,6 +53,9 @@ same "--make axis leaves hangarg.txt" "$work/linux/hangarg.txt" "$work/windows/h
 same "--dump hangarg.mnu" "$work/linux/dump.txt" "$work/windows/dump.txt"
 
 # The windows: the editor comes up on a virtual display (a busy machine may take minutes).
+# The Wine server of the runs above knows no display: it must end before the windows start.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   cd "$1" && wine "$2" &
   for _ in $(seq 300); do
