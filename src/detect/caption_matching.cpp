@@ -146,13 +146,15 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
         std::vector<std::vector<double>> without = cost;
         without[c][*r] = kTooFar;
         const Assignment next = CheapestAssignment(without, unread, kTooFar);
-        if (next.cost >= best.cost + kClearLead)
+        const bool toAnother =
+            std::find(next.readingOf.begin(), next.readingOf.end(), r) != next.readingOf.end();
+        // A reading that already strays from its caption may stray as far from another one:
+        // against another caption it must lead by its own distance as well.
+        const double lead = toAnother ? kClearLead + cost[c][*r] : kClearLead;
+        if (next.cost >= best.cost + lead)
             match[c] = {static_cast<int>(*r), NotFound::No};
         else
-            match[c].reason =
-                std::find(next.readingOf.begin(), next.readingOf.end(), r) != next.readingOf.end()
-                    ? NotFound::CaptionsAlike
-                    : NotFound::ReadAlike;
+            match[c].reason = toAnother ? NotFound::CaptionsAlike : NotFound::ReadAlike;
     }
     return match;
 }
