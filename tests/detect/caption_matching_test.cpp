@@ -70,6 +70,12 @@ const MatchCase kMatches[] = {
      {"Bf 1096", "EXIT"},
      {"Bf 109G", "Me 262A", "EXIT"},
      {0, std::nullopt, 1}},
+    // "Spitfire IX" read as "Spitire1": just within reach of "Spitfire 1A", just past that of
+    // "Spitfire IX", whose region it is; the region of "Spitfire 1A" read as nothing.
+    {"FarSlipNearCaptionOutOfReach",
+     {"Spitire1", "Typhoon", "EXIT"},
+     {"Spitfire IX", "Spitfire 1A", "Typhoon", "EXIT"},
+     {std::nullopt, std::nullopt, 1, 2}},
     {"UnlikeNeighbourLeftWithoutReading",
      {"Bf 109K", "EXIT"},
      {"Bf 109K", "Bf 109G", "EXIT"},
