@@ -158,11 +158,11 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
             continue;
         }
         // A caption left without a reading may be what was read, even where the reading is
-        // too far from it to be accepted as its own.
+        // too far from it to be accepted as its own: it must be clearly further.
         bool nearUnread = false;
         for (std::size_t other = 0; other < captionCount; ++other)
             nearUnread = nearUnread || (other != c && !best.readingOf[other] &&
-                                        distance[other][*r] < cost[c][*r] + leadNeeded(c, *r));
+                                        distance[other][*r] < cost[c][*r] + kClearLead);
         if (nearUnread)
             match[c].reason = NotFound::CaptionsAlike;
         else
