@@ -108,12 +108,17 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
     std::transform(readings.begin(), readings.end(), read.begin(), Comparable);
 
     // What each reading costs each caption: its reading distance, never when too far.
-    std::vector<std::vector<double>> cost(captionCount, std::vector<double>(readingCount));
+    std::vector<std::vector<double>> distance(captionCount, std::vector<double>(readingCount));
+    std::vector<std::vector<double>> cost = distance;
     for (std::size_t c = 0; c < captionCount; ++c)
         for (std::size_t r = 0; r < readingCount; ++r) {
             const double d = wanted[c].empty() ? kTooFar : ReadingDistance(read[r], wanted[c]);
+            distance[c][r] = d;
             cost[c][r] = d <= AcceptedDistance(wanted[c]) ? d : kTooFar;
         }
+    // A reading that already strays from its caption may stray as far from another one:
+    // against another caption it must lead by its own distance as well.
+    const auto leadNeeded = [&](std::size_t c, std::size_t r) { return kClearLead + cost[c][r]; };
 
     // One assignment for the whole screen. A caption keeps its reading only when the best
     // assignment without that pair costs clearly more: else another reading would do as well
@@ -146,13 +151,22 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
         std::vector<std::vector<double>> without = cost;
         without[c][*r] = kTooFar;
         const Assignment next = CheapestAssignment(without, unread, kTooFar);
-        if (next.cost >= best.cost + kClearLead)
-            match[c] = {static_cast<int>(*r), NotFound::No};
+        const bool toAnother =
+            std::find(next.readingOf.begin(), next.readingOf.end(), r) != next.readingOf.end();
+        if (next.cost < best.cost + (toAnother ? leadNeeded(c, *r) : kClearLead)) {
+            match[c].reason = toAnother ? NotFound::CaptionsAlike : NotFound::ReadAlike;
+            continue;
+        }
+        // A caption left without a reading may be what was read, even where the reading is
+        // too far from it to be accepted as its own: it must be clearly further.
+        bool nearUnread = false;
+        for (std::size_t other = 0; other < captionCount; ++other)
+            nearUnread = nearUnread || (other != c && !best.readingOf[other] &&
+                                        distance[other][*r] < cost[c][*r] + kClearLead);
+        if (nearUnread)
+            match[c].reason = NotFound::CaptionsAlike;
         else
-            match[c].reason =
-                std::find(next.readingOf.begin(), next.readingOf.end(), r) != next.readingOf.end()
-                    ? NotFound::CaptionsAlike
-                    : NotFound::ReadAlike;
+            match[c] = {static_cast<int>(*r), NotFound::No};
     }
     return match;
 }

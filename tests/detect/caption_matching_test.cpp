@@ -60,6 +60,22 @@ const MatchCase kMatches[] = {
      {"Bf 110C", "Bf 110G", "EXIT"},
      {"Bf 110G", "Bf 110C", "EXIT"},
      {1, 0, 2}},
+    // "Bf 109E" read as "Bf 1096", a slip away from "Bf 109G", whose own region read as nothing:
+    // nearer G, but not by more than its slip, so neither is taken.
+    {"SlipTowardsUnreadCaption",
+     {"Bf 1096", "EXIT"},
+     {"Bf 109G", "Bf 109E", "EXIT"},
+     {std::nullopt, std::nullopt, 1}},
+    {"SlipWithNoCaptionNear",
+     {"Bf 1096", "EXIT"},
+     {"Bf 109G", "Me 262A", "EXIT"},
+     {0, std::nullopt, 1}},
+    // "Spitfire IX" read as "Spitire1": just within reach of "Spitfire 1A", just past that of
+    // "Spitfire IX", whose region it is; the region of "Spitfire 1A" read as nothing.
+    {"FarSlipNearCaptionOutOfReach",
+     {"Spitire1", "Typhoon", "EXIT"},
+     {"Spitfire IX", "Spitfire 1A", "Typhoon", "EXIT"},
+     {std::nullopt, std::nullopt, 1, 2}},
     {"UnlikeNeighbourLeftWithoutReading",
      {"Bf 109K", "EXIT"},
      {"Bf 109K", "Bf 109G", "EXIT"},

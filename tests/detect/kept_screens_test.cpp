@@ -89,7 +89,7 @@ const HardCase kHard[] = {
     // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", 15, 1, "e+ee+++++"},
-    {"SkyShadowed51", 51, 1, "+eu+++eee"},
+    {"SkyShadowed51", 51, 1, "+cu+++eee"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
