@@ -193,7 +193,8 @@ int main(int argc, char *argv[])
         const QImage example(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.") +
                              QString::fromLatin1(suffix));
         const detect::CaptionFinder finder(screens::ToRgb8(example));
-        const detect::CaptionResults search = finder.findCaptions(screens::SideCaptions(Side::Axis));
+        const detect::CaptionResults search =
+            finder.findCaptions(screens::SideCaptions(Side::Axis));
         int right = 0;
         for (std::size_t row = 0; row < search.rects.size(); ++row) {
             const detect::PixelRect &box = screens::kExampleBoxes[row];
