@@ -8,4 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/ci}"
 scripts/install-missing.sh clang-tidy-16
-run-clang-tidy-16 -p "$build" -j "$(nproc)" -quiet "$PWD/(src|tools)/"
+# The build's flags are GCC's: a warning option clang does not know is no finding.
+run-clang-tidy-16 -p "$build" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option \
+  "$PWD/(src|tools)/"
