@@ -104,8 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto caption = Writable(model.rowText(entry.row, RowField::Caption));
         writable = writable && caption.has_value();
         for (const RowField field :
-             {RowField::Left, RowField::Top, RowField::Width, RowField::Height})
-            writable = writable && ValueToBytes(model.rowText(entry.row, field)).ok();
+             {RowField::Left, RowField::Top, RowField::Width, RowField::Height}) {
+            // A number with text after it is refused, as is one out of range.
+            const std::string &value = model.rowText(entry.row, field);
+            writable = writable && TextAfterNumber(value).empty() && ValueToBytes(value).ok();
+        }
         if (caption)
             length += caption->size() + (entry.exit ? 22 : 20);
     }
