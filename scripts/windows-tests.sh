@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-missing.sh cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest \
-  xvfb xauth
+  xvfb xauth x11-utils unzip
 cache=$(scripts/windows/windows-libraries.sh)
 export MENUMAKER_WINDOWS_CACHE=$cache
 jobs=${MENUMAKER_JOBS:-$(nproc)}
