@@ -5,7 +5,7 @@
 // in the same run.
 // Usage: detect_bench [CLEAN_SCREENS] [CLEAN_SEED] [HARD_SCREENS] [HARD_SEED]; prints a table
 // per series, the RESULT lines of bench/run.sh's table, and on standard error a line per row
-// that was missed or wrong.
+// that was missed (with its reason) or wrong. With DETECT_BENCH_ROWS_ONLY set, the rows only.
 
 #include "bench_support.h"
 #include "detect/caption_finder.h"
@@ -37,6 +37,14 @@ struct Tally
     double tesseractSeconds = 0;
 };
 
+// DETECT_BENCH_ROWS_ONLY set: only the rows are counted, without the bare Tesseract pass that
+// takes about as long as the finder itself.
+bool TimedAgainstTesseract()
+{
+    static const bool timed = !std::getenv("DETECT_BENCH_ROWS_ONLY");
+    return timed;
+}
+
 double TesseractSeconds(const QString &path)
 {
     QElapsedTimer timer;
@@ -44,7 +52,8 @@ double TesseractSeconds(const QString &path)
     QProcess tesseract;
     tesseract.start(QStringLiteral("tesseract"),
                     {path, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("11")});
-    if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) {
+    // No time limit: on a loaded machine one pass may take minutes.
+    if (!tesseract.waitForFinished(-1) || tesseract.exitCode() != 0) {
         std::fprintf(stderr, "tesseract failed on %s\n", qPrintable(path));
         std::exit(1);
     }
@@ -52,7 +61,7 @@ double TesseractSeconds(const QString &path)
 }
 
 void Report(const char *what, const std::string &where, const screens::Screen &drawn,
-            std::size_t row, const std::optional<detect::PixelRect> &found)
+            std::size_t row, const std::optional<detect::PixelRect> &found, detect::NotFound reason)
 {
     const QRect &t = drawn.truth[row]->rect;
     std::fprintf(stderr, "%s %s row %zu \"%s\": truth %d %d %d %d", what, where.c_str(), row,
@@ -64,6 +73,8 @@ void Report(const char *what, const std::string &where, const screens::Screen &d
     if (found)
         std::fprintf(stderr, ", found %d %d %d %d", found->left, found->top, found->width,
                      found->height);
+    else
+        std::fprintf(stderr, ": %s", std::string(detect::NotFoundText(reason)).c_str());
     std::fprintf(stderr, "\n");
 }
 
@@ -91,7 +102,8 @@ void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jp
         std::fprintf(stderr, "%s\n", search.problem->c_str());
         std::exit(1);
     }
-    tally.tesseractSeconds += TesseractSeconds(path);
+    if (TimedAgainstTesseract())
+        tally.tesseractSeconds += TesseractSeconds(path);
     ++tally.screens;
     for (std::size_t row = 0; row < drawn.captions.size(); ++row) {
         if (!drawn.truth[row])
@@ -102,9 +114,9 @@ void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jp
             ++tally.right;
         } else if (found) {
             ++tally.wrong;
-            Report("WRONG", where, drawn, row, found);
+            Report("WRONG", where, drawn, row, found, search.reasons[row]);
         } else {
-            Report("missed", where, drawn, row, found);
+            Report("missed", where, drawn, row, found, search.reasons[row]);
         }
     }
 }
@@ -211,7 +223,7 @@ int main(int argc, char *argv[])
 
     for (const auto &[name, styles] : {std::pair{"clean", &clean}, std::pair{"hard", &hard}}) {
         const Tally all = Sum(*styles);
-        if (!all.screens)
+        if (!all.screens || !TimedAgainstTesseract())
             continue;
         const std::string figure = std::string("caption finder, ") + name +
                                    " series, time per screen (tesseract --psm 11)";
