@@ -4,7 +4,7 @@
 # MENUMAKER_WINDOWS_CACHE. An empty cache is filled from the prebuilt archives in
 # ../shared/windows beside the repository when they are there, else by building both from
 # Debian's source packages with the recipe in this folder (about 34 processor-minutes, some 20
-# minutes on 2 cores).
+# minutes on 2 cores), with MENUMAKER_JOBS compile jobs (default: one per core).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -12,7 +12,7 @@ cache=${MENUMAKER_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/menumaker/windo
 qt=qt-6.4.2
 tesseract=tesseract-5.3.0
 prebuilt=$repo/../shared/windows
-jobs=$(nproc)
+jobs=${MENUMAKER_JOBS:-$(nproc)}
 
 "$repo/scripts/install-missing.sh" cmake ninja-build g++-mingw-w64-x86-64-posix \
   qt6-base-dev-tools fonts-dejavu-core tesseract-ocr-eng xz-utils >&2
