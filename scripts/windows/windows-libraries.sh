@@ -3,7 +3,7 @@
 # folder. The cache is ${XDG_CACHE_HOME:-$HOME/.cache}/menumaker/windows, or
 # MENUMAKER_WINDOWS_CACHE. An empty cache is filled from the prebuilt archives in
 # ../shared/windows beside the repository when they are there, else by building both from
-# Debian's source packages with the recipe in this folder (about 34 processor-minutes, some 20
+# Debian's source packages with the recipe in this folder (about 34 processor-minutes, 20-25
 # minutes on 2 cores), with MENUMAKER_JOBS compile jobs (default: one per core).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
