@@ -343,6 +343,32 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     // steps do not tell, and a rectangle a few pixels off is wrong.
     if (found.shadow != std::array<int, 4>{})
         return std::nullopt;
+    // The same for a band the outline took in with the face: a step of its own as deep inside
+    // two sides that meet at a corner, without its like inside one of the sides across from
+    // them, where a bevel has its lit band. A step of its own stands out from the steps beside
+    // it, unlike grain or a step that blurring spread over two pixels, and runs along the
+    // side, unlike letters close to the edge.
+    for (const auto &[rows, columns] : kCorners)
+        for (int depth = 2; depth <= deepest; ++depth) {
+            const auto bandAt = [&](int side) {
+                const std::vector<double> &steps = profile[side];
+                const double step = steps[depth];
+                const double beside =
+                    std::max(steps[depth - 1], depth == deepest ? 0.0 : steps[depth + 1]);
+                return step >= params.faintShadowStep && step >= params.standsOut * beside &&
+                       check.StepsAt(sides[side], -depth, static_cast<int>(params.faintShadowStep));
+            };
+            const auto likeAcross = [&](int side) {
+                const std::vector<double> &across = profile[side ^ 1];
+                double near = 0;
+                for (int e = depth - 1; e <= std::min(deepest, depth + 1); ++e)
+                    if (across[e] >= params.faintestStep)
+                        near += across[e];
+                return near >= params.partOfEdge * profile[side][depth];
+            };
+            if (bandAt(rows) && bandAt(columns) && (!likeAcross(rows) || !likeAcross(columns)))
+                return std::nullopt;
+        }
     if (drawnAlike(profile))
         return box;
     // Or alike but for a dark band the outline took in with the face, past the face's edge as

@@ -90,6 +90,13 @@ const HardCase kHard[] = {
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", 15, 1, "e+ee+++++"},
     {"SkyShadowed51", 51, 1, "+cu+++eee"},
+    // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
+    // right edges, none inside the top and left, so every edge is in doubt; the face's grain
+    // and the letters beside the top edge are no band.
+    {"MetalShadowButtons34", 34, 1, "eeeeeeeeeee"},
+    // Metallic buttons dithered to 256 colours: the dither's grain inside every edge makes no
+    // band, and those buttons keep their rectangles.
+    {"DitheredMetallic41", 41, 1, "nn+ne++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
