@@ -215,6 +215,37 @@ private slots:
         checkMarkerOn(locator_->grab().toImage(), measured);
     }
 
+    void theDragBandCoversWholePixels_data() { scales(); }
+    void theDragBandCoversWholePixels()
+    {
+        QFETCH(QString, screen);
+        QVERIFY(showOn(screen));
+        const QRect dragged(101, 153, 162, 30);
+
+        DeliverInWindow(locator_.get(), QEvent::MouseButtonPress,
+                        devicePixel(dragged.topLeft(), InBlock::Last), Qt::LeftButton);
+        DeliverInWindow(locator_.get(), QEvent::MouseMove,
+                        devicePixel(dragged.bottomRight() + QPoint(1, 1), InBlock::First),
+                        Qt::LeftButton);
+
+        const QImage shown = locator_->grab().toImage();
+        const QRgb line = locator_->view()->palette().color(QPalette::Highlight).rgb();
+        const QRect inside = dragged.adjusted(1, 1, -1, -1);
+        for (int y = dragged.top() - 1; y <= dragged.bottom() + 1; ++y)
+            for (int x = dragged.left() - 1; x <= dragged.right() + 1; ++x) {
+                const QPoint pixel(x, y);
+                if (inside.contains(pixel)) {
+                    // Tinted, each pixel as a whole.
+                    const QRgb tint = shown.pixel(devicePixel(pixel, InBlock::First));
+                    QVERIFY2(tint != picture_.pixel(pixel) && blockIs(shown, pixel, tint),
+                             qPrintable(blockText(shown, pixel)));
+                } else {
+                    const QRgb colour = dragged.contains(pixel) ? line : picture_.pixel(pixel);
+                    QVERIFY2(blockIs(shown, pixel, colour), qPrintable(blockText(shown, pixel)));
+                }
+            }
+    }
+
     void theMarkersFollowTheWindowToAnotherScale()
     {
         QVERIFY(showOn("200 %"));
