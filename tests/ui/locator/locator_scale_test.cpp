@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -246,6 +247,23 @@ private slots:
             }
     }
 
+    void tagLettersKeepTheirSizeInPicturePixels_data() { scales(); }
+    void tagLettersKeepTheirSizeInPicturePixels()
+    {
+        QFETCH(QString, screen);
+        setTexts(0, SignTexts(QRect(101, 153, 162, 30)));
+        QVERIFY(showOn("100 %"));
+        const qreal asIs = letterHeight();
+        QVERIFY(asIs > 0);
+
+        QVERIFY(showOn(screen));
+
+        const qreal scaled = letterHeight();
+        QVERIFY2(
+            std::abs(scaled - asIs) <= 1.5,
+            qPrintable(QStringLiteral("%1 picture pixels, %2 at 100 %").arg(scaled).arg(asIs)));
+    }
+
     void theMarkersFollowTheWindowToAnotherScale()
     {
         QVERIFY(showOn("200 %"));
@@ -376,6 +394,32 @@ private:
                                  edge ? std::nullopt : std::optional(picture_.pixel(pixel))),
                          qPrintable(blockText(shown, pixel) + (edge ? ", not the line" : "")));
             }
+    }
+
+    // How high the letters on row 0's tag are, in picture pixels: the light rows inside its
+    // border.
+    qreal letterHeight() const
+    {
+        const QWidget *tag = locator_->view()->findChild<QWidget *>(QStringLiteral("markerTag_0"));
+        if (!tag || !tag->isVisible())
+            return 0;
+        const qreal scale = locator_->devicePixelRatioF();
+        const QRectF inWindow(tag->mapTo(locator_.get(), QPointF(0, 0)), QSizeF(tag->size()));
+        const int border = int(std::ceil(scale)) + 1;
+        const QRect inside = QRectF(inWindow.topLeft() * scale, inWindow.size() * scale)
+                                 .toAlignedRect()
+                                 .adjusted(border, border, -border, -border);
+        const QImage shown = locator_->grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(shown.pixel(x, y)) > 128) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+        return first < 0 ? 0 : qreal(last - first + 1) / zoom_;
     }
 
     // No pixel of the picture is black or white, the colours of a marker's line, and each
