@@ -91,12 +91,19 @@ const HardCase kHard[] = {
     {"SkyShadowed15", 15, 1, "e+ee+++++"},
     {"SkyShadowed51", 51, 1, "+cu+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
-    // right edges, none inside the top and left, so every edge is in doubt; the face's grain
-    // and the letters beside the top edge are no band.
+    // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
     {"MetalShadowButtons34", 34, 1, "eeeeeeeeeee"},
-    // Metallic buttons dithered to 256 colours: the dither's grain inside every edge makes no
-    // band, and those buttons keep their rectangles.
+    // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
+    // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", 41, 1, "nn+ne++++"},
+    // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
+    // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
+    {"BevelledShadowButtons34", 34, 2, "eecceeeeeee"},
+    // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
+    // and one whose dark side turned into the face's colour, leaving a lit band with nothing
+    // across. Above and left of a button no shadow falls: they keep their rectangles.
+    {"SmallListBar73", 73, 2, "nn+nnn+++"},
+    {"SmallListBar49", 49, 9, "uucnnc+++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
