@@ -387,19 +387,17 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     // The same for a band the outline took in with the face: the shadow a button casts below
     // and right of it, away from the light screens take from the top left. It shows as a step
     // as deep inside the bottom and right edges with a band outside it in a shade of the
-    // backdrop (a shadow darkens what it falls on), clearly unlike a shade of the face (a
-    // bevel's dark side) or of the band across (a frame, drawn alike on every side).
+    // backdrop (a shadow darkens what it falls on), clearly unlike a shade of the band across
+    // the box: a frame is drawn alike on every side, and a bevel's dark side is a shade of
+    // the face, as its lit side is.
     constexpr int kBottom = 1, kRight = 3;
     for (int depth = 2; depth <= deepest; ++depth) {
         const auto cast = [&](int side) {
             if (profile[side][depth] < params.faintShadowStep)
                 return false;
             const std::array<double, 3> band = check.ColourOf(sides[side], 0, depth - 1);
-            const double unlike =
-                std::min(FromShadeOf(band, check.ColourOf(sides[side], depth, depth + 1)),
-                         FromShadeOf(band, check.ColourOf(sides[side ^ 1], 0, depth - 1)));
             return params.shadeApart * FromShadeOf(band, check.ColourOf(sides[side], -2, -1)) <
-                   unlike;
+                   FromShadeOf(band, check.ColourOf(sides[side ^ 1], 0, depth - 1));
         };
         if (cast(kBottom) && cast(kRight))
             return std::nullopt;
