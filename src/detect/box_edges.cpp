@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -37,6 +38,10 @@ constexpr double kNotFading = 0.8;
 constexpr double kStepsAlong = 0.6;
 constexpr double kPartOfEdge = 0.5;
 constexpr int kFaintestStep = 12;
+// How much lighter a bevel's lit band is than its face, and its shaded band darker.
+constexpr double kBevelContrast = 15;
+// A step inside a bevel counts when it is this strong against the strongest there.
+constexpr double kPartOfBevel = 0.25;
 // How close outside the edge a line leaves it in doubt.
 constexpr int kNearLine = 4;
 // Past a corner, blurring and a neighbour close by leave these pixels out of the check.
@@ -66,10 +71,27 @@ struct SideSteps
         for (std::size_t i = std::min(last, reachEnd); i > strongestAt; --i) {
             const bool strong =
                 steps[i].mean >= kShareOfStrongest * strongest || steps[i].share >= kSharpAlongSide;
-            if (strong && steps[i].mean >= kNotFading * steps[i - 1].mean)
+            if (strong && (steps[i].mean >= kNotFading * steps[i - 1].mean || LineBetween(i)))
                 return i;
         }
         return strongestAt;
+    }
+
+    // Whether the pixels between step `i` and the one inside it are a line of their own: a
+    // frame, its colour outside the range between the colours on either side in some channel,
+    // where a blurred edge passes from one colour to the other.
+    bool LineBetween(std::size_t i) const
+    {
+        if (steps[i].mean < kShareOfStrongest * steps[i - 1].mean)
+            return false;
+        for (int c = 0; c < 3; ++c) {
+            const double outer = steps[i].change[c], inner = steps[i - 1].change[c];
+            // JPEG's ripples beside an edge are faint lines of their own.
+            if (outer * inner < 0 && std::abs(outer) >= kStepThreshold &&
+                std::abs(inner) >= kStepThreshold)
+                return true;
+        }
+        return false;
     }
 
     // How far past `edge` the outermost step above `least` lies that stands out from the
@@ -276,6 +298,21 @@ public:
         return profile;
     }
 
+    // The mean brightness of the line of pixels `depth` inside the edge, along its side.
+    double BrightnessInside(const EdgeSide &side, int depth) const
+    {
+        const int at = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
+        const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
+        double sum = 0;
+        for (int i = from; i <= to; ++i) {
+            const int x = side.rows ? i : at, y = side.rows ? at : i;
+            const std::uint8_t *p =
+                image_.rgb.data() + (static_cast<std::size_t>(y) * image_.width + x) * 3;
+            sum += (p[0] + p[1] + p[2]) / 3.0;
+        }
+        return sum / std::max(1, to - from + 1);
+    }
+
     bool StepsAt(const EdgeSide &side, int offset, int threshold) const
     {
         return At(side, offset, threshold).share >= kStepsAlong;
@@ -311,6 +348,55 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other)
             return false;
     }
     return true;
+}
+
+// How deep inside the edge, up to `depth`, the innermost step lies that is not faint beside
+// the others there; 0 for none.
+int InnermostStep(const std::vector<double> &profile, int depth)
+{
+    const auto end = profile.begin() + std::min<int>(depth, static_cast<int>(profile.size()) - 1);
+    const double strongest = *std::max_element(profile.begin() + 1, end + 1);
+    for (int d = static_cast<int>(end - profile.begin()); d >= 1; --d)
+        if (profile[d] >= kFaintestStep && profile[d] >= kPartOfBevel * strongest)
+            return d;
+    return 0;
+}
+
+// A bevel's lit and shaded bands step unlike against the frame, and the shaded band may
+// step hardly at all where it is as dark as the frame; but both step into the face as deep
+// inside the edge, give or take a pixel, at most a pixel past the bands `depth` deep.
+bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other, int depth)
+{
+    const int oneStep = InnermostStep(one, depth + 1), otherStep = InnermostStep(other, depth + 1);
+    return oneStep > 0 && otherStep > 0 && std::abs(oneStep - otherStep) <= 1;
+}
+
+// How deep a bevel's bands reach inside the box's edge; 0 for a box with no bevel. Past its
+// bands a bevelled box shows one face on all four sides, and before it a band lighter than
+// that face above and on the left and darker below and on the right. A shadow cast below and
+// right, taken in with the face, darkens two sides but lights none.
+int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest)
+{
+    const auto brightness = [&](int side, int depth) {
+        return check.BrightnessInside(sides[side], depth);
+    };
+    for (int face = 1; face <= deepest; ++face) {
+        std::array<double, 4> sideFace{};
+        for (int i = 0; i < 4; ++i)
+            sideFace[i] = brightness(i, face);
+        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
+        if (*highest - *lowest >= kBevelContrast)
+            continue;
+        const double faceBrightness = (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4;
+        for (int d = 0; d < face; ++d) {
+            const auto lit = [&](int side) { return brightness(side, d) - faceBrightness; };
+            if (lit(0) >= kBevelContrast && lit(2) >= kBevelContrast && -lit(1) >= kBevelContrast &&
+                -lit(3) >= kBevelContrast)
+                return face;
+        }
+        return 0;
+    }
+    return 0;
 }
 
 } // namespace
@@ -350,8 +436,13 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     }
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
-    const auto drawnAlike = [](const std::vector<double>(&p)[4]) {
-        return Alike(p[0], p[1]) && Alike(p[1], p[0]) && Alike(p[2], p[3]) && Alike(p[3], p[2]);
+    const int bevel = BevelDepth(check, sides, deepest);
+    const auto drawnAlike = [bevel](const std::vector<double>(&p)[4]) {
+        const auto pairAlike = [&](int one, int other) {
+            return (Alike(p[one], p[other]) && Alike(p[other], p[one])) ||
+                   (bevel > 0 && BevelAlike(p[one], p[other], bevel));
+        };
+        return pairAlike(0, 1) && pairAlike(2, 3);
     };
     // A dark band past the face on two sides that meet at a corner may be a shadow cast on the
     // backdrop, no part of the button, or the button's own bevel, part of it: which one, the

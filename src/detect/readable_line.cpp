@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace menumaker::detect {
 namespace {
@@ -12,6 +13,8 @@ constexpr int kMaxEnlarging = 4;
 constexpr int kMargin = 12;
 // Below this distance from the background a pixel is background even in a faint picture.
 constexpr int kLeastInk = 32;
+// A row's background is taken from this many columns at each end.
+constexpr int kRowEnds = 3;
 
 using Colour = std::array<int, 3>;
 
@@ -85,19 +88,70 @@ struct InkDistances
     int threshold = 0;
 };
 
-InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area)
+int Farthest(const Colour &a, const Colour &b)
 {
-    const Colour background = RimMedian(image, area);
+    int largest = 0;
+    for (int c = 0; c < 3; ++c)
+        largest = std::max(largest, std::abs(a[c] - b[c]));
+    return largest;
+}
+
+// Each channel's mean over the pixels of `parts`: the colour a dithered fill mixes.
+Colour MeanOver(const Rgb8Image &image, std::initializer_list<PixelRect> parts)
+{
+    std::array<long, 3> sums{};
+    long count = 0;
+    for (const PixelRect &part : parts)
+        for (int y = part.top; y <= part.bottom(); ++y)
+            for (int x = part.left; x <= part.right(); ++x, ++count) {
+                const Colour colour = At(image, x, y);
+                for (int c = 0; c < 3; ++c)
+                    sums[c] += colour[c];
+            }
+    Colour mean{};
+    for (int c = 0; c < 3; ++c)
+        mean[c] = static_cast<int>(sums[c] / std::max(1L, count));
+    return mean;
+}
+
+// The background of each row of `area` where it shades from top to bottom, as a gradient or
+// metallic face does: the mean colour at the row's two ends, clear of the letters, over the
+// rows beside it too. Elsewhere, and where the two ends of many rows differ (a texture, not a
+// shaded face), the rim's one colour for every row.
+std::vector<Colour> RowBackgrounds(const Rgb8Image &image, const PixelRect &area)
+{
+    const std::vector<Colour> rim(static_cast<std::size_t>(area.height), RimMedian(image, area));
+    if (area.width < 2 * kRowEnds + 2 ||
+        Farthest(MeanOver(image, {{area.left, area.top, area.width, 1}}),
+                 MeanOver(image, {{area.left, area.bottom(), area.width, 1}})) <= kLeastInk)
+        return rim;
+    std::vector<Colour> backgrounds;
+    int unlikeEnds = 0;
+    for (int y = area.top; y <= area.bottom(); ++y) {
+        const int top = std::max(area.top, y - 1), bottom = std::min(area.bottom(), y + 1);
+        const PixelRect left{area.left, top, kRowEnds, bottom - top + 1};
+        const PixelRect right{area.right() - kRowEnds + 1, top, kRowEnds, bottom - top + 1};
+        if (Farthest(MeanOver(image, {left}), MeanOver(image, {right})) > kLeastInk)
+            ++unlikeEnds;
+        backgrounds.push_back(MeanOver(image, {left, right}));
+    }
+    return unlikeEnds * 4 > area.height ? rim : backgrounds;
+}
+
+// Each row's ink against the rim's colour, or with `rowByRow` against the row's own
+// background where the area's changes from top to bottom.
+InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, bool rowByRow = false)
+{
+    const std::vector<Colour> backgrounds =
+        rowByRow
+            ? RowBackgrounds(image, area)
+            : std::vector<Colour>(static_cast<std::size_t>(area.height), RimMedian(image, area));
     InkDistances ink;
     ink.distance.resize(static_cast<std::size_t>(area.width) * area.height);
     for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
-            const Colour colour = At(image, area.left + x, area.top + y);
-            int largest = 0;
-            for (int c = 0; c < 3; ++c)
-                largest = std::max(largest, std::abs(colour[c] - background[c]));
-            ink.distance[static_cast<std::size_t>(y) * area.width + x] = largest;
-        }
+        for (int x = 0; x < area.width; ++x)
+            ink.distance[static_cast<std::size_t>(y) * area.width + x] = Farthest(
+                At(image, area.left + x, area.top + y), backgrounds[static_cast<std::size_t>(y)]);
     ink.threshold = std::max(kLeastInk, OtsuThreshold(ink.distance));
     return ink;
 }
@@ -219,7 +273,8 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
 
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight)
 {
-    const InkDistances ink = MeasureInk(image, area);
+    // A button's face may shade from top to bottom; its letters stand out from each row's.
+    const InkDistances ink = MeasureInk(image, area, true);
     const std::vector<int> &distance = ink.distance;
     const int threshold = ink.threshold;
 
