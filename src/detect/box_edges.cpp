@@ -368,7 +368,7 @@ int InnermostStep(const std::vector<double> &profile, int depth)
 bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other, int depth)
 {
     const int oneStep = InnermostStep(one, depth + 1), otherStep = InnermostStep(other, depth + 1);
-    return oneStep > 0 && otherStep > 0 && std::abs(oneStep - otherStep) <= 1;
+    return std::abs(oneStep - otherStep) <= 1;
 }
 
 // How deep a bevel's bands reach inside the box's edge; 0 for a box with no bevel. Past its

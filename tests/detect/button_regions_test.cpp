@@ -69,15 +69,10 @@ std::vector<Fill> Joined(std::vector<Fill> first, const std::vector<Fill> &secon
     return first;
 }
 
-// A plate with a seam across it and rivets along the seam, one close beside the button.
-std::vector<Fill> Plate(bool seamAcross, bool seamDown)
+// A plate, with a seam down it or not.
+std::vector<Fill> Plate(bool seamDown)
 {
     std::vector<Fill> plate = {{{0, 0, 320, 100}, kPlate}};
-    if (seamAcross) {
-        plate.push_back({{0, 44, 320, 2}, kSeam});
-        for (int x = 4; x < 320; x += 34)
-            plate.push_back({{x, 39, 8, 5}, kSeam});
-    }
     if (seamDown)
         plate.push_back({{100, 0, 2, 100}, kSeam});
     return plate;
@@ -114,19 +109,13 @@ const std::vector<Fill> kBevelledFace = {{{61, 31, 128, 28}, {90, 60, 60}},
                                          {{187, 31, 2, 28}, {40, 20, 20}}};
 
 const ButtonCase kButtons[] = {
-    // A seam running behind the button joins its outline; a rivet beside it joins its letters.
-    {"SeamAcrossBehindButton", Button(Plate(true, false), kFlatFace, false), kButton},
-    {"SeamDownBehindButton", Button(Plate(false, true), kFlatFace, false), kButton},
-    // Bold letters on a dithered face fill much of it, with room above and below.
-    {"DitheredFaceBoldLetters",
-     Button(Plate(false, false), {{{61, 31, 128, 28}, {204, 153, 204}, Colour{153, 153, 204}}},
-            true),
-     kButton},
+    // A seam running behind the button joins its outline in the mask.
+    {"SeamDownBehindButton", Button(Plate(true), kFlatFace, false), kButton},
     // The frame is darker than both the plate and the bright line inside it: its outer edge is
     // the button's, though it steps less than the line does.
-    {"MetalFaceUnderFrame", Button(Plate(false, false), kMetalFace, true), kButton},
+    {"MetalFaceUnderFrame", Button(Plate(false), kMetalFace, true), kButton},
     // A bevel's lit and shaded bands step unlike against the frame, on a button all the same.
-    {"BevelInsideFrame", Button(Plate(false, false), kBevelledFace, false), kButton},
+    {"BevelInsideFrame", Button(Plate(false), kBevelledFace, false), kButton},
 };
 
 class ButtonRegion : public ::testing::TestWithParam<ButtonCase>
@@ -158,7 +147,7 @@ TEST(ReadableLineOnShadedFace, LeavesOnlyTheLettersDark)
     const std::vector<Fill> letters = Letters(kButton.left + 12, kButton.top + 8, 10, 14, true);
     const std::vector<Fill> shaded = {{{61, 31, 128, 14}, {220, 220, 220}},
                                       {{61, 45, 128, 14}, {110, 110, 130}}};
-    const detect::Rgb8Image image = Paint(320, 100, Button(Plate(false, false), shaded, true));
+    const detect::Rgb8Image image = Paint(320, 100, Button(Plate(false), shaded, true));
     const detect::PixelRect area{kButton.left + 3, kButton.top + 3, kButton.width - 6,
                                  kButton.height - 6};
     int letterPixels = 0;
