@@ -4,23 +4,6 @@
 #include <cstdlib>
 
 namespace menumaker::detect {
-namespace {
-
-constexpr int kLeastWidth = 24;
-constexpr int kLeastHeight = 12;
-constexpr int kSideDepth = 3;
-// How far the inner rim of a blurred frame's band reaches in, short of full rows.
-constexpr int kRaggedRim = 5;
-constexpr int kFrameBand = 7;
-// How far a rounded box's corner bends away from its sides.
-constexpr int kRoundedCorner = 6;
-// Caption boxes are no taller than this.
-constexpr int kTallestBox = 100;
-
-} // namespace
-} // namespace menumaker::detect
-
-namespace menumaker::detect {
 
 Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width, int height)
 {
@@ -68,9 +51,12 @@ namespace {
 // The outline of a box whose sides are the outermost rows and columns of `box`, drawn by the
 // component labelled `label`.
 std::optional<RectangleOutline> OutlineOn(const Components &components, int label,
-                                          const PixelRect &box, int width)
+                                          const PixelRect &box, int width,
+                                          const OutlineParams &params)
 {
-    if (box.width < kLeastWidth || box.height < kLeastHeight)
+    const int leastWidth = params.leastWidth, leastHeight = params.leastHeight;
+    const int roundedCorner = params.roundedCorner;
+    if (box.width < leastWidth || box.height < leastHeight)
         return std::nullopt;
     const auto isOurs = [&](int x, int y) {
         return components.labels[static_cast<std::size_t>(box.top + y) * width + box.left + x] ==
@@ -92,9 +78,9 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
     };
     // Nearly all along, or all but the corners where a rounded box bends away: on a side
     // long enough that its corners leave most of it straight.
-    const auto runsAlong = [](int run, int length) {
-        return run * 10 >= length * 8 || (length > 4 * kRoundedCorner && run * 10 >= length * 6 &&
-                                          run >= length - 2 * kRoundedCorner);
+    const auto runsAlong = [roundedCorner](int run, int length) {
+        return run * 10 >= length * 8 || (length > 4 * roundedCorner && run * 10 >= length * 6 &&
+                                          run >= length - 2 * roundedCorner);
     };
     std::vector<bool> fullRow(static_cast<std::size_t>(box.height));
     std::vector<bool> fullColumn(static_cast<std::size_t>(box.width));
@@ -113,7 +99,7 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
         int outer = -1;
         int inner = -1;
     };
-    const auto sideOf = [](const std::vector<bool> &full, bool fromEnd) {
+    const auto sideOf = [&params](const std::vector<bool> &full, bool fromEnd) {
         const int size = static_cast<int>(full.size());
         Side side;
         for (int i = 0; i < size; ++i) {
@@ -123,7 +109,7 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
             if (side.outer < 0)
                 side.outer = at;
             // A frame's outer and inner edge may join in places: both are its band.
-            if (std::abs(at - side.outer) > kFrameBand)
+            if (std::abs(at - side.outer) > params.frameBand)
                 break;
             side.inner = at;
         }
@@ -131,13 +117,14 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
     };
     const Side top = sideOf(fullRow, false), bottom = sideOf(fullRow, true);
     const Side left = sideOf(fullColumn, false), right = sideOf(fullColumn, true);
-    if (top.outer < 0 || left.outer < 0 || bottom.outer - top.outer + 1 < kLeastHeight ||
-        right.outer - left.outer + 1 < kLeastWidth)
+    if (top.outer < 0 || left.outer < 0 || bottom.outer - top.outer + 1 < leastHeight ||
+        right.outer - left.outer + 1 < leastWidth)
         return std::nullopt;
     // A box's sides are its outline's own edges, give or take a speck; a letter's straight
     // strokes (the stem of a B) may lie anywhere within it.
-    if (top.outer > kSideDepth || left.outer > kSideDepth ||
-        bottom.outer < box.height - 1 - kSideDepth || right.outer < box.width - 1 - kSideDepth)
+    const int depth = params.sideDepth;
+    if (top.outer > depth || left.outer > depth || bottom.outer < box.height - 1 - depth ||
+        right.outer < box.width - 1 - depth)
         return std::nullopt;
     RectangleOutline outline;
     outline.sides = {box.left + left.outer, box.top + top.outer, right.outer - left.outer + 1,
@@ -145,8 +132,9 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
     // Inside the bands, clear of the ragged inner rim they have in JPEG pictures. A frame
     // leaves it mostly free; a blot of marks does not. What is there is text drawn close
     // enough to touch the frame.
-    const int x0 = left.inner + kRaggedRim, x1 = right.inner - kRaggedRim;
-    const int y0 = top.inner + kRaggedRim, y1 = bottom.inner - kRaggedRim;
+    const int rim = params.raggedRim;
+    const int x0 = left.inner + rim, x1 = right.inner - rim;
+    const int y0 = top.inner + rim, y1 = bottom.inner - rim;
     if (x1 - x0 < 2 || y1 - y0 < 2)
         return std::nullopt;
     int inMiddle = 0;
@@ -170,7 +158,7 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
         return ours * 10 <= x1 - x0 + 1;
     };
     bool clearAbove = false, clearBelow = false;
-    for (int d = 1; d <= kRaggedRim; ++d) {
+    for (int d = 1; d <= rim; ++d) {
         clearAbove = clearAbove || clearRow(top.inner + d);
         clearBelow = clearBelow || clearRow(bottom.inner - d);
     }
@@ -191,13 +179,13 @@ struct RowRun
 };
 
 std::vector<RowRun> LongRowRuns(const Components &components, int label, const PixelRect &box,
-                                int width)
+                                int width, int leastWidth)
 {
     std::vector<RowRun> runs;
     for (int y = box.top; y <= box.bottom(); ++y) {
         int start = -1, last = -1;
         const auto close = [&] {
-            if (start >= 0 && last - start + 1 >= kLeastWidth)
+            if (start >= 0 && last - start + 1 >= leastWidth)
                 runs.push_back({y, start, last});
         };
         for (int x = box.left; x <= box.right(); ++x) {
@@ -217,20 +205,22 @@ std::vector<RowRun> LongRowRuns(const Components &components, int label, const P
 } // namespace
 
 std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
-                                                     int width)
+                                                     int width, const OutlineParams &params)
 {
     return OutlineOn(components, index + 1, components.list[static_cast<std::size_t>(index)].box,
-                     width);
+                     width, params);
 }
 
-std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, int index, int width)
+std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, int index, int width,
+                                                 const OutlineParams &params)
 {
     const int label = index + 1;
     const PixelRect &whole = components.list[static_cast<std::size_t>(index)].box;
-    if (whole.width < kLeastWidth || whole.height < kLeastHeight)
+    if (whole.width < params.leastWidth || whole.height < params.leastHeight)
         return {};
     // A box's top and bottom are runs of about one extent; its sides join them all along.
-    const std::vector<RowRun> runs = LongRowRuns(components, label, whole, width);
+    const std::vector<RowRun> runs =
+        LongRowRuns(components, label, whole, width, params.leastWidth);
     const auto sideAlong = [&](int x, int y0, int y1) {
         int ours = 0;
         for (int y = y0; y <= y1; ++y)
@@ -248,9 +238,9 @@ std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, i
         std::optional<PixelRect> tallest;
         for (const RowRun &bottom : runs) {
             const int height = bottom.y - top.y + 1;
-            if (height < kLeastHeight || height > kTallestBox ||
-                std::abs(bottom.from - top.from) > kSideDepth ||
-                std::abs(bottom.to - top.to) > kSideDepth)
+            if (height < params.leastHeight || height > params.tallestBox ||
+                std::abs(bottom.from - top.from) > params.sideDepth ||
+                std::abs(bottom.to - top.to) > params.sideDepth)
                 continue;
             const int left = std::min(top.from, bottom.from), right = std::max(top.to, bottom.to);
             if (sideAlong(left, top.y, bottom.y) && sideAlong(right, top.y, bottom.y))
@@ -267,7 +257,7 @@ std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, i
         });
         if (within)
             continue;
-        if (const auto outline = OutlineOn(components, label, box, width))
+        if (const auto outline = OutlineOn(components, label, box, width, params))
             outlines.push_back(*outline);
     }
     return outlines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 
 #include <cstdint>
@@ -32,12 +33,12 @@ struct RectangleOutline
     std::optional<PixelRect> touching; // the pixels of letters joined to it inside, if any
 };
 std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
-                                                     int width);
+                                                     int width, const OutlineParams &params);
 
 // The outlines of boxes within a component that also holds lines running on past them: a
 // seam or a rule that touches or crosses a box joins it in the mask. Each box is given once,
 // by its outermost outline.
-std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, int index,
-                                                 int width);
+std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, int index, int width,
+                                                 const OutlineParams &params);
 
 } // namespace menumaker::detect

@@ -9,13 +9,6 @@
 namespace menumaker::detect {
 namespace {
 
-constexpr int kMaxEnlarging = 4;
-constexpr int kMargin = 12;
-// Below this distance from the background a pixel is background even in a faint picture.
-constexpr int kLeastInk = 32;
-// A row's background is taken from this many columns at each end.
-constexpr int kRowEnds = 3;
-
 using Colour = std::array<int, 3>;
 
 Colour At(const Rgb8Image &image, int x, int y)
@@ -118,20 +111,22 @@ Colour MeanOver(const Rgb8Image &image, std::initializer_list<PixelRect> parts)
 // metallic face does: the mean colour at the row's two ends, clear of the letters, over the
 // rows beside it too. Elsewhere, and where the two ends of many rows differ (a texture, not a
 // shaded face), the rim's one colour for every row.
-std::vector<Colour> RowBackgrounds(const Rgb8Image &image, const PixelRect &area)
+std::vector<Colour> RowBackgrounds(const Rgb8Image &image, const PixelRect &area,
+                                   const InkParams &params)
 {
     const std::vector<Colour> rim(static_cast<std::size_t>(area.height), RimMedian(image, area));
-    if (area.width < 2 * kRowEnds + 2 ||
+    const int ends = params.rowEnds;
+    if (area.width < 2 * ends + 2 ||
         Farthest(MeanOver(image, {{area.left, area.top, area.width, 1}}),
-                 MeanOver(image, {{area.left, area.bottom(), area.width, 1}})) <= kLeastInk)
+                 MeanOver(image, {{area.left, area.bottom(), area.width, 1}})) <= params.leastInk)
         return rim;
     std::vector<Colour> backgrounds;
     int unlikeEnds = 0;
     for (int y = area.top; y <= area.bottom(); ++y) {
         const int top = std::max(area.top, y - 1), bottom = std::min(area.bottom(), y + 1);
-        const PixelRect left{area.left, top, kRowEnds, bottom - top + 1};
-        const PixelRect right{area.right() - kRowEnds + 1, top, kRowEnds, bottom - top + 1};
-        if (Farthest(MeanOver(image, {left}), MeanOver(image, {right})) > kLeastInk)
+        const PixelRect left{area.left, top, ends, bottom - top + 1};
+        const PixelRect right{area.right() - ends + 1, top, ends, bottom - top + 1};
+        if (Farthest(MeanOver(image, {left}), MeanOver(image, {right})) > params.leastInk)
             ++unlikeEnds;
         backgrounds.push_back(MeanOver(image, {left, right}));
     }
@@ -140,11 +135,12 @@ std::vector<Colour> RowBackgrounds(const Rgb8Image &image, const PixelRect &area
 
 // Each row's ink against the rim's colour, or with `rowByRow` against the row's own
 // background where the area's changes from top to bottom.
-InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, bool rowByRow = false)
+InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, const InkParams &params,
+                        bool rowByRow = false)
 {
     const std::vector<Colour> backgrounds =
         rowByRow
-            ? RowBackgrounds(image, area)
+            ? RowBackgrounds(image, area, params)
             : std::vector<Colour>(static_cast<std::size_t>(area.height), RimMedian(image, area));
     InkDistances ink;
     ink.distance.resize(static_cast<std::size_t>(area.width) * area.height);
@@ -152,15 +148,15 @@ InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, bool rowB
         for (int x = 0; x < area.width; ++x)
             ink.distance[static_cast<std::size_t>(y) * area.width + x] = Farthest(
                 At(image, area.left + x, area.top + y), backgrounds[static_cast<std::size_t>(y)]);
-    ink.threshold = std::max(kLeastInk, OtsuThreshold(ink.distance));
+    ink.threshold = std::max(params.leastInk, OtsuThreshold(ink.distance));
     return ink;
 }
 
 } // namespace
 
-int InkContrast(const Rgb8Image &image, const PixelRect &area)
+int InkContrast(const Rgb8Image &image, const PixelRect &area, const InkParams &params)
 {
-    const InkDistances ink = MeasureInk(image, area);
+    const InkDistances ink = MeasureInk(image, area, params);
     return *std::max_element(ink.distance.begin(), ink.distance.end());
 }
 
@@ -227,9 +223,10 @@ template <typename IsInk> bool MarkApart(const IsInk &isInk, const InkExtent &le
 
 } // namespace
 
-std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
+std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
+                                const InkParams &params)
 {
-    const InkDistances ink = MeasureInk(image, area);
+    const InkDistances ink = MeasureInk(image, area, params);
     const auto isInk = [&](int x, int y) {
         return ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold;
     };
@@ -271,17 +268,19 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
     return bounds;
 }
 
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight)
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
+                       const InkParams &params, bool onFace)
 {
     // A button's face may shade from top to bottom; its letters stand out from each row's.
-    const InkDistances ink = MeasureInk(image, area, true);
+    const InkDistances ink = MeasureInk(image, area, params, onFace);
+    const int margin = params.margin;
     const std::vector<int> &distance = ink.distance;
     const int threshold = ink.threshold;
 
-    const int scale = std::clamp(letterHeight / std::max(area.height, 1), 1, kMaxEnlarging);
+    const int scale = std::clamp(letterHeight / std::max(area.height, 1), 1, params.maxEnlarging);
     GreyImage line;
-    line.width = area.width * scale + 2 * kMargin;
-    line.height = area.height * scale + 2 * kMargin;
+    line.width = area.width * scale + 2 * margin;
+    line.height = area.height * scale + 2 * margin;
     line.pixels.assign(static_cast<std::size_t>(line.width) * line.height, 255);
     // Bilinear enlarging of the distances before the threshold keeps the letters' curves.
     for (int y = 0; y < area.height * scale; ++y) {
@@ -300,7 +299,7 @@ GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letter
             const double value = (1 - fy) * ((1 - fx) * d(x0, y0) + fx * d(x1, y0)) +
                                  fy * ((1 - fx) * d(x0, y1) + fx * d(x1, y1));
             if (value > threshold)
-                line.pixels[static_cast<std::size_t>(y + kMargin) * line.width + x + kMargin] = 0;
+                line.pixels[static_cast<std::size_t>(y + margin) * line.width + x + margin] = 0;
         }
     }
     return line;

@@ -125,7 +125,7 @@ TEST_P(ButtonRegion, IsTheBoxAtItsOuterEdge)
 {
     const ButtonCase &c = GetParam();
     const std::vector<detect::CaptionRegion> regions =
-        detect::FindCaptionRegions(Paint(320, 100, c.fills));
+        detect::FindCaptionRegions(Paint(320, 100, c.fills), detect::Params{});
     std::string seen;
     bool found = false;
     for (const detect::CaptionRegion &region : regions) {
@@ -155,7 +155,7 @@ TEST(ReadableLineOnShadedFace, LeavesOnlyTheLettersDark)
         for (int x = area.left; x <= area.right(); ++x)
             letterPixels += std::any_of(letters.begin(), letters.end(),
                                         [&](const Fill &f) { return f.rect.contains(x, y); });
-    const detect::GreyImage line = detect::ReadableLine(image, area, 48);
+    const detect::GreyImage line = detect::ReadableLine(image, area, 48, detect::InkParams{}, true);
     // Enlarged by whole pixels, with margins alike on every side.
     const int scale = (line.width - line.height) / (area.width - area.height);
     ASSERT_GE(scale, 1);
