@@ -83,6 +83,13 @@ struct SideSteps
         return 0;
     }
 
+    // Whether what lies inside step `i` is darker than what lies beyond it.
+    bool DarkensOutward(std::size_t i) const
+    {
+        const std::array<double, 3> &change = steps[std::min(i, steps.size() - 1)].change;
+        return outward * (change[0] + change[1] + change[2]) > 0;
+    }
+
     // Whether a band `depth` deep lies inside `edge`, as a bevel's lit sides have.
     bool BandInside(std::size_t edge, std::size_t depth) const
     {
@@ -198,6 +205,11 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         } else {
             continue;
         }
+        // A shadow darkens the backdrop it falls on; a band lighter than what lies beyond it
+        // is a bevel's lit side or a frame, part of the box.
+        if (!sides[rows].DarkensOutward(face[rows] + depth) ||
+            !sides[columns].DarkensOutward(face[columns] + depth))
+            continue;
         for (const int i : {rows, columns}) {
             chosen[i] = std::max(chosen[i], face[i] + depth);
             shadow[i] = static_cast<int>(chosen[i] - face[i]);
