@@ -29,14 +29,14 @@ const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
     {"CamouflageOutlined", "camouflage-outlined.gif", "nnnnn+u+nn+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
-    {"DitheredMetallic", "dithered-metallic.png", "nnnnnnnnnnn"},
+    {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeceenee+++"},
     {"LowContrast", "low-contrast.png", "nnnnnnnnn"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "nnnnnnnee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "n++n+++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "nnnnnnnnn"},
+    {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -90,6 +90,12 @@ const HardCase kHard[] = {
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", 15, 1, "e+ee+++++"},
     {"SkyShadowed51", 51, 1, "+cu+++eee"},
+    // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
+    // colours, their frame darker than both the plate and the bright line inside it.
+    {"DitheredMetallic17", 17, 1, "++++++e++"},
+    {"DoubledBevelled7", 7, 1, "t+nnnn+e+"},
+    // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
+    {"CapitalsBevelled74", 74, 1, "+++++++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
