@@ -373,10 +373,7 @@ void RectangleLocator::takeFoundCaptions(const FoundCaptions &found)
                          "their rectangles:\n%1")
                           .arg(missing.join(QLatin1Char('\n')));
     if (found.croppedToScreen)
-        paragraphs << tr("The picture is larger than the screen: only its top-left %1 x %2, "
-                         "the screen's area, was looked at.")
-                          .arg(kScreenWidth)
-                          .arg(kScreenHeight);
+        paragraphs << CroppedToScreenText();
     if (!paragraphs.isEmpty())
         showFindMessage(paragraphs.join(QStringLiteral("\n\n")));
 }
