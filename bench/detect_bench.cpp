@@ -64,7 +64,8 @@ double TesseractSeconds(const QString &path)
 }
 
 void Report(const char *what, const std::string &where, const screens::Screen &drawn,
-            std::size_t row, const std::optional<detect::PixelRect> &found, detect::NotFound reason)
+            std::size_t row, const std::optional<detect::PixelRect> &found,
+            detect::NotFound reason = detect::NotFound::No)
 {
     const QRect &t = drawn.truth[row]->rect;
     std::fprintf(stderr, "%s %s row %zu \"%s\": truth %d %d %d %d", what, where.c_str(), row,

@@ -29,14 +29,14 @@ const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
     {"CamouflageOutlined", "camouflage-outlined.gif", "nnnnn+u+nn+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
-    {"DitheredMetallic", "dithered-metallic.png", "nnnnnnnnnnn"},
+    {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeceenee+++"},
     {"LowContrast", "low-contrast.png", "nnnnnnnnn"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "nnnnnnnee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "n++n+++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "nnnnnnnnn"},
+    {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -95,15 +95,21 @@ const HardCase kHard[] = {
     {"MetalShadowButtons34", 34, 1, "eeeeeeeeeee"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
-    {"DitheredMetallic41", 41, 1, "nn+ne++++"},
+    {"DitheredMetallic41", 41, 1, "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
     // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
-    {"BevelledShadowButtons34", 34, 2, "eecceeeeeee"},
+    {"BevelledShadowButtons34", 34, 2, "eeereeeeree"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
     {"SmallListBar73", 73, 2, "nn+nnn+++"},
     {"SmallListBar49", 49, 9, "uucnnc+++"},
+    // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
+    // colours, their frame darker than both the plate and the bright line inside it.
+    {"DitheredMetallic17", 17, 1, "++++++e++"},
+    {"DoubledBevelled7", 7, 1, "t+nnnn+e+"},
+    // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
+    {"CapitalsBevelled74", 74, 1, "+++++++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
