@@ -96,6 +96,9 @@ const HardCase kHard[] = {
     {"DoubledBevelled7", 7, 1, "t+nnnn+e+"},
     // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
     {"CapitalsBevelled74", 74, 1, "+++++++++"},
+    // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs
+    // though each of its channels lies between theirs.
+    {"CapitalsBevelled26", 26, 2, "++++++++eee"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
