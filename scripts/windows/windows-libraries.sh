@@ -3,8 +3,8 @@
 # folder. The cache is ${XDG_CACHE_HOME:-$HOME/.cache}/menumaker/windows, or
 # MENUMAKER_WINDOWS_CACHE. An empty cache is filled from the prebuilt archives in
 # ../shared/windows beside the repository when they are there, else by building both from
-# Debian's source packages with the recipe in this folder (about 34 processor-minutes, 20-25
-# minutes on 2 cores), with MENUMAKER_JOBS compile jobs (default: one per core).
+# Debian's source packages with the recipe in this folder (about 27 processor-minutes, 3
+# minutes on 15 cores, 13 on 2), with MENUMAKER_JOBS compile jobs (default: one per core).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
