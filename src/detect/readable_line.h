@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct GreyImage
 };
 
 // How far the pixel furthest from the colour most of the area's rim has lies from it.
-int InkContrast(const Rgb8Image &image, const PixelRect &area);
+int InkContrast(const Rgb8Image &image, const PixelRect &area, const InkParams &params);
 
 // The box of the ink in `area`: the pixels far from the colour most of the area's rim has;
 // whether the ink runs along all four sides of it, as a frame's does; and whether a solid
@@ -29,11 +30,13 @@ struct InkBounds
     bool framed = false;
     bool markApart = false;
 };
-std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area);
+std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
+                                const InkParams &params);
 
 // The text in `area` of the picture: its background is the colour most of the area's rim
 // has; every pixel far from that colour is ink, whatever the two colours are.
 // Small lines are enlarged towards `letterHeight` pixels.
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight);
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
+                       const InkParams &params);
 
 } // namespace menumaker::detect
