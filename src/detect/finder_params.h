@@ -140,6 +140,14 @@ struct ReadingParams
     // Only the time depends on these.
     unsigned mostReaders = 4;
     std::size_t regionsPerReader = 16;
+    // A region longer than its height times this many letters more than the longest caption
+    // has is not read: a letter is rarely wider than the line is high.
+    int lettersBeyondLongest = 3;
+    // With this many captions read or more, a region read like a caption but more than
+    // `usualHeightRatio` times taller or lower than the middle one of theirs is something else
+    // (a panel, a title): a screen sets its captions in letters of about one size.
+    std::size_t leastForUsualHeight = 3;
+    double usualHeightRatio = 1.5;
 };
 
 // Matching readings to captions.
@@ -152,6 +160,9 @@ struct MatchingParams
     // A caption's reading is taken only when every other assignment of the screen costs this
     // much more.
     double clearLead = 0.6;
+    // A reading this far from a caption per letter of it, or `clearLead` if more, is still
+    // taken for it.
+    double acceptedPerLetter = 0.2;
 };
 
 struct Params
