@@ -54,7 +54,8 @@ double TesseractSeconds(const QString &path)
 }
 
 void Report(const char *what, const std::string &where, const screens::Screen &drawn,
-            std::size_t row, const std::optional<detect::PixelRect> &found)
+            std::size_t row, const std::optional<detect::PixelRect> &found,
+            detect::NotFound reason = detect::NotFound::No)
 {
     const QRect &t = drawn.truth[row]->rect;
     std::fprintf(stderr, "%s %s row %zu \"%s\": truth %d %d %d %d", what, where.c_str(), row,
@@ -66,6 +67,8 @@ void Report(const char *what, const std::string &where, const screens::Screen &d
     if (found)
         std::fprintf(stderr, ", found %d %d %d %d", found->left, found->top, found->width,
                      found->height);
+    else
+        std::fprintf(stderr, ": %s", std::string(detect::NotFoundText(reason)).c_str());
     std::fprintf(stderr, "\n");
 }
 
@@ -107,7 +110,7 @@ void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jp
             Report("WRONG", where, drawn, row, found);
         } else {
             ++tally.notFound[search.reasons[row]];
-            Report("missed", where, drawn, row, found);
+            Report("missed", where, drawn, row, found, search.reasons[row]);
         }
     }
 }

@@ -60,7 +60,7 @@ void ReadAll(std::size_t count, const ReadingParams &params, std::stop_token sto
 
 } // namespace
 
-std::string CaptionFinder::ReadBest(OcrReader &reader, const PixelRect &area,
+std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
                                     const std::vector<std::string> &alphabets) const
 {
@@ -71,7 +71,8 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const PixelRect &area,
             break;
         reader.OnlyCharacters(alphabet);
         for (int height : params_.reading.heights) {
-            std::string reading = reader.Read(ReadableLine(image_, area, height, params_.ink));
+            std::string reading =
+                reader.Read(ReadableLine(image_, region.text, height, params_.ink, region.boxed));
             const double distance = NearestCaption(reading, captions, params_.matching);
             if (distance < bestDistance) {
                 bestDistance = distance;
@@ -127,7 +128,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     std::vector<std::string> readings(read.size());
     std::string problem;
     ReadAll(read.size(), params_.reading, stop, problem, [&](OcrReader &reader, std::size_t r) {
-        readings[r] = ReadBest(reader, read[r]->text, captions, alphabets);
+        readings[r] = ReadBest(reader, *read[r], captions, alphabets);
     });
     if (!problem.empty()) {
         search.problem = problem;

@@ -46,6 +46,8 @@ struct OutlineParams
     int frameBand = 7;
     // How far a rounded box's corner bends away from its sides.
     int roundedCorner = 6;
+    // The tallest box looked for among lines that run on past it (a seam, a rule).
+    int tallestBox = 100;
 };
 
 // Grouping letters into lines.
@@ -96,6 +98,10 @@ struct BoxEdgeParams
     double stepsAlong = 0.6;
     double partOfEdge = 0.5;
     int faintestStep = 12;
+    // A bevel's lit band is at least this much lighter than its face and its shaded band this
+    // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
+    double bevelContrast = 15;
+    double partOfBevel = 0.25;
     // How close outside the edge a line leaves it in doubt.
     int nearLine = 4;
     // Past a corner, blurring and a neighbour close by leave `cornerClear` pixels out of the
@@ -122,6 +128,9 @@ struct InkParams
     int maxEnlarging = 4;
     // The white margin around a line given to the reader.
     int margin = 12;
+    // On a face shading from top to bottom, a row's background is taken from this many
+    // columns at each of its ends.
+    int rowEnds = 3;
 };
 
 // Reading the regions.

@@ -34,9 +34,10 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
                                 const InkParams &params);
 
 // The text in `area` of the picture: its background is the colour most of the area's rim
-// has; every pixel far from that colour is ink, whatever the two colours are.
+// has; every pixel far from that colour is ink, whatever the two colours are. On a button's
+// face (`onFace`), which may shade from top to bottom, each row's background is its own.
 // Small lines are enlarged towards `letterHeight` pixels.
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
-                       const InkParams &params);
+                       const InkParams &params, bool onFace = false);
 
 } // namespace menumaker::detect

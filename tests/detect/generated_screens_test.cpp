@@ -56,7 +56,9 @@ const ScreenCase kScreens[] = {
     {"FaintThinFramesFilledJpeg", "+++++++++"},
     // More raised buttons, on other backdrops and through lossy files.
     {"RaisedGif", "nnnnnnnnn"},
-    {"RaisedOnDarkGif", "nnnnnnnnnnn"},
+    // On a dark backdrop the band a raised button casts is lighter than what lies beyond it:
+    // no shadow, so the face's edge is the button's.
+    {"RaisedOnDarkGif", "+++++++++++"},
     {"RaisedJpeg", "eeeeeeeee"},
     // Faces close to the backdrop, their edge faint or unseen: where only the text stands out,
     // it does so on a patch that ends close around it, and the row is in doubt.

@@ -23,14 +23,14 @@ const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
     {"CamouflageOutlined", "camouflage-outlined.gif", "nnnnn+u+nn+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
-    {"DitheredMetallic", "dithered-metallic.png", "nnnnnnnnnnn"},
+    {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeceenee+++"},
     {"LowContrast", "low-contrast.png", "nnnnnnnnn"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "nnnnnnnee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "n++n+++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "nnnnnnnnn"},
+    {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -61,6 +61,15 @@ const HardCase kHard[] = {
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", "e+ee+++++"},
     {"SkyShadowed51", "+cu+++eee"},
+    // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
+    // colours, their frame darker than both the plate and the bright line inside it.
+    {"DitheredMetallic17", "++++++e++"},
+    {"DoubledBevelled7", "t+nnnn+e+"},
+    // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
+    {"CapitalsBevelled74", "+++++++++"},
+    // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs
+    // though each of its channels lies between theirs.
+    {"CapitalsBevelled26", "++++++++eee"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

@@ -98,10 +98,17 @@ std::vector<GoldenScreen> CaseScreens()
         CaseScreen("DecoyTitleUsa", {Side::Usa, S::Plain, B::Solid, O::DecoyTitle, 41}, F::Bmp),
         // A plain framed screen, for rows that ask for the same caption.
         CaseScreen("AxisFramedSolid42Bmp", {Side::Axis, S::Framed, B::Solid, O::None, 42}, F::Bmp),
-        // Screens of the hard series where the finder once gave wrong rectangles: plain
-        // captions with a drop shadow on a sky.
+        // Screens of the hard series where the finder once gave wrong rectangles or none:
+        // plain captions with a drop shadow on a sky.
         HardCaseScreen("SkyShadowed15", 15, 1),
         HardCaseScreen("SkyShadowed51", 51, 1),
+        // Seams across a metal plate; metallic faces dithered to 256 colours.
+        HardCaseScreen("DitheredMetallic17", 17, 1),
+        HardCaseScreen("DoubledBevelled7", 7, 1),
+        // Bevelled buttons framed in a dark line.
+        HardCaseScreen("CapitalsBevelled74", 74, 1),
+        // A frame of its own hue between the backdrop and a lit band.
+        HardCaseScreen("CapitalsBevelled26", 26, 2),
     };
 }
 

@@ -100,6 +100,7 @@ void DragFeedback::show(const QRect &rect, QPoint cursor, const QImage &image,
                           .arg(rect.height()));
     readout_->adjustSize();
 
+    magnifier_->setPictureZoom(grid.zoom());
     const QSize loupe = magnifier_->size();
     const QSize group(std::max(loupe.width(), readout_->width()),
                       loupe.height() + kReadoutGap + readout_->height());

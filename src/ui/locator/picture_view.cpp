@@ -37,7 +37,7 @@ QAccessibleInterface *CreatePictureAccessible(const QString &, QObject *object)
     return nullptr;
 }
 
-// A release this close to its press, in units each way, ends a click rather than a drag.
+// A release this close to its press, in image pixels each way, ends a click rather than a drag.
 constexpr int kClickReach = 2;
 
 bool IsClick(QPoint press, QPoint release)

@@ -14,7 +14,7 @@ namespace menumaker::ui {
 // each image pixel a whole block of device pixels (its grid); the widget is as large as the
 // blocks need. Positions it reports are image pixels. A press of the left or middle button keeps
 // its corner; the release measures the rectangle between the two corners, unless the drag was
-// cancelled in between or the release came within two units of the press: that is a click,
+// cancelled in between or the release came within two pixels of the press: that is a click,
 // not a drag. It takes the keyboard focus, and tells where the cursor is while it
 // moves over the picture.
 class PictureView : public QWidget
@@ -47,14 +47,14 @@ public:
 
 signals:
     void rightPressed();
-    // The cursor moved to `position`, in whole units held inside the screen.
+    // The cursor moved to `position`, the image pixel under it, held inside the screen.
     void hovered(QPoint position);
     // The cursor left the picture.
     void hoverEnded();
     void statusChanged(const QString &status);
     // A release of the left or middle button: the rectangle it closes, held inside the screen.
     void measured(const QRect &rect);
-    // A press and release of the left button within two units of each other: where it pressed.
+    // A press and release of the left button within two pixels of each other: where it pressed.
     void clicked(QPoint position);
     // The picture's pixels lie otherwise on the display: another zoom, display scale or place.
     void gridChanged();

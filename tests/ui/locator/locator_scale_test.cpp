@@ -5,6 +5,7 @@
 #include "locator_test_support.h"
 #include "model/screen.h"
 #include "qt_test_main.h"
+#include "ui/locator/magnifier.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
@@ -31,6 +32,7 @@ QT_END_NAMESPACE
 using namespace locator_test;
 using menumaker::kScreenHeight;
 using menumaker::kScreenWidth;
+using menumaker::ui::Magnifier;
 
 namespace {
 
@@ -244,6 +246,40 @@ private slots:
                     const QRgb colour = dragged.contains(pixel) ? line : picture_.pixel(pixel);
                     QVERIFY2(blockIs(shown, pixel, colour), qPrintable(blockText(shown, pixel)));
                 }
+            }
+    }
+
+    void theMagnifierEnlargesEachPixelAlike_data() { scales(); }
+    void theMagnifierEnlargesEachPixelAlike()
+    {
+        QFETCH(QString, screen);
+        QVERIFY(showOn(screen));
+        const QPoint cursor(200, 150);
+
+        DeliverInWindow(locator_.get(), QEvent::MouseButtonPress,
+                        devicePixel({100, 100}, InBlock::First), Qt::LeftButton);
+        DeliverInWindow(locator_.get(), QEvent::MouseMove, devicePixel(cursor, InBlock::Last),
+                        Qt::LeftButton);
+
+        auto *magnifier = locator_->view()->findChild<Magnifier *>("magnifier");
+        QVERIFY(magnifier && magnifier->isVisible());
+        const QImage shown = magnifier->grab().toImage();
+        const int reach = Magnifier::kPixelsAcross / 2;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QRect cell = Magnifier::cellRect(dx, dy, zoom_);
+                QCOMPARE(cell.width(), Magnifier::kZoom * zoom_);
+                const QRgb colour = picture_.pixel(cursor + QPoint(dx, dy));
+                // The outlined cell keeps its inside.
+                const QRect inside = dx == 0 && dy == 0 ? cell.adjusted(2, 2, -2, -2) : cell;
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        QVERIFY2(shown.pixel(x, y) == colour,
+                                 qPrintable(QStringLiteral("cell %1, %2 at %3, %4")
+                                                .arg(dx)
+                                                .arg(dy)
+                                                .arg(x - cell.left())
+                                                .arg(y - cell.top())));
             }
     }
 
