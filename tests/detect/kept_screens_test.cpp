@@ -1,16 +1,10 @@
 // The finder on screens of the players' styles: those kept under tests/data/screens, one of
-// each style, read from their files with the truth beside them, and a few drawn here. For
-// every screen, exactly which rows are found (each right by the truth) and which are left not
-// found and why.
+// each style, and a few more of the hard series under tests/data/cases, read from their files
+// with the truth beside them. For every screen, exactly which rows are found (each right by
+// the truth) and which are left not found and why.
 
 #include "../case_names.h"
-#include "hard_screen.h"
-#include "outcome_letters.h"
 #include "screen_helpers.h"
-#include "screen_series.h"
-#include "truth_file.h"
-
-#include <QDir>
 
 namespace menumaker::detect_tests {
 namespace {
@@ -46,70 +40,50 @@ class KeptScreen : public ::testing::TestWithParam<KeptCase>
 TEST_P(KeptScreen, GivesEachRowItsRectangleOrItsReason)
 {
     const KeptCase &c = GetParam();
-    const QString path = QDir(QStringLiteral(MENUMAKER_SCREENS_DIR)).filePath(c.fileName);
-    QString problem;
-    const std::vector<screens::TruthRow> rows =
-        screens::ReadTruthFile(path + QStringLiteral(".txt"), problem);
-    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-    const QImage picture(path);
-    ASSERT_FALSE(picture.isNull()) << path.toStdString();
-
-    std::vector<std::string> captions;
-    for (const screens::TruthRow &row : rows)
-        captions.push_back(row.caption);
-    const detect::CaptionFinder finder(screens::ToRgb8(picture));
-    const detect::CaptionResults search = finder.findCaptions(captions);
-    ASSERT_FALSE(search.problem) << *search.problem;
-    std::string outcomes;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        outcomes.push_back(OutcomeLetter(search.rects[row], search.reasons[row]));
-        if (!search.rects[row])
-            continue;
-        ASSERT_TRUE(rows[row].truth) << "row " << row << " is not on the screen but was found";
-        EXPECT_TRUE(screens::FoundRight(*search.rects[row], *rows[row].truth))
-            << "row " << row << " \"" << rows[row].caption << "\": found "
-            << RectText(search.rects[row]) << ", drawn at " << RectText(*rows[row].truth);
-    }
-    EXPECT_EQ(outcomes, c.outcomes);
+    ExpectOutcomes(
+        ReadKeptScreen(
+            QDir(QStringLiteral(MENUMAKER_SCREENS_DIR)).filePath(QString::fromLatin1(c.fileName))),
+        c.outcomes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeptScreen, ::testing::ValuesIn(kKept),
                          menumaker::testing::CaseName());
 
-// Screens of the hard series drawn here, where the finder once gave wrong rectangles.
+// Screens of the hard series where the finder once gave wrong rectangles.
 struct HardCase
 {
-    const char *name;
-    int index;
-    std::uint32_t seed;
+    const char *name; // of the case and of its kept screen
     const char *outcomes;
 };
 
 const HardCase kHard[] = {
     // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
-    {"SkyShadowed15", 15, 1, "e+ee+++++"},
-    {"SkyShadowed51", 51, 1, "+cu+++eee"},
+    {"SkyShadowed15", "e+ee+++++"},
+    {"SkyShadowed51", "+cu+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
     // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
-    {"MetalShadowButtons34", 34, 1, "eeeeeeeeeee"},
+    {"MetalShadowButtons34", "eeeeeeeeeee"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
-    {"DitheredMetallic41", 41, 1, "+e++e++++"},
+    {"DitheredMetallic41", "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
     // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
-    {"BevelledShadowButtons34", 34, 2, "eeereeeeree"},
+    {"BevelledShadowButtons34", "eeereeeeree"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
-    {"SmallListBar73", 73, 2, "nn+nnn+++"},
-    {"SmallListBar49", 49, 9, "uucnnc+++"},
+    {"SmallListBar73", "nn+nnn+++"},
+    {"SmallListBar49", "uucnnc+++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
-    {"DitheredMetallic17", 17, 1, "++++++e++"},
-    {"DoubledBevelled7", 7, 1, "t+nnnn+e+"},
+    {"DitheredMetallic17", "++++++e++"},
+    {"DoubledBevelled7", "t+nnnn+e+"},
     // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
-    {"CapitalsBevelled74", 74, 1, "+++++++++"},
+    {"CapitalsBevelled74", "+++++++++"},
+    // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs
+    // though each of its channels lies between theirs.
+    {"CapitalsBevelled26", "++++++++eee"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
@@ -117,19 +91,7 @@ class HardScreen : public ::testing::TestWithParam<HardCase>
 
 TEST_P(HardScreen, GivesEachRowItsRectangleOrItsReason)
 {
-    const HardCase &c = GetParam();
-    const screens::HardSeriesScreen entry = screens::HardSeriesEntry(c.index, c.seed);
-    const screens::Screen screen = screens::DrawHardScreen(entry.options);
-    ASSERT_TRUE(screen.problem.isEmpty()) << screen.problem.toStdString();
-    const QImage decoded = screens::ThroughFile(screen.image, entry.format, entry.jpegQuality);
-    const detect::CaptionResults search =
-        detect::CaptionFinder(screens::ToRgb8(decoded)).findCaptions(screen.captions);
-    ASSERT_FALSE(search.problem) << *search.problem;
-    ExpectNoneWrong(screen, search);
-    std::string outcomes;
-    for (std::size_t row = 0; row < screen.captions.size(); ++row)
-        outcomes.push_back(OutcomeLetter(search.rects[row], search.reasons[row]));
-    EXPECT_EQ(outcomes, c.outcomes);
+    ExpectOutcomes(ReadCaseScreen(GetParam().name), GetParam().outcomes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawn, HardScreen, ::testing::ValuesIn(kHard),
