@@ -50,7 +50,7 @@ public:
                                 std::stop_token stop = {}) const;
 
 private:
-    std::string ReadBest(OcrReader &reader, const PixelRect &area,
+    std::string ReadBest(OcrReader &reader, const CaptionRegion &region,
                          const std::vector<std::string> &captions,
                          const std::vector<std::string> &alphabets) const;
 

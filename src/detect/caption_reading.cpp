@@ -71,7 +71,7 @@ void ReadAll(std::size_t count, std::stop_token stop, std::string &problem, cons
 
 } // namespace
 
-std::string CaptionFinder::ReadBest(OcrReader &reader, const PixelRect &area,
+std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
                                     const std::vector<std::string> &alphabets) const
 {
@@ -82,7 +82,8 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const PixelRect &area,
             break;
         reader.OnlyCharacters(alphabet);
         for (int height : kReadingHeights) {
-            std::string reading = reader.Read(ReadableLine(image_, area, height));
+            std::string reading =
+                reader.Read(ReadableLine(image_, region.text, height, region.ink));
             const double distance = NearestCaption(reading, captions);
             if (distance < bestDistance) {
                 bestDistance = distance;
@@ -138,7 +139,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     std::vector<std::string> readings(read.size());
     std::string problem;
     ReadAll(read.size(), stop, problem, [&](OcrReader &reader, std::size_t r) {
-        readings[r] = ReadBest(reader, read[r]->text, captions, alphabets);
+        readings[r] = ReadBest(reader, *read[r], captions, alphabets);
     });
     if (!problem.empty()) {
         search.problem = problem;

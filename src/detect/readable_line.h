@@ -31,9 +31,16 @@ struct InkBounds
 };
 std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area);
 
+// The box of the pixels within `letters` close to the letters' colour `ink`, as
+// ReadableLine reads `area` with that colour.
+std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &area,
+                                    const PixelRect &letters, const InkColour &ink);
+
 // The text in `area` of the picture: its background is the colour most of the area's rim
 // has; every pixel far from that colour is ink, whatever the two colours are.
-// Small lines are enlarged towards `letterHeight` pixels.
-GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight);
+// Small lines are enlarged towards `letterHeight` pixels. Where the letters' colour is known,
+// the ink is the pixels close to it instead.
+GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
+                       const std::optional<InkColour> &ink = std::nullopt);
 
 } // namespace menumaker::detect

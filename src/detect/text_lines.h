@@ -2,6 +2,7 @@
 
 #include "detect/image_types.h"
 
+#include <functional>
 #include <vector>
 
 namespace menumaker::detect {
@@ -9,5 +10,15 @@ namespace menumaker::detect {
 // Groups the boxes of letter-sized pieces into lines of text: pieces side by side at about
 // the same height, and the small marks (dots, accents) just above or below them.
 std::vector<PixelRect> GroupIntoLines(const std::vector<PixelRect> &pieces);
+
+// The same, where two pieces join only when `mayJoin` allows it for their indices; each line
+// with the indices of its pieces.
+struct GroupedLine
+{
+    PixelRect box;
+    std::vector<int> pieces;
+};
+std::vector<GroupedLine> GroupIntoLines(const std::vector<PixelRect> &pieces,
+                                        const std::function<bool(int, int)> &mayJoin);
 
 } // namespace menumaker::detect

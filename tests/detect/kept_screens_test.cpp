@@ -27,15 +27,15 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "nnnnn+u+nn+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
-    {"DitheredMetallic", "dithered-metallic.png", "nnnnnnnnnnn"},
+    {"DitheredMetallic", "dithered-metallic.png", "ennnnnnn+nn"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
-    {"GradientRounded", "gradient-rounded.png", "eeceenee+++"},
-    {"LowContrast", "low-contrast.png", "nnnnnnnnn"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "nnnnnnnee"},
+    {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
+    {"LowContrast", "low-contrast.png", "++n++++++"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennnnnnee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
-    {"SmallListBar", "small-list-bar.gif", "n++n+++++"},
+    {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "nnnnnnnnn"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };

@@ -75,7 +75,7 @@ int Find(const char *path, Side side)
             out << (region.boxed ? "box " : "text ") << RectText(region.rect) << " reads in "
                 << RectText(region.text) << ": "
                 << QString::fromStdString(
-                       reader->Read(detect::ReadableLine(picture, region.text, 48)))
+                       reader->Read(detect::ReadableLine(picture, region.text, 48, region.ink)))
                        .trimmed()
                 << "\n";
     }
