@@ -45,7 +45,7 @@ double TesseractSeconds(const QString &path)
     tesseract.start(QStringLiteral("tesseract"),
                     {path, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("11")});
     if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) {
-        std::fprintf(stderr, "tesseract failed on %s\n", qPrintable(path));
+        std::fprintf(stderr, "tesseract failed or took over 60 s on %s\n", qPrintable(path));
         std::exit(1);
     }
     return timer.nsecsElapsed() / 1e9;

@@ -15,7 +15,9 @@ hard_seed="${4:-1}"
 build="${BENCH_BUILD_DIR:-$(pwd)/build/bench}"
 cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" --target detect_bench
-export QT_QPA_PLATFORM=offscreen
+# One OpenMP thread for Tesseract, as in the finder: on a loaded machine its spinning threads
+# otherwise slow a bare run by orders of magnitude.
+export QT_QPA_PLATFORM=offscreen OMP_THREAD_LIMIT=1
 results="$(mktemp)"
 trap 'rm -f "$results"' EXIT
 

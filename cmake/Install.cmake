@@ -1,6 +1,6 @@
 # Installation into the usual places (GNUInstallDirs) and a Debian package through CPack:
-# the program, a desktop entry so it shows in the desktop's menu, its AppStream metadata and
-# its icon.
+# the program, a desktop entry so it shows in the desktop's menu, its AppStream metadata, its
+# icon, and its documents: the licence, the README and the copyright file Debian packages carry.
 include(GNUInstallDirs)
 
 if(TARGET menumaker)
@@ -18,6 +18,10 @@ if(TARGET menumaker)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME menumaker.png)
   endforeach()
+  # share/doc/menumaker, the package's name, not the project's (GNUInstallDirs' DOCDIR).
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+                ${PROJECT_SOURCE_DIR}/data/copyright
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/menumaker)
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -3,7 +3,8 @@
 # folder. The cache is ${XDG_CACHE_HOME:-$HOME/.cache}/menumaker/windows, or
 # MENUMAKER_WINDOWS_CACHE. An empty cache is filled from the prebuilt archives in
 # ../shared/windows beside the repository when they are there, else by building both from
-# Debian's source packages with the recipe in this folder (25-30 minutes on 2 cores).
+# Debian's source packages with the recipe in this folder (about 34 processor-minutes, 20-25
+# minutes on 2 cores), with MENUMAKER_JOBS compile jobs (default: one per core).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -11,15 +12,25 @@ cache=${MENUMAKER_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/menumaker/windo
 qt=qt-6.4.2
 tesseract=tesseract-5.3.0
 prebuilt=$repo/../shared/windows
-jobs=$(nproc)
+jobs=${MENUMAKER_JOBS:-$(nproc)}
 
 "$repo/scripts/install-missing.sh" cmake ninja-build g++-mingw-w64-x86-64-posix \
   qt6-base-dev-tools fonts-dejavu-core tesseract-ocr-eng xz-utils >&2
 
-complete() {
-  [ -f "$cache/$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] &&
-    [ -f "$cache/$tesseract/bin/libtesseract53.dll" ] &&
+have_qt() {
+  [ -f "$cache/$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]
+}
+
+have_tesseract() {
+  [ -f "$cache/$tesseract/bin/libtesseract53.dll" ] &&
     [ -f "$cache/$tesseract/include/tesseract/capi.h" ]
+}
+
+# Moves a whole library folder into the cache in one step, so that the cache never holds one
+# half made.
+place() {
+  rm -rf "${cache:?}/$2"
+  mv "$1" "$cache/$2"
 }
 
 unpack() {
@@ -27,47 +38,61 @@ unpack() {
   scratch=$(mktemp -d "$cache/unpack.XXXXXX")
   echo "Unpacking $1 into $cache" >&2
   tar -xJf "$1" -C "$scratch"
-  rm -rf "${cache:?}/$2"
-  mv "$scratch/$2" "$cache/$2"
+  place "$scratch/$2" "$2"
   rm -rf "$scratch"
 }
 
-# A deb-src line for each Debian source that apt already reads binaries from.
+# A deb-src line for each Debian source that apt already reads binaries from. A list that apt
+# cannot read would stop every apt command on the machine, so it is taken back when the update
+# fails.
 enable_sources() {
   local list=/etc/apt/sources.list.d/menumaker-deb-src.list sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo
   if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-    apt-get indextargets --format '$(REPO) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
       sort -u | sed 's/^/deb-src /' | $sudo tee "$list" >/dev/null
-    $sudo apt-get update -qq
+    if ! $sudo apt-get update -qq; then
+      $sudo rm -f "$list"
+      echo "apt could not read Debian's source indexes" >&2
+      return 1
+    fi
   fi
 }
 
+# Builds what the cache lacks in a scratch folder and installs it there, each library moved
+# into place once it is whole: a build stopped half-way leaves nothing that looks complete.
 build_from_source() {
-  local scratch=$cache/build
+  local scratch=$cache/build packages=() source lept tess
   "$repo/scripts/install-missing.sh" dpkg-dev build-essential >&2
   enable_sources
-  rm -rf "$scratch" && mkdir -p "$scratch"
-  (cd "$scratch" && apt-get source -qq qt6-base leptonlib tesseract) >&2
-  local qtsrc lept tess
-  qtsrc=$(find "$scratch" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-  lept=$(find "$scratch" -maxdepth 1 -type d -name 'leptonlib-*' -o -maxdepth 1 -type d -name 'leptonica-*' | head -n1)
-  tess=$(find "$scratch" -maxdepth 1 -type d -name 'tesseract-*' | head -n1)
-  "$here/build-qt.sh" "$qtsrc" "$scratch/qt" "$cache/$qt" "$jobs" >&2
-  "$here/build-tesseract.sh" "$lept" "$tess" "$scratch/tesseract" "$cache/$tesseract" "$jobs" >&2
+  rm -rf "$scratch" && mkdir -p "$scratch/stage"
+  have_qt || packages+=(qt6-base)
+  have_tesseract || packages+=(leptonlib tesseract)
+  (cd "$scratch" && apt-get source -qq "${packages[@]}") >&2
+  if ! have_qt; then
+    source=$(find "$scratch" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    "$here/build-qt.sh" "$source" "$scratch/qt" "$scratch/stage/$qt" "$jobs" >&2
+    place "$scratch/stage/$qt" "$qt"
+  fi
+  if ! have_tesseract; then
+    lept=$(find "$scratch" -maxdepth 1 -type d -name 'leptonlib-*' | head -n1)
+    tess=$(find "$scratch" -maxdepth 1 -type d -name 'tesseract-*' | head -n1)
+    "$here/build-tesseract.sh" "$lept" "$tess" "$scratch/tesseract" "$scratch/stage/$tesseract" \
+      "$jobs" >&2
+    place "$scratch/stage/$tesseract" "$tesseract"
+  fi
   rm -rf "$scratch"
 }
 
 mkdir -p "$cache"
-if ! complete; then
-  if [ -f "$prebuilt/$qt-windows-x86_64-mingw-static.tar.xz" ] &&
-     [ -f "$prebuilt/$tesseract-leptonica-1.82.0-windows-x86_64-mingw.tar.xz" ]; then
-    unpack "$prebuilt/$qt-windows-x86_64-mingw-static.tar.xz" "$qt"
-    unpack "$prebuilt/$tesseract-leptonica-1.82.0-windows-x86_64-mingw.tar.xz" "$tesseract"
-  else
-    echo "No prebuilt Qt and Tesseract for Windows; building them from Debian's sources" >&2
-    build_from_source
-  fi
+qt_archive=$prebuilt/$qt-windows-x86_64-mingw-static.tar.xz
+tesseract_archive=$prebuilt/$tesseract-leptonica-1.82.0-windows-x86_64-mingw.tar.xz
+if [ -f "$qt_archive" ] && [ -f "$tesseract_archive" ]; then
+  have_qt || unpack "$qt_archive" "$qt"
+  have_tesseract || unpack "$tesseract_archive" "$tesseract"
+elif ! have_qt || ! have_tesseract; then
+  echo "No prebuilt Qt and Tesseract for Windows; building them from Debian's sources" >&2
+  build_from_source
 fi
 
 # Qt's offscreen platform on Windows reads its fonts from the library folder.

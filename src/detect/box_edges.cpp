@@ -11,43 +11,16 @@
 namespace menumaker::detect {
 namespace {
 
-constexpr int kStepThreshold = 40;
-// How far out from the innermost outline a frame's outer edge may lie.
-constexpr int kInward = 2;
-// How far a box's shadow reaches past its face.
-constexpr std::size_t kDeepestShadow = 6;
-constexpr double kShadowStep = 24;
-constexpr double kShareOfShadow = 0.15;
-constexpr double kFaintShadowStep = 10;
-// How steep the band inside a faint shadow's edge may be, against that edge.
-constexpr double kFlatBand = 0.3;
-constexpr double kShareOfBand = 0.3;
 // The two sides that meet at each corner, a row side and a column side: 0 top, 1 bottom,
 // 2 left, 3 right.
 constexpr std::pair<int, int> kCorners[] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
-// How much a shadow's edge steps beyond the steps beside it.
-constexpr double kStandsOut = 1.5;
-// A step belongs to the box when it is this strong against the strongest step nearby, or
-// when nearly all of the side steps sharply there.
-constexpr double kShareOfStrongest = 0.5;
-constexpr double kSharpAlongSide = 0.85;
-constexpr double kNotFading = 0.8;
-// Checking an edge: a step counts when nearly this share of the side steps by more than a
-// part of the edge's own step, and never by less than the faintest edge worth a frame.
-constexpr double kStepsAlong = 0.6;
-constexpr double kPartOfEdge = 0.5;
-constexpr int kFaintestStep = 12;
-// How close outside the edge a line leaves it in doubt.
-constexpr int kNearLine = 4;
-// Past a corner, blurring and a neighbour close by leave these pixels out of the check.
-constexpr int kCornerClear = 3;
-constexpr int kPastCorner = 3;
 
-// The steps on one side of a box, from `inner` - `outward` * kInward out to `reach` beyond
+// The steps on one side of a box, from `inner` - `outward` * inward out to `reach` beyond
 // `inner`. The search starts a little inside, so that the box's own step is among those
 // compared even when specks beside the outline widen it.
 struct SideSteps
 {
+    const BoxEdgeParams *params = nullptr;
     int first = 0;
     int outward = 1;
     std::vector<StepStrength> steps;
@@ -64,9 +37,9 @@ struct SideSteps
     {
         const double strongest = steps[strongestAt].mean;
         for (std::size_t i = std::min(last, reachEnd); i > strongestAt; --i) {
-            const bool strong =
-                steps[i].mean >= kShareOfStrongest * strongest || steps[i].share >= kSharpAlongSide;
-            if (strong && steps[i].mean >= kNotFading * steps[i - 1].mean)
+            const bool strong = steps[i].mean >= params->shareOfStrongest * strongest ||
+                                steps[i].share >= params->sharpAlongSide;
+            if (strong && steps[i].mean >= params->notFading * steps[i - 1].mean)
                 return i;
         }
         return strongestAt;
@@ -77,7 +50,7 @@ struct SideSteps
     // shadow; 0 for none. A step one pixel out is a frame's own.
     std::size_t StepPast(std::size_t edge, double least, double band) const
     {
-        const std::size_t last = std::min(edge + kDeepestShadow, steps.size() - 1);
+        const std::size_t last = std::min(edge + params->deepestShadow, steps.size() - 1);
         for (std::size_t i = last; i > edge + 1; --i) {
             const double step = steps[i].mean;
             const double beside =
@@ -85,7 +58,7 @@ struct SideSteps
             bool flat = true;
             for (std::size_t j = edge + 1; j < i; ++j)
                 flat = flat && steps[j].mean <= band * step;
-            if (step >= least && step >= kStandsOut * beside && flat)
+            if (step >= least && step >= params->standsOut * beside && flat)
                 return i - edge;
         }
         return 0;
@@ -94,18 +67,20 @@ struct SideSteps
     // Whether a band `depth` deep lies inside `edge`, as a bevel's lit sides have.
     bool BandInside(std::size_t edge, std::size_t depth) const
     {
-        return depth <= edge && steps[edge - depth].mean >= kShareOfBand * steps[edge].mean;
+        return depth <= edge && steps[edge - depth].mean >= params->shareOfBand * steps[edge].mean;
     }
 };
 
 template <typename Strength>
-SideSteps MeasureSide(int inner, int outward, int reach, Strength strength)
+SideSteps MeasureSide(int inner, int outward, int reach, const BoxEdgeParams &params,
+                      Strength strength)
 {
     SideSteps side;
-    side.first = inner - kInward * outward;
+    side.params = &params;
+    side.first = inner - params.inward * outward;
     side.outward = outward;
-    side.reachEnd = static_cast<std::size_t>(kInward + reach);
-    for (std::size_t i = 0; i <= side.reachEnd + kDeepestShadow; ++i) {
+    side.reachEnd = static_cast<std::size_t>(params.inward + reach);
+    for (std::size_t i = 0; i <= side.reachEnd + params.deepestShadow; ++i) {
         side.steps.push_back(strength(side.At(i)));
         if (i <= side.reachEnd && side.steps.back().mean > side.steps[side.strongestAt].mean)
             side.strongestAt = i;
@@ -115,7 +90,8 @@ SideSteps MeasureSide(int inner, int outward, int reach, Strength strength)
 
 } // namespace
 
-BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach)
+BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach,
+                     const BoxEdgeParams &params)
 {
     // Measure each side away from the corners, where the other sides' steps lie.
     const PixelRect &o = outline;
@@ -125,19 +101,19 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     const auto rowStep = [&](int y) {
         if (y <= 0 || y >= image.height)
             return StepStrength{};
-        return RowStep(image, y, x0, x1, kStepThreshold);
+        return RowStep(image, y, x0, x1, params.stepThreshold);
     };
     const auto columnStep = [&](int x) {
         if (x <= 0 || x >= image.width)
             return StepStrength{};
-        return ColumnStep(image, x, y0, y1, kStepThreshold);
+        return ColumnStep(image, x, y0, y1, params.stepThreshold);
     };
     // The outline holds the pixel above or left of each step it follows. A step at y lies
     // between rows y - 1 and y: the top row is y, the bottom row y - 1.
-    const SideSteps sides[4] = {MeasureSide(o.top + 1, -1, reach, rowStep),
-                                MeasureSide(o.bottom() + 1, 1, reach, rowStep),
-                                MeasureSide(o.left + 1, -1, reach, columnStep),
-                                MeasureSide(o.right() + 1, 1, reach, columnStep)};
+    const SideSteps sides[4] = {MeasureSide(o.top + 1, -1, reach, params, rowStep),
+                                MeasureSide(o.bottom() + 1, 1, reach, params, rowStep),
+                                MeasureSide(o.left + 1, -1, reach, params, columnStep),
+                                MeasureSide(o.right() + 1, 1, reach, params, columnStep)};
     // A frame reaches about as far beyond the outline on every side. A step further out on
     // one side only is something else drawn beside the box: a line, a neighbour.
     std::size_t nearest = sides[0].steps.size();
@@ -152,7 +128,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     for (int i = 0; i < 4; ++i) {
         const SideSteps &side = sides[i];
         const bool asStrong =
-            side.steps[chosen[i]].mean >= kNotFading * side.steps[side.strongestAt].mean;
+            side.steps[chosen[i]].mean >= params.notFading * side.steps[side.strongestAt].mean;
         face[i] = asStrong ? chosen[i] : side.strongestAt;
     }
     // A faint step is a shadow's only past a flat band, unlike the ripples JPEG leaves
@@ -165,8 +141,10 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
                 band);
         return depth;
     };
-    const std::array<std::size_t, 4> clear = depthsPast(kShadowStep, kShareOfShadow, 1.0);
-    const std::array<std::size_t, 4> faint = depthsPast(kFaintShadowStep, 0.0, kFlatBand);
+    const std::array<std::size_t, 4> clear =
+        depthsPast(params.shadowStep, params.shareOfShadow, 1.0);
+    const std::array<std::size_t, 4> faint =
+        depthsPast(params.faintShadowStep, 0.0, params.flatBand);
     // Except a shadow, which falls on two sides that meet at a corner, as far past the face on
     // both, and past neither of the others: one that steps clearly, or a faint one across from
     // a lit band as deep (a bevelled button). Any other band is not taken for a shadow.
@@ -227,7 +205,8 @@ struct EdgeSide
 class EdgeCheck
 {
 public:
-    EdgeCheck(const Rgb8Image &image, const PixelRect &box) : image_(image), box_(box)
+    EdgeCheck(const Rgb8Image &image, const PixelRect &box, const BoxEdgeParams &params)
+        : image_(image), box_(box), params_(params)
     {
         const int inset = std::min(4, std::min(box.width, box.height) / 4);
         x0_ = box.left + inset;
@@ -260,10 +239,11 @@ public:
             const StepStrength strength = side.rows
                                               ? RowStep(image_, side.edge, from, to, threshold)
                                               : ColumnStep(image_, side.edge, from, to, threshold);
-            return strength.share >= kStepsAlong;
+            return strength.share >= params_.stepsAlong;
         };
-        return steps(low - kPastCorner - kCornerClear + 1, low - kCornerClear) ||
-               steps(high + kCornerClear, high + kCornerClear + kPastCorner - 1);
+        const int clear = params_.cornerClear, past = params_.pastCorner;
+        return steps(low - past - clear + 1, low - clear) ||
+               steps(high + clear, high + clear + past - 1);
     }
 
     // The mean steps inside the edge, from the edge `from` pixels in (0) to `deepest` pixels
@@ -272,19 +252,19 @@ public:
     {
         std::vector<double> profile;
         for (int d = 0; d <= deepest; ++d)
-            profile.push_back(At(side, -from - d, kStepThreshold).mean);
+            profile.push_back(At(side, -from - d, params_.stepThreshold).mean);
         return profile;
     }
 
     bool StepsAt(const EdgeSide &side, int offset, int threshold) const
     {
-        return At(side, offset, threshold).share >= kStepsAlong;
+        return At(side, offset, threshold).share >= params_.stepsAlong;
     }
 
     bool LineClose(const EdgeSide &side, int threshold, int from) const
     {
-        for (int d = from; d <= kNearLine; ++d)
-            if (At(side, d, threshold).share >= kStepsAlong)
+        for (int d = from; d <= params_.nearLine; ++d)
+            if (At(side, d, threshold).share >= params_.stepsAlong)
                 return true;
         return false;
     }
@@ -292,22 +272,24 @@ public:
 private:
     const Rgb8Image &image_;
     PixelRect box_;
+    const BoxEdgeParams &params_;
     int x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
 };
 
 // Whether each strong step inside the edge of `one` side has its like inside the `other`:
 // steps within a pixel of the same depth, at least half as strong together (JPEG spreads a
 // step over a pixel or two, unlike on each side).
-bool Alike(const std::vector<double> &one, const std::vector<double> &other)
+bool Alike(const std::vector<double> &one, const std::vector<double> &other,
+           const BoxEdgeParams &params)
 {
     const int deepest = static_cast<int>(one.size()) - 1;
     for (int d = 1; d <= deepest; ++d) {
-        if (one[d] < kPartOfEdge * one[0] || one[d] < kFaintestStep)
+        if (one[d] < params.partOfEdge * one[0] || one[d] < params.faintestStep)
             continue;
         double near = 0;
         for (int e = std::max(1, d - 1); e <= std::min(deepest, d + 1); ++e)
             near += other[e];
-        if (near < kPartOfEdge * one[d])
+        if (near < params.partOfEdge * one[d])
             return false;
     }
     return true;
@@ -315,7 +297,8 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other)
 
 } // namespace
 
-std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest)
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest,
+                                         const BoxEdgeParams &params)
 {
     PixelRect box = found.rect;
     if (box.width < 4 || box.height < 4)
@@ -326,20 +309,21 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
                                        EdgeSide{b.right() + 1, 1, false}};
     };
     const auto thresholdAt = [&](const EdgeCheck &check, const EdgeSide &side) {
-        return std::max(kFaintestStep,
-                        static_cast<int>(kPartOfEdge * check.At(side, 0, kStepThreshold).mean));
+        return std::max(
+            params.faintestStep,
+            static_cast<int>(params.partOfEdge * check.At(side, 0, params.stepThreshold).mean));
     };
     {
         // A step just outside the edge on every side: the frame's own outer edge, one pixel
         // further out than the outline led to.
-        const EdgeCheck check(image, box);
+        const EdgeCheck check(image, box, params);
         bool allOutside = true;
         for (const EdgeSide &side : sidesOf(box))
             allOutside = allOutside && check.StepsAt(side, 1, thresholdAt(check, side));
         if (allOutside)
             box = Grown(box, 1, image.width, image.height);
     }
-    const EdgeCheck check(image, box);
+    const EdgeCheck check(image, box, params);
     const std::array<EdgeSide, 4> sides = sidesOf(box);
     std::vector<double> profile[4];
     for (int i = 0; i < 4; ++i) {
@@ -350,8 +334,9 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     }
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
-    const auto drawnAlike = [](const std::vector<double>(&p)[4]) {
-        return Alike(p[0], p[1]) && Alike(p[1], p[0]) && Alike(p[2], p[3]) && Alike(p[3], p[2]);
+    const auto drawnAlike = [&params](const std::vector<double>(&p)[4]) {
+        return Alike(p[0], p[1], params) && Alike(p[1], p[0], params) &&
+               Alike(p[2], p[3], params) && Alike(p[3], p[2], params);
     };
     // A dark band past the face on two sides that meet at a corner may be a shadow cast on the
     // backdrop, no part of the button, or the button's own bevel, part of it: which one, the
@@ -363,14 +348,14 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     // Or alike but for a dark band the outline took in with the face, past the face's edge as
     // far on two sides that meet at a corner: in doubt as above.
     for (const auto &[rows, columns] : kCorners)
-        for (int depth = 2; depth <= static_cast<int>(kDeepestShadow); ++depth) {
+        for (int depth = 2; depth <= static_cast<int>(params.deepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
             bool faceEdge = true;
             for (const int i : {rows, columns}) {
                 shifted[i] = check.Profile(sides[i], depth, deepest);
-                faceEdge =
-                    faceEdge &&
-                    shifted[i][0] >= std::max<double>(kFaintestStep, kPartOfEdge * profile[i][0]);
+                faceEdge = faceEdge &&
+                           shifted[i][0] >= std::max<double>(params.faintestStep,
+                                                             params.partOfEdge * profile[i][0]);
             }
             if (faceEdge && drawnAlike(shifted))
                 return std::nullopt;

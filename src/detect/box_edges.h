@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 
 #include <array>
@@ -20,7 +21,8 @@ struct BoxEdge
     // How deep a shadow lies inside each edge (top, bottom, left, right), past the face.
     std::array<int, 4> shadow{};
 };
-BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach);
+BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach,
+                     const BoxEdgeParams &params);
 
 // Whether a box's outer edge is beyond doubt: the frame inside it is about equally deep on
 // all four sides (up to `deepest`, or absent on all four, for a filled box), and no line
@@ -29,6 +31,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
 // A frame's step one pixel outside the box on every side moves the edge out to it. Gives the
 // edge, or nothing where it is in doubt. A box with a dark band on two sides is in doubt: a
 // shadow cast on the backdrop is no part of the button, a bevel is, and the two look alike.
-std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &box, int deepest);
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &box, int deepest,
+                                         const BoxEdgeParams &params);
 
 } // namespace menumaker::detect

@@ -5,9 +5,6 @@
 namespace menumaker::detect {
 namespace {
 
-// Plain text answers a point this close to its letters.
-constexpr int kPointSlack = 2;
-
 bool LargerThanScreen(const Rgb8Image &image)
 {
     return image.width > CaptionFinder::kScreenWidth || image.height > CaptionFinder::kScreenHeight;
@@ -32,9 +29,9 @@ Rgb8Image OnScreen(Rgb8Image image)
 
 } // namespace
 
-CaptionFinder::CaptionFinder(Rgb8Image image, std::stop_token stop)
-    : cropped_(LargerThanScreen(image)), image_(OnScreen(std::move(image))),
-      regions_(FindCaptionRegions(image_, stop))
+CaptionFinder::CaptionFinder(Rgb8Image image, std::stop_token stop, Params params)
+    : params_(std::move(params)), cropped_(LargerThanScreen(image)),
+      image_(OnScreen(std::move(image))), regions_(FindCaptionRegions(image_, params_, stop))
 {}
 
 std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
@@ -44,7 +41,8 @@ std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const
             return region.certain ? std::optional(region.rect) : std::nullopt;
     for (const CaptionRegion &region : regions_)
         if (!region.boxed && region.certain &&
-            Grown(region.rect, kPointSlack, image_.width, image_.height).contains(x, y))
+            Grown(region.rect, params_.regions.pointSlack, image_.width, image_.height)
+                .contains(x, y))
             return region.rect;
     return std::nullopt;
 }

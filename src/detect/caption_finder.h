@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detect/caption_regions.h"
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 #include "detect/not_found.h"
 
@@ -34,8 +35,8 @@ public:
     static constexpr int kScreenHeight = 480;
 
     // Looks at the picture's boxes and lines of text; reads nothing yet. Asked to stop, it
-    // ends soon and leaves nothing to find.
-    explicit CaptionFinder(Rgb8Image image, std::stop_token stop = {});
+    // ends soon and leaves nothing to find. `params` tunes every stage, now and when reading.
+    explicit CaptionFinder(Rgb8Image image, std::stop_token stop = {}, Params params = {});
 
     // Whether the picture was larger than the screen and only its top-left part is looked at.
     bool croppedToScreen() const { return cropped_; }
@@ -54,6 +55,7 @@ private:
                          const std::vector<std::string> &captions,
                          const std::vector<std::string> &alphabets) const;
 
+    Params params_;
     bool cropped_ = false;
     Rgb8Image image_;
     std::vector<CaptionRegion> regions_;

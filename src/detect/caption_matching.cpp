@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 namespace menumaker::detect {
 namespace {
@@ -12,12 +14,7 @@ namespace {
 // Groups of characters that reading mistakes for each other often, and pairs of letters it
 // takes for each other now and then: swapping them costs less than an edit.
 constexpr std::string_view kConfusables[] = {"0OQD", "1IL", "5S", "2Z", "8B", "6G", "UV"};
-constexpr double kConfusableCost = 0.3;
 constexpr std::string_view kLookAlikes[] = {"CG", "EF", "PR", "HN", "MN", "VY"};
-constexpr double kLookAlikeCost = 0.5;
-// A caption's reading is taken only when every other assignment of the screen costs this
-// much more.
-constexpr double kClearLead = 0.6;
 constexpr double kTooFar = 1e6;
 
 constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -26,7 +23,7 @@ constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 // 6 read where a C stands (6 for G, G for C) costs less than an edit too.
 using CostTable = std::array<std::array<double, kCharacters.size()>, kCharacters.size()>;
 
-CostTable SwapCosts()
+CostTable SwapCosts(const MatchingParams &params)
 {
     CostTable cost{};
     const std::size_t n = kCharacters.size();
@@ -42,9 +39,9 @@ CostTable SwapCosts()
                 }
     };
     for (std::string_view group : kConfusables)
-        lower(group, kConfusableCost);
+        lower(group, params.confusableCost);
     for (std::string_view pair : kLookAlikes)
-        lower(pair, kLookAlikeCost);
+        lower(pair, params.lookAlikeCost);
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t a = 0; a < n; ++a)
             for (std::size_t b = 0; b < n; ++b)
@@ -52,9 +49,22 @@ CostTable SwapCosts()
     return cost;
 }
 
-double SubstitutionCost(char a, char b)
+// The table for these costs, made once per thread while they stay the same: a search reads on
+// several threads with one set of costs.
+const CostTable &SwapCostsFor(const MatchingParams &params)
 {
-    static const CostTable cost = SwapCosts();
+    thread_local std::optional<std::pair<double, double>> madeFor;
+    thread_local CostTable cost{};
+    const std::pair costs{params.confusableCost, params.lookAlikeCost};
+    if (madeFor != costs) {
+        cost = SwapCosts(params);
+        madeFor = costs;
+    }
+    return cost;
+}
+
+double SubstitutionCost(const CostTable &cost, char a, char b)
+{
     if (a == b)
         return 0;
     const std::size_t i = kCharacters.find(a), j = kCharacters.find(b);
@@ -63,9 +73,9 @@ double SubstitutionCost(char a, char b)
     return cost[i][j];
 }
 
-double AcceptedDistance(const std::string &caption)
+double AcceptedDistance(const std::string &caption, double clearLead)
 {
-    return std::max(kClearLead, 0.2 * static_cast<double>(caption.size()));
+    return std::max(clearLead, 0.2 * static_cast<double>(caption.size()));
 }
 
 } // namespace
@@ -83,25 +93,29 @@ std::string Comparable(std::string_view text)
     return result;
 }
 
-double ReadingDistance(std::string_view reading, std::string_view caption)
+double ReadingDistance(std::string_view reading, std::string_view caption,
+                       const MatchingParams &params)
 {
+    const CostTable &cost = SwapCostsFor(params);
     std::vector<double> previous(caption.size() + 1), current(caption.size() + 1);
     for (std::size_t j = 0; j <= caption.size(); ++j)
         previous[j] = static_cast<double>(j);
     for (std::size_t i = 1; i <= reading.size(); ++i) {
         current[0] = static_cast<double>(i);
         for (std::size_t j = 1; j <= caption.size(); ++j)
-            current[j] =
-                std::min({previous[j] + 1, current[j - 1] + 1,
-                          previous[j - 1] + SubstitutionCost(reading[i - 1], caption[j - 1])});
+            current[j] = std::min(
+                {previous[j] + 1, current[j - 1] + 1,
+                 previous[j - 1] + SubstitutionCost(cost, reading[i - 1], caption[j - 1])});
         std::swap(previous, current);
     }
     return previous[caption.size()];
 }
 
 std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings,
-                                        const std::vector<std::string> &captions)
+                                        const std::vector<std::string> &captions,
+                                        const MatchingParams &params)
 {
+    const double clearLead = params.clearLead;
     const std::size_t readingCount = readings.size(), captionCount = captions.size();
     std::vector<std::string> wanted(captionCount), read(readingCount);
     std::transform(captions.begin(), captions.end(), wanted.begin(), Comparable);
@@ -112,13 +126,14 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
     std::vector<std::vector<double>> cost = distance;
     for (std::size_t c = 0; c < captionCount; ++c)
         for (std::size_t r = 0; r < readingCount; ++r) {
-            const double d = wanted[c].empty() ? kTooFar : ReadingDistance(read[r], wanted[c]);
+            const double d =
+                wanted[c].empty() ? kTooFar : ReadingDistance(read[r], wanted[c], params);
             distance[c][r] = d;
-            cost[c][r] = d <= AcceptedDistance(wanted[c]) ? d : kTooFar;
+            cost[c][r] = d <= AcceptedDistance(wanted[c], clearLead) ? d : kTooFar;
         }
     // A reading that already strays from its caption may stray as far from another one:
     // against another caption it must lead by its own distance as well.
-    const auto leadNeeded = [&](std::size_t c, std::size_t r) { return kClearLead + cost[c][r]; };
+    const auto leadNeeded = [&](std::size_t c, std::size_t r) { return clearLead + cost[c][r]; };
 
     // One assignment for the whole screen. A caption keeps its reading only when the best
     // assignment without that pair costs clearly more: else another reading would do as well
@@ -129,7 +144,7 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
     // another, rather than leave one unread.
     std::vector<double> unread(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c)
-        unread[c] = AcceptedDistance(wanted[c]) + kClearLead;
+        unread[c] = AcceptedDistance(wanted[c], clearLead) + clearLead;
     const Assignment best = CheapestAssignment(cost, unread, kTooFar);
     std::vector<CaptionMatch> match(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c) {
@@ -142,7 +157,7 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
             std::sort(near.begin(), near.end());
             if (near.empty())
                 match[c].reason = NotFound::NoReading;
-            else if (near.size() > 1 && near[1] < near[0] + kClearLead)
+            else if (near.size() > 1 && near[1] < near[0] + clearLead)
                 match[c].reason = NotFound::ReadAlike;
             else
                 match[c].reason = NotFound::CaptionsAlike;
@@ -153,7 +168,7 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
         const Assignment next = CheapestAssignment(without, unread, kTooFar);
         const bool toAnother =
             std::find(next.readingOf.begin(), next.readingOf.end(), r) != next.readingOf.end();
-        if (next.cost < best.cost + (toAnother ? leadNeeded(c, *r) : kClearLead)) {
+        if (next.cost < best.cost + (toAnother ? leadNeeded(c, *r) : clearLead)) {
             match[c].reason = toAnother ? NotFound::CaptionsAlike : NotFound::ReadAlike;
             continue;
         }
@@ -162,7 +177,7 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
         bool nearUnread = false;
         for (std::size_t other = 0; other < captionCount; ++other)
             nearUnread = nearUnread || (other != c && !best.readingOf[other] &&
-                                        distance[other][*r] < cost[c][*r] + kClearLead);
+                                        distance[other][*r] < cost[c][*r] + clearLead);
         if (nearUnread)
             match[c].reason = NotFound::CaptionsAlike;
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/not_found.h"
 
 #include <optional>
@@ -15,7 +16,8 @@ std::string Comparable(std::string_view text);
 
 // The edit distance between two comparable texts, where swapping characters that reading
 // often mistakes for each other (0 and O, 1 and I, 5 and S, ...) costs less than one edit.
-double ReadingDistance(std::string_view reading, std::string_view caption);
+double ReadingDistance(std::string_view reading, std::string_view caption,
+                       const MatchingParams &params);
 
 // One caption's reading: its index, or nothing and why.
 struct CaptionMatch
@@ -29,6 +31,7 @@ struct CaptionMatch
 // alike, a reading as close to another caption, a reading close to a caption left without
 // one). Each reading goes to at most one caption.
 std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings,
-                                        const std::vector<std::string> &captions);
+                                        const std::vector<std::string> &captions,
+                                        const MatchingParams &params);
 
 } // namespace menumaker::detect

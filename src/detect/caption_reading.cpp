@@ -19,38 +19,27 @@ bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
     return region.text.width > region.text.height * letters;
 }
 
-// Letters this tall (in pixels, after enlarging) read best; a line that reads like no
-// caption is read once more at another size, which often mends a slip.
-constexpr int kReadingHeights[] = {48, 32};
-// A line read this close to a caption is not read again in capitals.
-constexpr double kNearEnough = 1;
-// No picture keeps the finder long: at most this many regions are read. A screen has far
-// fewer; a picture with more is no screen of captions, or one with much else on it.
-constexpr std::size_t kMostRegionsRead = 60;
-
-double NearestCaption(const std::string &reading, const std::vector<std::string> &captions)
+double NearestCaption(const std::string &reading, const std::vector<std::string> &captions,
+                      const MatchingParams &params)
 {
     double nearest = 1e9;
     const std::string comparable = Comparable(reading);
     for (const std::string &caption : captions)
-        nearest = std::min(nearest, ReadingDistance(comparable, Comparable(caption)));
+        nearest = std::min(nearest, ReadingDistance(comparable, Comparable(caption), params));
     return nearest;
 }
 
 // The regions are read side by side, each reader on a thread of its own; which reader reads
-// which region changes nothing, so the result is the same on any number of cores. Opening a
-// reader costs about as much as reading this many regions: fewer are read by one reader.
-constexpr unsigned kMostReaders = 4;
-constexpr std::size_t kRegionsPerReader = 16;
-
+// which region changes nothing, so the result is the same on any number of cores.
 // Calls `read` for every index below `count`, on a few threads at once, each with a reader of
 // its own; stops between regions when asked. `problem` says why no reader could be opened.
 template <typename Read>
-void ReadAll(std::size_t count, std::stop_token stop, std::string &problem, const Read &read)
+void ReadAll(std::size_t count, const ReadingParams &params, std::stop_token stop,
+             std::string &problem, const Read &read)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t threads =
-        std::min<std::size_t>({cores, kMostReaders, 1 + count / kRegionsPerReader});
+        std::min<std::size_t>({cores, params.mostReaders, 1 + count / params.regionsPerReader});
     std::atomic<std::size_t> next = 0;
     std::mutex failed;
     const auto work = [&] {
@@ -78,13 +67,13 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
     std::string best;
     double bestDistance = 1e9;
     for (const std::string &alphabet : alphabets) {
-        if (bestDistance <= kNearEnough)
+        if (bestDistance <= params_.reading.nearEnough)
             break;
         reader.OnlyCharacters(alphabet);
-        for (int height : kReadingHeights) {
+        for (int height : params_.reading.heights) {
             std::string reading =
-                reader.Read(ReadableLine(image_, region.text, height, region.ink));
-            const double distance = NearestCaption(reading, captions);
+                reader.Read(ReadableLine(image_, region.text, height, params_.ink, region.ink));
+            const double distance = NearestCaption(reading, captions, params_.matching);
             if (distance < bestDistance) {
                 bestDistance = distance;
                 best = std::move(reading);
@@ -130,7 +119,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     for (const CaptionRegion &region : regions_) {
         if (TooLongFor(region, longest))
             continue;
-        if (read.size() == kMostRegionsRead) {
+        if (read.size() == params_.reading.mostRegionsRead) {
             allRead = false;
             break;
         }
@@ -138,7 +127,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     }
     std::vector<std::string> readings(read.size());
     std::string problem;
-    ReadAll(read.size(), stop, problem, [&](OcrReader &reader, std::size_t r) {
+    ReadAll(read.size(), params_.reading, stop, problem, [&](OcrReader &reader, std::size_t r) {
         readings[r] = ReadBest(reader, *read[r], captions, alphabets);
     });
     if (!problem.empty()) {
@@ -150,7 +139,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         search.stopped = true;
         return search;
     }
-    const std::vector<CaptionMatch> match = MatchCaptions(readings, captions);
+    const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
     // A screen sets its captions in letters of about one size: a region read like a caption
     // but far taller or lower than the others' is something else, a panel or a title.
     std::vector<int> heights;

@@ -15,27 +15,15 @@
 namespace menumaker::detect {
 namespace {
 
-// Neighbouring pixels further apart than this in colour mark an edge of text or of a box, on
-// a clean picture.
-constexpr int kSharpChange = 40;
-constexpr int kFaintFrame = 16;
-// Concentric outlines this close belong to one frame (its outer and inner edge).
-constexpr int kFrameDepth = 6;
-constexpr int kPlainMargin = 1;
-constexpr int kLetterContrast = 64;
-// The least change of colour, line against line, that ends the backdrop around plain text.
-constexpr int kPatchEdge = 24;
-
 bool Inside(const PixelRect &outer, const PixelRect &inner)
 {
     return outer.contains(inner) && !(outer == inner);
 }
 
-bool WithinFrameDepth(const PixelRect &outer, const PixelRect &inner)
+bool WithinFrameDepth(const PixelRect &outer, const PixelRect &inner, int depth)
 {
-    return inner.left - outer.left <= kFrameDepth && inner.top - outer.top <= kFrameDepth &&
-           outer.right() - inner.right() <= kFrameDepth &&
-           outer.bottom() - inner.bottom() <= kFrameDepth;
+    return inner.left - outer.left <= depth && inner.top - outer.top <= depth &&
+           outer.right() - inner.right() <= depth && outer.bottom() - inner.bottom() <= depth;
 }
 
 bool LetterSized(const PixelRect &box)
@@ -53,7 +41,7 @@ struct Outline
     bool panel = false; // holds other boxes: a background panel, not a caption's box
 };
 
-std::vector<Outline> GroupOutlines(std::vector<PixelRect> outlines)
+std::vector<Outline> GroupOutlines(std::vector<PixelRect> outlines, int frameDepth)
 {
     std::sort(outlines.begin(), outlines.end(), [](const PixelRect &a, const PixelRect &b) {
         return a.width * a.height < b.width * b.height;
@@ -64,7 +52,7 @@ std::vector<Outline> GroupOutlines(std::vector<PixelRect> outlines)
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
             if (Inside(outlines[j], outlines[i])) {
-                if (WithinFrameDepth(outlines[j], outlines[i]))
+                if (WithinFrameDepth(outlines[j], outlines[i], frameDepth))
                     frameOuter[i] = j;
                 break;
             }
@@ -109,10 +97,11 @@ PixelRect TextArea(const PixelRect &letters, const PixelRect &clear, const Rgb8I
 
 // Adds the box around an outline, or more text to a box found already.
 void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &outline,
-              const PixelRect &text)
+              const PixelRect &text, const Params &params)
 {
-    const BoxEdge found = OuterBoxEdge(image, outline, kFrameDepth);
-    const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, kFrameDepth);
+    const int depth = params.regions.frameDepth;
+    const BoxEdge found = OuterBoxEdge(image, outline, depth, params.boxEdges);
+    const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, depth, params.boxEdges);
     const PixelRect box = checked ? *checked : found.rect;
     const bool certain = checked.has_value();
     for (CaptionRegion &region : regions)
@@ -159,14 +148,17 @@ struct Levels
 // picture. Letters found as strokes of one colour, `ink`, are their own box, `inDoubt` when
 // where they end is unclear; the regions before `earlier` were found from the edges.
 void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &line,
-             const Levels &levels, const std::optional<InkColour> &ink = std::nullopt,
-             bool inDoubt = false, std::size_t earlier = 0)
+             const Levels &levels, const Params &params,
+             const std::optional<InkColour> &ink = std::nullopt, bool inDoubt = false,
+             std::size_t earlier = 0)
 {
+    const RegionParams &tuning = params.regions;
     if (line.height < 6 || line.height > 100 || line.width < 8)
         return;
-    std::optional<PixelRect> inside = BoxAroundLine(image, line, levels.sharp);
+    std::optional<PixelRect> inside =
+        BoxAroundLine(image, line, levels.sharp, params.boxAroundLine);
     if (!inside && levels.faint < levels.sharp)
-        inside = BoxAroundLine(image, line, levels.faint);
+        inside = BoxAroundLine(image, line, levels.faint, params.boxAroundLine);
     // Letters found as strokes in a place the edges showed something else than a box beyond
     // doubt: a box seen around them now is no surer.
     if (inside && ink &&
@@ -178,44 +170,49 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
         const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
                                 inside->height + 1};
         AddBoxed(regions, image, outline,
-                 TextArea(line, Grown(*inside, -1, image.width, image.height), image));
+                 TextArea(line, Grown(*inside, -1, image.width, image.height), image), params);
         return;
     }
     // The letters' own pixels, and the faint rim smoothing gives them.
     const PixelRect around = Grown(line, 3, image.width, image.height);
-    const std::optional<InkBounds> inkBox = InkBox(image, around);
+    const std::optional<InkBounds> inkBox = InkBox(image, around, params.ink);
     if (inkBox && inkBox->framed && CaptionBoxShaped(inkBox->box)) {
         // A box whose outline the mask broke up: its frame is the ink's edge.
         const PixelRect &box = inkBox->box;
         AddBoxed(regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
-                 TextArea(line, Grown(box, -kFrameDepth, image.width, image.height), image));
+                 TextArea(line, Grown(box, -tuning.frameDepth, image.width, image.height), image),
+                 params);
         return;
     }
     const PixelRect letters = ink      ? NearInkBox(image, around, line, *ink).value_or(line)
                               : inkBox ? inkBox->box
                                        : line;
     // Letters on a patch that ends close around them lie in a box whose edge went unseen.
-    const bool onPatch = OnPatchAroundText(image, letters, kPatchEdge + levels.noise / 4);
+    const bool onPatch =
+        OnPatchAroundText(image, letters, tuning.patchEdge + levels.noise / 4, params.patch);
     // A bullet beside the text might be taken for part of it or not: in doubt.
     const bool markApart = !ink && inkBox && inkBox->markApart;
     // Ink reaching well past the letters' own edges is something else beside them (a
     // shadow, a cloud): where the letters end is in doubt.
-    const bool inkBeyond = !Grown(line, kPlainMargin, image.width, image.height).contains(letters);
-    regions.push_back({Grown(letters, kPlainMargin, image.width, image.height), around, false,
+    const bool inkBeyond =
+        !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
+    regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
                        !inDoubt && !onPatch && !markApart && !inkBeyond, ink});
 }
 
 } // namespace
 
-std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_token stop)
+std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Params &params,
+                                              std::stop_token stop)
 {
+    const RegionParams &tuning = params.regions;
     // Edges must stand well above the backdrop's own grain.
     const int noise = NoiseLevel(image);
     if (stop.stop_requested())
         return {};
-    const int threshold = std::max(kSharpChange, 2 * noise + 8);
+    const int threshold = std::max(tuning.sharpChange, 2 * noise + 8);
     // A frame drawn close to the backdrop's colour steps less, but still above the grain.
-    const int faintThreshold = std::max(kFaintFrame, 2 * noise + 8);
+    const int faintThreshold = std::max(tuning.faintFrame, 2 * noise + 8);
     const Levels levels{threshold, faintThreshold, noise};
     const Components components =
         ConnectedComponents(SharpChangeMask(image, threshold), image.width, image.height);
@@ -225,7 +222,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_
         if (stop.stop_requested())
             return {};
         const PixelRect &box = components.list[static_cast<std::size_t>(i)].box;
-        if (const auto outline = FindRectangleOutline(components, i, image.width)) {
+        if (const auto outline =
+                FindRectangleOutline(components, i, image.width, params.outlines)) {
             outlines.push_back(outline->sides);
             if (outline->touching)
                 pieces.push_back(*outline->touching);
@@ -235,7 +233,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_
 
     std::vector<CaptionRegion> regions;
     std::vector<bool> inBox(pieces.size(), false);
-    for (const Outline &frame : GroupOutlines(outlines)) {
+    for (const Outline &frame : GroupOutlines(outlines, tuning.frameDepth)) {
         if (stop.stop_requested())
             return {};
         if (frame.panel)
@@ -250,33 +248,34 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_
         if (!contents)
             continue;
         AddBoxed(regions, image, frame.outer,
-                 TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image));
+                 TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image),
+                 params);
     }
 
     // Letters stand out from what is around them; the steps between the bands a palette
     // makes of a gradient do not.
     std::vector<PixelRect> loose;
     for (std::size_t p = 0; p < pieces.size(); ++p)
-        if (!inBox[p] &&
-            InkContrast(image, Grown(pieces[p], 1, image.width, image.height)) >= kLetterContrast)
+        if (!inBox[p] && InkContrast(image, Grown(pieces[p], 1, image.width, image.height),
+                                     params.ink) >= tuning.letterContrast)
             loose.push_back(pieces[p]);
-    for (const PixelRect &line : GroupIntoLines(loose)) {
+    for (const PixelRect &line : GroupIntoLines(loose, params.lines)) {
         if (stop.stop_requested())
             return {};
-        AddLine(regions, image, line, levels);
+        AddLine(regions, image, line, levels, params);
     }
     // Lines of letters of one colour the regions do not hold yet: on a textured backdrop the
     // edges of its patches join the letters' own, or break them up.
     const std::size_t known = regions.size();
-    for (const StrokeLine &line : FindStrokeLines(image, stop)) {
-        const PixelRect rect = Grown(line.letters, kPlainMargin, image.width, image.height);
+    for (const StrokeLine &line : FindStrokeLines(image, params, stop)) {
+        const PixelRect rect = Grown(line.letters, tuning.plainMargin, image.width, image.height);
         const auto holds = [&](const CaptionRegion &region) {
             return (region.boxed && region.rect.contains(line.letters)) ||
                    SamePlace(region.rect, rect);
         };
         if (std::none_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(known),
                          holds))
-            AddLine(regions, image, line.letters, levels, line.ink, !line.clearEnds, known);
+            AddLine(regions, image, line.letters, levels, params, line.ink, !line.clearEnds, known);
     }
     return regions;
 }

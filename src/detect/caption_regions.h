@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 #include "detect/stroke_lines.h"
 
@@ -26,6 +27,7 @@ struct CaptionRegion
 
 // Every box with something inside it and every line of text outside the boxes; nothing when
 // asked to stop before it is done.
-std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, std::stop_token stop = {});
+std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Params &params,
+                                              std::stop_token stop = {});
 
 } // namespace menumaker::detect

@@ -4,21 +4,6 @@
 #include <cstdlib>
 
 namespace menumaker::detect {
-namespace {
-
-constexpr int kLeastWidth = 24;
-constexpr int kLeastHeight = 12;
-constexpr int kSideDepth = 3;
-// How far the inner rim of a blurred frame's band reaches in, short of full rows.
-constexpr int kRaggedRim = 5;
-constexpr int kFrameBand = 7;
-// How far a rounded box's corner bends away from its sides.
-constexpr int kRoundedCorner = 6;
-
-} // namespace
-} // namespace menumaker::detect
-
-namespace menumaker::detect {
 
 Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width, int height)
 {
@@ -62,11 +47,13 @@ Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width,
 }
 
 std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
-                                                     int width)
+                                                     int width, const OutlineParams &params)
 {
+    const int leastWidth = params.leastWidth, leastHeight = params.leastHeight;
+    const int roundedCorner = params.roundedCorner;
     const Component &component = components.list[static_cast<std::size_t>(index)];
     const PixelRect &box = component.box;
-    if (box.width < kLeastWidth || box.height < kLeastHeight)
+    if (box.width < leastWidth || box.height < leastHeight)
         return std::nullopt;
     const int label = index + 1;
     const auto isOurs = [&](int x, int y) {
@@ -89,9 +76,9 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
     };
     // Nearly all along, or all but the corners where a rounded box bends away: on a side
     // long enough that its corners leave most of it straight.
-    const auto runsAlong = [](int run, int length) {
-        return run * 10 >= length * 8 || (length > 4 * kRoundedCorner && run * 10 >= length * 6 &&
-                                          run >= length - 2 * kRoundedCorner);
+    const auto runsAlong = [roundedCorner](int run, int length) {
+        return run * 10 >= length * 8 || (length > 4 * roundedCorner && run * 10 >= length * 6 &&
+                                          run >= length - 2 * roundedCorner);
     };
     std::vector<bool> fullRow(static_cast<std::size_t>(box.height));
     std::vector<bool> fullColumn(static_cast<std::size_t>(box.width));
@@ -110,7 +97,7 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
         int outer = -1;
         int inner = -1;
     };
-    const auto sideOf = [](const std::vector<bool> &full, bool fromEnd) {
+    const auto sideOf = [&params](const std::vector<bool> &full, bool fromEnd) {
         const int size = static_cast<int>(full.size());
         Side side;
         for (int i = 0; i < size; ++i) {
@@ -120,7 +107,7 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
             if (side.outer < 0)
                 side.outer = at;
             // A frame's outer and inner edge may join in places: both are its band.
-            if (std::abs(at - side.outer) > kFrameBand)
+            if (std::abs(at - side.outer) > params.frameBand)
                 break;
             side.inner = at;
         }
@@ -128,13 +115,14 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
     };
     const Side top = sideOf(fullRow, false), bottom = sideOf(fullRow, true);
     const Side left = sideOf(fullColumn, false), right = sideOf(fullColumn, true);
-    if (top.outer < 0 || left.outer < 0 || bottom.outer - top.outer + 1 < kLeastHeight ||
-        right.outer - left.outer + 1 < kLeastWidth)
+    if (top.outer < 0 || left.outer < 0 || bottom.outer - top.outer + 1 < leastHeight ||
+        right.outer - left.outer + 1 < leastWidth)
         return std::nullopt;
     // A box's sides are its outline's own edges, give or take a speck; a letter's straight
     // strokes (the stem of a B) may lie anywhere within it.
-    if (top.outer > kSideDepth || left.outer > kSideDepth ||
-        bottom.outer < box.height - 1 - kSideDepth || right.outer < box.width - 1 - kSideDepth)
+    const int depth = params.sideDepth;
+    if (top.outer > depth || left.outer > depth || bottom.outer < box.height - 1 - depth ||
+        right.outer < box.width - 1 - depth)
         return std::nullopt;
     RectangleOutline outline;
     outline.sides = {box.left + left.outer, box.top + top.outer, right.outer - left.outer + 1,
@@ -142,8 +130,9 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
     // Inside the bands, clear of the ragged inner rim they have in JPEG pictures. A frame
     // leaves it mostly free; a blot of marks does not. What is there is text drawn close
     // enough to touch the frame.
-    const int x0 = left.inner + kRaggedRim, x1 = right.inner - kRaggedRim;
-    const int y0 = top.inner + kRaggedRim, y1 = bottom.inner - kRaggedRim;
+    const int rim = params.raggedRim;
+    const int x0 = left.inner + rim, x1 = right.inner - rim;
+    const int y0 = top.inner + rim, y1 = bottom.inner - rim;
     if (x1 - x0 < 2 || y1 - y0 < 2)
         return std::nullopt;
     int inMiddle = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 
 #include <cstdint>
@@ -32,6 +33,6 @@ struct RectangleOutline
     std::optional<PixelRect> touching; // the pixels of letters joined to it inside, if any
 };
 std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
-                                                     int width);
+                                                     int width, const OutlineParams &params);
 
 } // namespace menumaker::detect

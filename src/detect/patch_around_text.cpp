@@ -10,10 +10,6 @@ namespace {
 
 using Colour = std::array<int, 3>;
 
-// The lines next to the letters hold their faint rim; the background is taken past it.
-constexpr int kBackgroundAt = 2;
-constexpr int kLinesTaken = 2;
-
 // One line parallel to a side of the letters, `distance` pixels out, over their extent.
 struct Side
 {
@@ -24,14 +20,14 @@ struct Side
 // The colour of two neighbouring lines: each channel's mean over its middle half, so that
 // letters nearby and grain count for little while a palette's dithering averages out.
 Colour ColourOfLines(const Rgb8Image &image, const PixelRect &letters, const Side &side,
-                     int distance, bool &inside)
+                     int distance, int linesTaken, bool &inside)
 {
     std::array<std::vector<int>, 3> channels;
     const bool across = side.dy != 0; // lines along x
     const int from = across ? letters.left : letters.top;
     const int to = across ? letters.right() : letters.bottom();
     const int limit = across ? image.height : image.width;
-    for (int line = distance; line < distance + kLinesTaken; ++line) {
+    for (int line = distance; line < distance + linesTaken; ++line) {
         const int fixed = across ? (side.dy < 0 ? letters.top - line : letters.bottom() + line)
                                  : (side.dx < 0 ? letters.left - line : letters.right() + line);
         inside = fixed >= 0 && fixed < limit;
@@ -70,16 +66,18 @@ int Distance(const Colour &a, const Colour &b)
 
 // Whether the background beside the letters changes within `reach` lines outward.
 bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &side, int reach,
-                int least)
+                int least, const PatchParams &params)
 {
     bool inside = false;
-    const Colour background = ColourOfLines(image, letters, side, kBackgroundAt, inside);
+    const int lines = params.linesTaken;
+    const Colour background =
+        ColourOfLines(image, letters, side, params.backgroundAt, lines, inside);
     if (!inside)
         return false;
     // The patch ends where the colour departs and stays away: past its edge, not on a speck.
     bool departed = false;
-    for (int distance = kBackgroundAt + kLinesTaken; distance <= reach; ++distance) {
-        const Colour colour = ColourOfLines(image, letters, side, distance, inside);
+    for (int distance = params.backgroundAt + lines; distance <= reach; ++distance) {
+        const Colour colour = ColourOfLines(image, letters, side, distance, lines, inside);
         if (!inside)
             return false;
         const bool away = Distance(colour, background) > least;
@@ -92,16 +90,17 @@ bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &si
 
 } // namespace
 
-bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least)
+bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least,
+                       const PatchParams &params)
 {
     // A caption's box leaves room around its letters: a little above and below, more beside.
     const int height = letters.height;
     const int aboveAndBelow = height + 4;
     const int beside = 4 * height + 8;
-    return EndsWithin(image, letters, {0, -1}, aboveAndBelow, least) &&
-           EndsWithin(image, letters, {0, 1}, aboveAndBelow, least) &&
-           EndsWithin(image, letters, {-1, 0}, beside, least) &&
-           EndsWithin(image, letters, {1, 0}, beside, least);
+    return EndsWithin(image, letters, {0, -1}, aboveAndBelow, least, params) &&
+           EndsWithin(image, letters, {0, 1}, aboveAndBelow, least, params) &&
+           EndsWithin(image, letters, {-1, 0}, beside, least, params) &&
+           EndsWithin(image, letters, {1, 0}, beside, least, params);
 }
 
 } // namespace menumaker::detect

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 
 namespace menumaker::detect {
@@ -11,6 +12,7 @@ namespace menumaker::detect {
 // middle half, so that grain, dithering and letters nearby count for little; where the
 // colour departs by more than `least` from the letters' own background and stays away, the
 // patch ends on that side.
-bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least);
+bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least,
+                       const PatchParams &params);
 
 } // namespace menumaker::detect

@@ -8,11 +8,6 @@
 namespace menumaker::detect {
 namespace {
 
-constexpr int kMaxEnlarging = 4;
-constexpr int kMargin = 12;
-// Below this distance from the background a pixel is background even in a faint picture.
-constexpr int kLeastInk = 32;
-
 using Colour = InkColour;
 
 Colour At(const Rgb8Image &image, int x, int y)
@@ -85,7 +80,7 @@ struct InkDistances
     int threshold = 0;
 };
 
-InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area)
+InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, int leastInk)
 {
     const Colour background = RimMedian(image, area);
     InkDistances ink;
@@ -95,7 +90,7 @@ InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area)
             ink.distance[static_cast<std::size_t>(y) * area.width + x] =
                 ColourApart(At(image, area.left + x, area.top + y), background);
         }
-    ink.threshold = std::max(kLeastInk, OtsuThreshold(ink.distance));
+    ink.threshold = std::max(leastInk, OtsuThreshold(ink.distance));
     return ink;
 }
 
@@ -117,9 +112,9 @@ InkDistances MeasureNearInk(const Rgb8Image &image, const PixelRect &area, const
 
 } // namespace
 
-int InkContrast(const Rgb8Image &image, const PixelRect &area)
+int InkContrast(const Rgb8Image &image, const PixelRect &area, const InkParams &params)
 {
-    const InkDistances ink = MeasureInk(image, area);
+    const InkDistances ink = MeasureInk(image, area, params.leastInk);
     return *std::max_element(ink.distance.begin(), ink.distance.end());
 }
 
@@ -186,9 +181,10 @@ template <typename IsInk> bool MarkApart(const IsInk &isInk, const InkExtent &le
 
 } // namespace
 
-std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area)
+std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
+                                const InkParams &params)
 {
-    const InkDistances ink = MeasureInk(image, area);
+    const InkDistances ink = MeasureInk(image, area, params.leastInk);
     const auto isInk = [&](int x, int y) {
         return ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold;
     };
@@ -246,17 +242,18 @@ std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &are
 }
 
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
-                       const std::optional<InkColour> &letters)
+                       const InkParams &params, const std::optional<InkColour> &letters)
 {
     const InkDistances ink =
-        letters ? MeasureNearInk(image, area, *letters) : MeasureInk(image, area);
+        letters ? MeasureNearInk(image, area, *letters) : MeasureInk(image, area, params.leastInk);
+    const int margin = params.margin;
     const std::vector<int> &distance = ink.distance;
     const int threshold = ink.threshold;
 
-    const int scale = std::clamp(letterHeight / std::max(area.height, 1), 1, kMaxEnlarging);
+    const int scale = std::clamp(letterHeight / std::max(area.height, 1), 1, params.maxEnlarging);
     GreyImage line;
-    line.width = area.width * scale + 2 * kMargin;
-    line.height = area.height * scale + 2 * kMargin;
+    line.width = area.width * scale + 2 * margin;
+    line.height = area.height * scale + 2 * margin;
     line.pixels.assign(static_cast<std::size_t>(line.width) * line.height, 255);
     // Bilinear enlarging of the distances before the threshold keeps the letters' curves.
     for (int y = 0; y < area.height * scale; ++y) {
@@ -275,7 +272,7 @@ GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letter
             const double value = (1 - fy) * ((1 - fx) * d(x0, y0) + fx * d(x1, y0)) +
                                  fy * ((1 - fx) * d(x0, y1) + fx * d(x1, y1));
             if (value > threshold)
-                line.pixels[static_cast<std::size_t>(y + kMargin) * line.width + x + kMargin] = 0;
+                line.pixels[static_cast<std::size_t>(y + margin) * line.width + x + margin] = 0;
         }
     }
     return line;

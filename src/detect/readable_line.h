@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ struct GreyImage
 };
 
 // How far the pixel furthest from the colour most of the area's rim has lies from it.
-int InkContrast(const Rgb8Image &image, const PixelRect &area);
+int InkContrast(const Rgb8Image &image, const PixelRect &area, const InkParams &params);
 
 // The box of the ink in `area`: the pixels far from the colour most of the area's rim has;
 // whether the ink runs along all four sides of it, as a frame's does; and whether a solid
@@ -29,7 +30,8 @@ struct InkBounds
     bool framed = false;
     bool markApart = false;
 };
-std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area);
+std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
+                                const InkParams &params);
 
 // The box of the pixels within `letters` close to the letters' colour `ink`, as
 // ReadableLine reads `area` with that colour.
@@ -41,6 +43,6 @@ std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &are
 // Small lines are enlarged towards `letterHeight` pixels. Where the letters' colour is known,
 // the ink is the pixels close to it instead.
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
-                       const std::optional<InkColour> &ink = std::nullopt);
+                       const InkParams &params, const std::optional<InkColour> &ink = std::nullopt);
 
 } // namespace menumaker::detect

@@ -10,15 +10,6 @@
 namespace menumaker::detect {
 namespace {
 
-// Strokes up to twice this wide stand out; a caption's letters are thinner.
-constexpr int kStrokeRadius = 4;
-// The least a stroke stands out by, even on a clean backdrop.
-constexpr int kLeastStroke = 24;
-// Strokes of one line's letters are of about one colour.
-constexpr int kSameInk = 40;
-// No letter of a line is more than this many tenths of the usual letter's height.
-constexpr int kTallestLetter = 16;
-
 struct Stroke
 {
     PixelRect box;
@@ -40,7 +31,8 @@ struct Strokes
     std::vector<bool> other; // for each component, whether it is no letter
 };
 
-Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask)
+Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
+                  const OutlineParams &outlines)
 {
     Strokes found{{}, ConnectedComponents(mask, image.width, image.height), {}};
     const Components &components = found.components;
@@ -48,7 +40,8 @@ Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask)
     found.other.assign(components.list.size(), false);
     for (int i = 0; i < static_cast<int>(components.list.size()); ++i) {
         const Component &component = components.list[static_cast<std::size_t>(i)];
-        if (!LetterShaped(component.box) || FindRectangleOutline(components, i, image.width)) {
+        if (!LetterShaped(component.box) ||
+            FindRectangleOutline(components, i, image.width, outlines)) {
             found.other[static_cast<std::size_t>(i)] = true;
             continue;
         }
@@ -83,21 +76,23 @@ bool TouchesOther(const Strokes &strokes, const PixelRect &box, int width)
 
 } // namespace
 
-std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, std::stop_token stop)
+std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &all,
+                                        std::stop_token stop)
 {
-    const StrokeMasks masks = FindStrokes(image, kStrokeRadius, kLeastStroke);
+    const StrokeParams &params = all.strokes;
+    const StrokeMasks masks = FindStrokes(image, params.radius, params.leastStroke);
     std::vector<StrokeLine> lines;
     for (const std::vector<std::uint8_t> *mask : {&masks.bright, &masks.dark}) {
         if (stop.stop_requested())
             return {};
-        const Strokes found = StrokesOf(image, *mask);
+        const Strokes found = StrokesOf(image, *mask, all.outlines);
         const std::vector<Stroke> &strokes = found.letters;
         std::vector<PixelRect> boxes;
         for (const Stroke &stroke : strokes)
             boxes.push_back(stroke.box);
         const auto sameInk = [&](int a, int b) {
             return ColourApart(strokes[static_cast<std::size_t>(a)].ink,
-                               strokes[static_cast<std::size_t>(b)].ink) <= kSameInk;
+                               strokes[static_cast<std::size_t>(b)].ink) <= params.sameInk;
         };
         // Letters side by side are of about one height; a corner of the texture beside them
         // rarely is. Dots and accents join their line afterwards.
@@ -106,7 +101,7 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, std::stop_token 
             const int shorter = std::min(boxes[a].height, boxes[b].height);
             return sameInk(a, b) && shorter * 2 >= taller;
         };
-        for (GroupedLine &line : GroupIntoLines(boxes, letterBeside)) {
+        for (GroupedLine &line : GroupIntoLines(boxes, all.lines, letterBeside)) {
             // A caption's line holds a few letters of its height: wider than high.
             int tall = 0;
             for (int i : line.pieces)
@@ -146,7 +141,7 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, std::stop_token 
             StrokeLine result{
                 box,
                 {},
-                heights.back() * 10 <= usual * kTallestLetter &&
+                heights.back() * 10 <= usual * params.tallestLetter &&
                     !TouchesOther(found, Grown(box, 1, image.width, image.height), image.width)};
             for (int c = 0; c < 3; ++c)
                 result.ink[c] = static_cast<int>(sum[c] / std::max(1L, pixels));

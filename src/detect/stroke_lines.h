@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/finder_params.h"
 #include "detect/image_types.h"
 
 #include <stop_token>
@@ -20,6 +21,7 @@ struct StrokeLine
 // The lines of letters among the picture's strokes. A letter on a textured backdrop touches
 // the edges of the texture's patches, and the patches' corners may be as thin as a stroke;
 // but its strokes are of one colour, which the texture's are not. Nothing when asked to stop.
-std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, std::stop_token stop = {});
+std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &params,
+                                        std::stop_token stop = {});
 
 } // namespace menumaker::detect

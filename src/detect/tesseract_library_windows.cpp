@@ -1,3 +1,4 @@
+#include "base/error_words.h"
 #include "detect/tesseract_library.h"
 
 #include <vector>
@@ -5,31 +6,6 @@
 
 namespace menumaker::detect::platform {
 namespace {
-
-std::string Utf8(const wchar_t *text, int length)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-// The system's own words for an error code, with the code after them.
-std::string ErrorText(DWORD code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    std::string words = length ? Utf8(text, static_cast<int>(length)) : std::string();
-    LocalFree(text);
-    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == ' ' ||
-                              words.back() == '.'))
-        words.pop_back();
-    if (words.empty())
-        words = "unknown error";
-    return words + " (error " + std::to_string(code) + ")";
-}
 
 // The folder of the running program, which holds the DLL and the language data.
 std::filesystem::path ProgramFolder()
@@ -55,7 +31,10 @@ void *OpenTesseractLibrary(std::string &problem)
     HMODULE module = LoadLibraryExW(library.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!module) {
         const std::u8string name = library.u8string();
-        problem = std::string(name.begin(), name.end()) + ": " + ErrorText(GetLastError());
+        const DWORD code = GetLastError();
+        problem = std::string(name.begin(), name.end()) + ": " +
+                  ErrorWords(std::error_code(static_cast<int>(code), std::system_category())) +
+                  " (error " + std::to_string(code) + ")";
     }
     return reinterpret_cast<void *>(module);
 }

@@ -37,25 +37,23 @@ bool SameLine(const PixelRect &a, const PixelRect &b)
     return smallMark && verticalGap * 4 <= taller;
 }
 
-constexpr int kThin = 4;
-constexpr int kBeyond = 3;
-
 // The box of a line's pieces, without the pieces of a frame drawn close around it: thin
 // straight strokes that stick out past the letters at both ends.
-PixelRect LineOf(const std::vector<PixelRect> &group)
+PixelRect LineOf(const std::vector<PixelRect> &group, const LineParams &params)
 {
+    const int thin = params.thin, beyond = params.beyond;
     std::optional<PixelRect> letters;
     for (const PixelRect &piece : group)
-        if (piece.width > kThin && piece.height > kThin)
+        if (piece.width > thin && piece.height > thin)
             letters = letters ? Union(*letters, piece) : piece;
     if (!letters)
         letters = group.front();
     PixelRect line = *letters;
     for (const PixelRect &piece : group) {
-        const bool side = piece.width <= kThin && piece.top <= letters->top - kBeyond &&
-                          piece.bottom() >= letters->bottom() + kBeyond;
-        const bool topOrBottom = piece.height <= kThin && piece.left <= letters->left - kBeyond &&
-                                 piece.right() >= letters->right() + kBeyond;
+        const bool side = piece.width <= thin && piece.top <= letters->top - beyond &&
+                          piece.bottom() >= letters->bottom() + beyond;
+        const bool topOrBottom = piece.height <= thin && piece.left <= letters->left - beyond &&
+                                 piece.right() >= letters->right() + beyond;
         if (!side && !topOrBottom)
             line = Union(line, piece);
     }
@@ -65,6 +63,7 @@ PixelRect LineOf(const std::vector<PixelRect> &group)
 } // namespace
 
 std::vector<GroupedLine> GroupIntoLines(const std::vector<PixelRect> &pieces,
+                                        const LineParams &params,
                                         const std::function<bool(int, int)> &mayJoin)
 {
     const int count = static_cast<int>(pieces.size());
@@ -89,15 +88,16 @@ std::vector<GroupedLine> GroupIntoLines(const std::vector<PixelRect> &pieces,
         std::vector<PixelRect> group;
         for (int i : line.pieces)
             group.push_back(pieces[i]);
-        line.box = LineOf(group);
+        line.box = LineOf(group, params);
     }
     return lines;
 }
 
-std::vector<PixelRect> GroupIntoLines(const std::vector<PixelRect> &pieces)
+std::vector<PixelRect> GroupIntoLines(const std::vector<PixelRect> &pieces,
+                                      const LineParams &params)
 {
     std::vector<PixelRect> lines;
-    for (const GroupedLine &line : GroupIntoLines(pieces, [](int, int) { return true; }))
+    for (const GroupedLine &line : GroupIntoLines(pieces, params, [](int, int) { return true; }))
         lines.push_back(line.box);
     return lines;
 }

@@ -1,3 +1,4 @@
+#include "base/error_words.h"
 #include "formats/file_lock.h"
 
 #include <string>
@@ -11,11 +12,6 @@ namespace menumaker {
 namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery{20};
-
-std::string WindowsReason(DWORD code)
-{
-    return std::system_category().message(static_cast<int>(code));
-}
 
 } // namespace
 
@@ -41,7 +37,8 @@ Result<FileLock> FileLock::Acquire(const std::filesystem::path &lockFile,
         }
         if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING &&
             code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION)
-            return Status::Error(WindowsReason(code));
+            return Status::Error(
+                ErrorWords(std::error_code(static_cast<int>(code), std::system_category())));
         if (std::chrono::steady_clock::now() >= deadline)
             return busy;
         std::this_thread::sleep_for(kRetryEvery);

@@ -89,7 +89,7 @@ TEST_P(MatchCaptionsTest, GivesEachCaptionItsReadingOrNone)
 {
     const MatchCase &c = GetParam();
     std::vector<std::optional<int>> readings;
-    for (const CaptionMatch &match : MatchCaptions(c.readings, c.captions))
+    for (const CaptionMatch &match : MatchCaptions(c.readings, c.captions, MatchingParams{}))
         readings.push_back(match.reading);
     EXPECT_EQ(readings, c.expected);
 }

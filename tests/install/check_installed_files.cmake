@@ -1,8 +1,9 @@
 # Installs the build into a fresh prefix and checks what a desktop and a software centre read
 # there: the program, its desktop entry, its icon and its AppStream metadata, which must pass
-# appstreamcli's validation.
+# appstreamcli's validation; and the licence, README and copyright file beside them.
 #
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPPSTREAMCLI=... -P check_installed_files.cmake
+# cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DPREFIX=... -DAPPSTREAMCLI=...
+#       -P check_installed_files.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -17,6 +18,22 @@ foreach(path bin/menumaker share/applications/menumaker.desktop ${metainfo}
         share/icons/hicolor/48x48/apps/menumaker.png)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+# The documents as they are in the source, byte for byte.
+foreach(pair LICENSE:LICENSE README.md:README.md data/copyright:copyright)
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 installed)
+  set(path "${PREFIX}/share/doc/menumaker/${installed}")
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "not installed: share/doc/menumaker/${installed}")
+  endif()
+  file(SHA256 "${SOURCE_DIR}/${source}" expected)
+  file(SHA256 "${path}" got)
+  if(NOT got STREQUAL expected)
+    message(FATAL_ERROR "share/doc/menumaker/${installed} is not ${source}")
   endif()
 endforeach()
 

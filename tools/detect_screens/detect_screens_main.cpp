@@ -71,11 +71,13 @@ int Find(const char *path, Side side)
             std::fprintf(stderr, "%s\n", reader.message().c_str());
             return 1;
         }
-        for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture))
+        const detect::Params params;
+        for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture, params))
             out << (region.boxed ? "box " : "text ") << RectText(region.rect) << " reads in "
                 << RectText(region.text) << ": "
-                << QString::fromStdString(
-                       reader->Read(detect::ReadableLine(picture, region.text, 48, region.ink)))
+                << QString::fromStdString(reader->Read(detect::ReadableLine(
+                                              picture, region.text, params.reading.heights.front(),
+                                              params.ink, region.ink)))
                        .trimmed()
                 << "\n";
     }

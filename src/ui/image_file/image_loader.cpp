@@ -1,5 +1,6 @@
 #include "ui/image_file/image_loader.h"
 
+#include "base/error_words.h"
 #include "ui/image_file/image_file_check.h"
 #include "ui/native_path/native_path.h"
 
@@ -20,9 +21,14 @@ constexpr qint64 kMaxImagePixels = 4096LL * 4096LL;
 // The largest such image, uncompressed, with room for its headers.
 constexpr qint64 kMaxFileBytes = kMaxImagePixels * 4 + 1024 * 1024;
 
-Status CannotRead(int code)
+Status CannotRead(const std::error_code &error)
 {
-    return Status::Error("The file cannot be read: " + std::generic_category().message(code));
+    return Status::Error("The file cannot be read: " + ErrorWords(error));
+}
+
+Status CannotRead(int errnoValue)
+{
+    return CannotRead(std::error_code(errnoValue, std::generic_category()));
 }
 
 } // namespace
@@ -43,7 +49,7 @@ Result<QImage> LoadImageFile(const QString &path)
         return CannotRead(errno);
     const std::uintmax_t size = std::filesystem::file_size(name, error);
     if (error)
-        return CannotRead(error.value());
+        return CannotRead(error);
     if (size == 0)
         return Status::Error("The file is empty");
     if (size > static_cast<std::uintmax_t>(kMaxFileBytes))
