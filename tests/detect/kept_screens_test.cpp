@@ -90,6 +90,14 @@ const HardCase kHard[] = {
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", 15, 1, "e+ee+++++"},
     {"SkyShadowed51", 51, 1, "+cu+++eee"},
+    // Letters found as strokes of one colour on a textured backdrop: rivets beside a line
+    // are no part of it; a stroke of the texture joined to a letter, far taller than the
+    // others, leaves where the line ends in doubt.
+    {"LowContrastRivets57", 57, 2, "ec+n+c+n+"},
+    {"LowContrastTallStroke105", 105, 1, "nnecnnnnenn"},
+    {"CamouflageOutlined8", 8, 1, "n+neeee+e"},
+    // A lighter band of the sky joined to the first letter is not of the letters' colour.
+    {"SmallListOnSky97", 97, 2, "+++e++++ene"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
@@ -113,6 +121,50 @@ TEST_P(HardScreen, GivesEachRowItsRectangleOrItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawn, HardScreen, ::testing::ValuesIn(kHard),
+                         menumaker::testing::CaseName());
+
+// Single rows of hard screens whose other rows are not all right yet: what the finder gives
+// the row, and never a wrong rectangle.
+struct HardRowCase
+{
+    const char *name;
+    int index;
+    std::uint32_t seed;
+    std::size_t row;
+    char outcome;
+};
+
+const HardRowCase kHardRows[] = {
+    // Letters found as strokes touching a seam of the metal plate, one letter joined to it:
+    // where the line ends is in doubt.
+    {"LowContrastSeamsSpitfire1A", 93, 2, 2, 'e'},
+    {"LowContrastSeamsGermany", 93, 2, 6, 'e'},
+    // A box seen around the strokes of a button's caption, where the edges found something
+    // else than a box beyond doubt, is not taken.
+    {"MetalShadowButtonsBritain", 106, 2, 8, 'n'},
+};
+
+class HardScreenRow : public ::testing::TestWithParam<HardRowCase>
+{};
+
+TEST_P(HardScreenRow, GivesTheRowItsRectangleOrItsReason)
+{
+    const HardRowCase &c = GetParam();
+    const screens::HardSeriesScreen entry = screens::HardSeriesEntry(c.index, c.seed);
+    const screens::Screen screen = screens::DrawHardScreen(entry.options);
+    ASSERT_TRUE(screen.problem.isEmpty()) << screen.problem.toStdString();
+    const QImage decoded = screens::ThroughFile(screen.image, entry.format, entry.jpegQuality);
+    const detect::CaptionResults search =
+        detect::CaptionFinder(screens::ToRgb8(decoded)).findCaptions(screen.captions);
+    ASSERT_FALSE(search.problem) << *search.problem;
+    const std::optional<detect::PixelRect> &found = search.rects[c.row];
+    if (found)
+        EXPECT_TRUE(screens::FoundRight(*found, *screen.truth[c.row]))
+            << "found " << RectText(found) << ", drawn at " << RectText(*screen.truth[c.row]);
+    EXPECT_EQ(OutcomeLetter(found, search.reasons[c.row]), c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, HardScreenRow, ::testing::ValuesIn(kHardRows),
                          menumaker::testing::CaseName());
 
 } // namespace
