@@ -100,19 +100,28 @@ const HardCase kHard[] = {
     {"SmallListOnSky97", 97, 2, "+++e++++ene"},
 };
 
+// The finder over screen `index` of the hard series from `seed`, through its file.
+void FindOnHardScreen(int index, std::uint32_t seed, screens::Screen &screen,
+                      detect::CaptionResults &search)
+{
+    const screens::HardSeriesScreen entry = screens::HardSeriesEntry(index, seed);
+    screen = screens::DrawHardScreen(entry.options);
+    ASSERT_TRUE(screen.problem.isEmpty()) << screen.problem.toStdString();
+    const QImage decoded = screens::ThroughFile(screen.image, entry.format, entry.jpegQuality);
+    search = detect::CaptionFinder(screens::ToRgb8(decoded)).findCaptions(screen.captions);
+    ASSERT_FALSE(search.problem) << *search.problem;
+}
+
 class HardScreen : public ::testing::TestWithParam<HardCase>
 {};
 
 TEST_P(HardScreen, GivesEachRowItsRectangleOrItsReason)
 {
     const HardCase &c = GetParam();
-    const screens::HardSeriesScreen entry = screens::HardSeriesEntry(c.index, c.seed);
-    const screens::Screen screen = screens::DrawHardScreen(entry.options);
-    ASSERT_TRUE(screen.problem.isEmpty()) << screen.problem.toStdString();
-    const QImage decoded = screens::ThroughFile(screen.image, entry.format, entry.jpegQuality);
-    const detect::CaptionResults search =
-        detect::CaptionFinder(screens::ToRgb8(decoded)).findCaptions(screen.captions);
-    ASSERT_FALSE(search.problem) << *search.problem;
+    screens::Screen screen;
+    detect::CaptionResults search;
+    FindOnHardScreen(c.index, c.seed, screen, search);
+    ASSERT_FALSE(HasFatalFailure());
     ExpectNoneWrong(screen, search);
     std::string outcomes;
     for (std::size_t row = 0; row < screen.captions.size(); ++row)
@@ -150,13 +159,10 @@ class HardScreenRow : public ::testing::TestWithParam<HardRowCase>
 TEST_P(HardScreenRow, GivesTheRowItsRectangleOrItsReason)
 {
     const HardRowCase &c = GetParam();
-    const screens::HardSeriesScreen entry = screens::HardSeriesEntry(c.index, c.seed);
-    const screens::Screen screen = screens::DrawHardScreen(entry.options);
-    ASSERT_TRUE(screen.problem.isEmpty()) << screen.problem.toStdString();
-    const QImage decoded = screens::ThroughFile(screen.image, entry.format, entry.jpegQuality);
-    const detect::CaptionResults search =
-        detect::CaptionFinder(screens::ToRgb8(decoded)).findCaptions(screen.captions);
-    ASSERT_FALSE(search.problem) << *search.problem;
+    screens::Screen screen;
+    detect::CaptionResults search;
+    FindOnHardScreen(c.index, c.seed, screen, search);
+    ASSERT_FALSE(HasFatalFailure());
     const std::optional<detect::PixelRect> &found = search.rects[c.row];
     if (found)
         EXPECT_TRUE(screens::FoundRight(*found, *screen.truth[c.row]))
