@@ -15,6 +15,7 @@ struct Stroke
     PixelRect box;
     InkColour ink{};
     int pixels = 0;
+    int label = 0; // its component's in the mask's labels
 };
 
 bool LetterShaped(const PixelRect &box)
@@ -45,7 +46,7 @@ Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
             found.other[static_cast<std::size_t>(i)] = true;
             continue;
         }
-        Stroke stroke{component.box, {}, component.pixels};
+        Stroke stroke{component.box, {}, component.pixels, i + 1};
         std::array<long, 3> sum{};
         for (int y = component.box.top; y <= component.box.bottom(); ++y)
             for (int x = component.box.left; x <= component.box.right(); ++x) {
@@ -62,13 +63,24 @@ Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
     return found;
 }
 
-// Whether a stroke that is no letter touches `box`: a letter at its end may have joined it.
-bool TouchesOther(const Strokes &strokes, const PixelRect &box, int width)
+// Whether a stroke that is no letter touches `box`, the line's box with the pixel around it:
+// a letter at its end may have joined it. And whether a stroke not of the line lies just past
+// its ends, within `reach`: the last letter may be cut in two.
+bool TouchesOther(const Strokes &strokes, const std::vector<int> &line, const PixelRect &box,
+                  int reach, int width)
 {
+    std::vector<int> own;
+    for (int i : line)
+        own.push_back(strokes.letters[static_cast<std::size_t>(i)].label);
+    const int from = std::max(0, box.left - reach), to = std::min(width - 1, box.right() + reach);
     for (int y = box.top; y <= box.bottom(); ++y)
-        for (int x = box.left; x <= box.right(); ++x) {
+        for (int x = from; x <= to; ++x) {
             const int label = strokes.components.labels[static_cast<std::size_t>(y) * width + x];
-            if (label > 0 && strokes.other[static_cast<std::size_t>(label - 1)])
+            if (label == 0)
+                continue;
+            const bool pastEnd = x < box.left || x > box.right();
+            if (pastEnd ? std::find(own.begin(), own.end(), label) == own.end()
+                        : strokes.other[static_cast<std::size_t>(label - 1)])
                 return true;
         }
     return false;
@@ -95,7 +107,8 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &al
                                strokes[static_cast<std::size_t>(b)].ink) <= params.sameInk;
         };
         // Letters side by side are of about one height; a corner of the texture beside them
-        // rarely is. Dots and accents join their line afterwards.
+        // rarely is. Dots and accents join their line afterwards: small marks of its colour
+        // over it, reaching a sixth of its height above or below it at most.
         const auto letterBeside = [&](int a, int b) {
             const int taller = std::max(boxes[a].height, boxes[b].height);
             const int shorter = std::min(boxes[a].height, boxes[b].height);
@@ -111,11 +124,10 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &al
                 continue;
             for (int i = 0; i < static_cast<int>(strokes.size()); ++i) {
                 const PixelRect &mark = boxes[static_cast<std::size_t>(i)];
-                const int gap =
-                    std::max(line.box.top - mark.bottom(), mark.top - line.box.bottom());
+                const int reach = line.box.height / 6 + 1;
                 if (mark.height * 3 <= line.box.height && mark.left >= line.box.left &&
-                    mark.right() <= line.box.right() && gap * 4 <= line.box.height &&
-                    sameInk(i, line.pieces.front()) &&
+                    mark.right() <= line.box.right() && mark.top >= line.box.top - reach &&
+                    mark.bottom() <= line.box.bottom() + reach && sameInk(i, line.pieces.front()) &&
                     std::find(line.pieces.begin(), line.pieces.end(), i) == line.pieces.end()) {
                     line.box = Union(line.box, mark);
                     line.pieces.push_back(i);
@@ -138,11 +150,12 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &al
                 heights.push_back(boxes[static_cast<std::size_t>(i)].height);
             std::sort(heights.begin(), heights.end());
             const int usual = heights[heights.size() / 2];
-            StrokeLine result{
-                box,
-                {},
-                heights.back() * 10 <= usual * params.tallestLetter &&
-                    !TouchesOther(found, Grown(box, 1, image.width, image.height), image.width)};
+            StrokeLine result{box,
+                              {},
+                              heights.back() * 10 <= usual * params.tallestLetter &&
+                                  !TouchesOther(found, line.pieces,
+                                                Grown(box, 1, image.width, image.height),
+                                                box.height / 2, image.width)};
             for (int c = 0; c < 3; ++c)
                 result.ink[c] = static_cast<int>(sum[c] / std::max(1L, pixels));
             lines.push_back(result);

@@ -27,12 +27,12 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u++n+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u+en+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "ennnnnnn+nn"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
-    {"LowContrast", "low-contrast.png", "++n++++++"},
+    {"LowContrast", "low-contrast.png", "+en++++++"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennnnnnee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
@@ -93,7 +93,7 @@ const HardCase kHard[] = {
     // Letters found as strokes of one colour on a textured backdrop: rivets beside a line
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
     // others, leaves where the line ends in doubt.
-    {"LowContrastRivets57", 57, 2, "ec+n+c+n+"},
+    {"LowContrastRivets57", 57, 2, "ec+nec+n+"},
     {"LowContrastTallStroke105", 105, 1, "nnecnnnnenn"},
     {"CamouflageOutlined8", 8, 1, "n+neeee+e"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.

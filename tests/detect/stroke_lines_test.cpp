@@ -151,26 +151,33 @@ const PixelRect kFourBars{20, 20, 27, 12};
 
 const LineCase kLines[] = {
     {"LettersOfOneColour", [](Rgb8Image &) {}, {kFourBars}, true},
-    // A stroke of another colour beside the letters is not one of them.
+    // A stroke of another colour just past the letters is not one of them, nor a short one
+    // (a rivet); each leaves where they end in doubt, as the last letter may be cut in two.
     {"OtherColourBeside",
      [](Rgb8Image &image) {
          Fill(image, Bar(4), {170, 170, 170});
      },
      {kFourBars},
-     true},
-    // Nor is a short one, as a rivet beside the line would be.
+     false},
     {"ShortStrokeBeside",
      [](Rgb8Image &image) {
          Fill(image, {52, 27, 3, 4}, kWhite);
+     },
+     {kFourBars},
+     false},
+    // Further than half the letters' height past their end it leaves no doubt.
+    {"ShortStrokeWellPast",
+     [](Rgb8Image &image) {
+         Fill(image, {55, 27, 3, 4}, kWhite);
      },
      {kFourBars},
      true},
     // A dot over a letter belongs to its line; a speck further below does not.
     {"DotAbove",
      [](Rgb8Image &image) {
-         Fill(image, {28, 16, 2, 2}, kWhite);
+         Fill(image, {28, 17, 2, 2}, kWhite);
      },
-     {{20, 16, 27, 16}},
+     {{20, 17, 27, 15}},
      true},
     {"SpeckFarBelow",
      [](Rgb8Image &image) {
