@@ -172,7 +172,8 @@ const LineCase kLines[] = {
      },
      {kFourBars},
      true},
-    // A dot over a letter belongs to its line; a speck further below does not.
+    // A dot over a letter belongs to its line; a speck reaching further below, a quarter of
+    // the letters' height, does not.
     {"DotAbove",
      [](Rgb8Image &image) {
          Fill(image, {28, 17, 2, 2}, kWhite);
@@ -181,7 +182,7 @@ const LineCase kLines[] = {
      true},
     {"SpeckFarBelow",
      [](Rgb8Image &image) {
-         Fill(image, {28, 37, 2, 2}, kWhite);
+         Fill(image, {28, 34, 2, 2}, kWhite);
      },
      {kFourBars},
      true},
