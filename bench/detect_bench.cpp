@@ -4,11 +4,12 @@
 // the time per screen against one bare "tesseract IMAGE - --psm 11" pass over the same file
 // in the same run.
 // Usage: detect_bench [CLEAN_SCREENS] [CLEAN_SEED] [HARD_SCREENS] [HARD_SEED]; prints a table
-// per series, the RESULT lines of bench/run.sh's table, and on standard error a line per row
-// that was missed or wrong.
+// per series and one of its rows not found by reason, the RESULT lines of bench/run.sh's
+// table, and on standard error a line per row that was missed or wrong.
 
 #include "bench_support.h"
 #include "detect/caption_finder.h"
+#include "detect/not_found.h"
 #include "example_screen.h"
 #include "found_check.h"
 #include "picture_files.h"
@@ -33,6 +34,7 @@ struct Tally
     int rows = 0;
     int right = 0;
     int wrong = 0;
+    std::map<detect::NotFound, int> notFound;
     double finderSeconds = 0;
     double tesseractSeconds = 0;
 };
@@ -52,7 +54,8 @@ double TesseractSeconds(const QString &path)
 }
 
 void Report(const char *what, const std::string &where, const screens::Screen &drawn,
-            std::size_t row, const std::optional<detect::PixelRect> &found)
+            std::size_t row, const std::optional<detect::PixelRect> &found,
+            detect::NotFound reason = detect::NotFound::No)
 {
     const QRect &t = drawn.truth[row]->rect;
     std::fprintf(stderr, "%s %s row %zu \"%s\": truth %d %d %d %d", what, where.c_str(), row,
@@ -64,6 +67,8 @@ void Report(const char *what, const std::string &where, const screens::Screen &d
     if (found)
         std::fprintf(stderr, ", found %d %d %d %d", found->left, found->top, found->width,
                      found->height);
+    else
+        std::fprintf(stderr, ": %s", std::string(detect::NotFoundText(reason)).c_str());
     std::fprintf(stderr, "\n");
 }
 
@@ -104,7 +109,8 @@ void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jp
             ++tally.wrong;
             Report("WRONG", where, drawn, row, found);
         } else {
-            Report("missed", where, drawn, row, found);
+            ++tally.notFound[search.reasons[row]];
+            Report("missed", where, drawn, row, found, search.reasons[row]);
         }
     }
 }
@@ -135,6 +141,55 @@ void PrintTable(const char *series, const std::vector<std::pair<std::string, Tal
                 Share(all.rows - all.right - all.wrong, all.rows),
                 1000 * all.finderSeconds / std::max(all.screens, 1));
     std::printf("%s: %d rows wrong\n", series, all.wrong);
+}
+
+// The reasons rows were not found, a column each, with a short heading; the reasons' own
+// words under the table.
+struct ReasonColumn
+{
+    detect::NotFound reason;
+    const char *heading;
+};
+constexpr ReasonColumn kReasonColumns[] = {
+    {detect::NotFound::NoReading, "no reading"},
+    {detect::NotFound::ReadAlike, "read alike"},
+    {detect::NotFound::CaptionsAlike, "capt. alike"},
+    {detect::NotFound::EdgeInDoubt, "edge doubt"},
+    {detect::NotFound::UnlikeTheOthers, "size unlike"},
+    {detect::NotFound::TooManyRegions, "too many"},
+    {detect::NotFound::NothingLooked, "not looked"},
+    {detect::NotFound::Stopped, "stopped"},
+};
+
+void PrintReasons(const char *series, const std::vector<std::pair<std::string, Tally>> &styles)
+{
+    std::printf("\n%s, rows not found by reason\n%-52s", series, "style");
+    for (const ReasonColumn &column : kReasonColumns)
+        std::printf(" %11s", column.heading);
+    std::printf("\n");
+    std::map<detect::NotFound, int> all;
+    const auto printRow = [](const std::string &name,
+                             const std::map<detect::NotFound, int> &count) {
+        std::printf("%-52s", name.c_str());
+        for (const ReasonColumn &column : kReasonColumns) {
+            const auto found = count.find(column.reason);
+            std::printf(" %11d", found == count.end() ? 0 : found->second);
+        }
+        std::printf("\n");
+    };
+    for (const auto &[name, t] : styles) {
+        printRow(name, t.notFound);
+        for (const auto &[reason, count] : t.notFound)
+            all[reason] += count;
+    }
+    printRow("all", all);
+}
+
+void PrintReasonWords()
+{
+    for (const ReasonColumn &column : kReasonColumns)
+        std::printf("  %-12s %s\n", column.heading,
+                    std::string(detect::NotFoundText(column.reason)).c_str());
 }
 
 Tally Sum(const std::vector<std::pair<std::string, Tally>> &styles)
@@ -186,6 +241,9 @@ int main(int argc, char *argv[])
     std::printf("clean series from seed %u, hard series from seed %u\n", cleanSeed, hardSeed);
     PrintTable("clean series", clean);
     PrintTable("hard series", hard);
+    PrintReasons("clean series", clean);
+    PrintReasons("hard series", hard);
+    PrintReasonWords();
 
     // The example screen under examples/: every row's box, each edge within a pixel.
     std::printf("\n");

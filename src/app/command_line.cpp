@@ -118,7 +118,10 @@ CommandLine::CommandLine()
         QStringLiteral("Looks for the default captions of --side SIDE on the picture IMAGE "
                        "and prints a line for each row with the row number, the caption and "
                        "L, T, W and H, separated by tabs; a caption not found has empty "
-                       "numbers. Exit status 0 when all were found, 1 when some were not."),
+                       "numbers, and a line on standard error says why (\"row 3 (FW 190A): "
+                       "no region reads like it\"), as another says when only the top-left "
+                       "640 x 480 of a larger picture was looked at. Exit status 0 when all "
+                       "were found, 1 when some were not."),
         QStringLiteral("IMAGE"));
     addMode(findCaptions, [findCaptions, side](const QCommandLineParser &parser, std::ostream &out,
                                                std::ostream &err) {

@@ -2,6 +2,7 @@
 
 #include "app/exit_status.h"
 #include "detect/caption_finder.h"
+#include "detect/not_found.h"
 #include "model/editor_model.h"
 #include "ui/finder_image/finder_image.h"
 #include "ui/image_file/image_loader.h"
@@ -39,8 +40,8 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
         captions.push_back(model.rowText(row, RowField::Caption));
     }
 
-    const detect::CaptionResults search =
-        detect::CaptionFinder(ui::ToRgb8Image(image)).findCaptions(captions);
+    const detect::CaptionFinder finder(ui::ToRgb8Image(image));
+    const detect::CaptionResults search = finder.findCaptions(captions);
     if (search.problem)
         return Refuse(
             err, ui::NoCaptionSearchText(QString::fromStdString(*search.problem)).toStdString());
@@ -56,9 +57,18 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
                 << rect->height << '\n';
         else
             out << "\t\t\t\t\n";
+        if (!rect) {
+            const detect::NotFound reason =
+                i < search.reasons.size() ? search.reasons[i] : detect::NotFound::NothingLooked;
+            err << "row " << rows[i] + 1 << " (" << captions[i]
+                << "): " << detect::NotFoundText(reason) << '\n';
+        }
         allFound = allFound && rect.has_value();
     }
+    if (finder.croppedToScreen())
+        err << ui::CroppedToScreenText().toStdString() << '\n';
     out.flush();
+    err.flush();
     return allFound ? kExitSuccess : kExitSomeNotFound;
 }
 

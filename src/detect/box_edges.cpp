@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -39,10 +40,28 @@ struct SideSteps
         for (std::size_t i = std::min(last, reachEnd); i > strongestAt; --i) {
             const bool strong = steps[i].mean >= params->shareOfStrongest * strongest ||
                                 steps[i].share >= params->sharpAlongSide;
-            if (strong && steps[i].mean >= params->notFading * steps[i - 1].mean)
+            if (strong &&
+                (steps[i].mean >= params->notFading * steps[i - 1].mean || LineBetween(i)))
                 return i;
         }
         return strongestAt;
+    }
+
+    // Whether the pixels between step `i` and the one inside it are a line of their own: a
+    // frame, its colour outside the range between the colours on either side in some channel,
+    // where a blurred edge passes from one colour to the other.
+    bool LineBetween(std::size_t i) const
+    {
+        if (steps[i].mean < params->shareOfStrongest * steps[i - 1].mean)
+            return false;
+        for (int c = 0; c < 3; ++c) {
+            const double outer = steps[i].change[c], inner = steps[i - 1].change[c];
+            // JPEG's ripples beside an edge are faint lines of their own.
+            if (outer * inner < 0 && std::abs(outer) >= params->stepThreshold &&
+                std::abs(inner) >= params->stepThreshold)
+                return true;
+        }
+        return false;
     }
 
     // How far past `edge` the outermost step above `least` lies that stands out from the
@@ -62,6 +81,13 @@ struct SideSteps
                 return i - edge;
         }
         return 0;
+    }
+
+    // Whether what lies inside step `i` is darker than what lies beyond it.
+    bool DarkensOutward(std::size_t i) const
+    {
+        const std::array<double, 3> &change = steps[std::min(i, steps.size() - 1)].change;
+        return outward * (change[0] + change[1] + change[2]) > 0;
     }
 
     // Whether a band `depth` deep lies inside `edge`, as a bevel's lit sides have.
@@ -179,6 +205,11 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         } else {
             continue;
         }
+        // A shadow darkens the backdrop it falls on; a band lighter than what lies beyond it
+        // is a bevel's lit side or a frame, part of the box.
+        if (!sides[rows].DarkensOutward(face[rows] + depth) ||
+            !sides[columns].DarkensOutward(face[columns] + depth))
+            continue;
         for (const int i : {rows, columns}) {
             chosen[i] = std::max(chosen[i], face[i] + depth);
             shadow[i] = static_cast<int>(chosen[i] - face[i]);
@@ -256,6 +287,21 @@ public:
         return profile;
     }
 
+    // The mean brightness of the line of pixels `depth` inside the edge, along its side.
+    double BrightnessInside(const EdgeSide &side, int depth) const
+    {
+        const int at = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
+        const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
+        double sum = 0;
+        for (int i = from; i <= to; ++i) {
+            const int x = side.rows ? i : at, y = side.rows ? at : i;
+            const std::uint8_t *p =
+                image_.rgb.data() + (static_cast<std::size_t>(y) * image_.width + x) * 3;
+            sum += (p[0] + p[1] + p[2]) / 3.0;
+        }
+        return sum / std::max(1, to - from + 1);
+    }
+
     bool StepsAt(const EdgeSide &side, int offset, int threshold) const
     {
         return At(side, offset, threshold).share >= params_.stepsAlong;
@@ -293,6 +339,58 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other,
             return false;
     }
     return true;
+}
+
+// How deep inside the edge, up to `depth`, the innermost step lies that is not faint beside
+// the others there; 0 for none.
+int InnermostStep(const std::vector<double> &profile, int depth, const BoxEdgeParams &params)
+{
+    const auto end = profile.begin() + std::min<int>(depth, static_cast<int>(profile.size()) - 1);
+    const double strongest = *std::max_element(profile.begin() + 1, end + 1);
+    for (int d = static_cast<int>(end - profile.begin()); d >= 1; --d)
+        if (profile[d] >= params.faintestStep && profile[d] >= params.partOfBevel * strongest)
+            return d;
+    return 0;
+}
+
+// A bevel's lit and shaded bands step unlike against the frame, and the shaded band may
+// step hardly at all where it is as dark as the frame; but both step into the face as deep
+// inside the edge, give or take a pixel, at most a pixel past the bands `depth` deep.
+bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other, int depth,
+                const BoxEdgeParams &params)
+{
+    return std::abs(InnermostStep(one, depth + 1, params) -
+                    InnermostStep(other, depth + 1, params)) <= 1;
+}
+
+// How deep a bevel's bands reach inside the box's edge; 0 for a box with no bevel. Past its
+// bands a bevelled box shows one face on all four sides, and before it a band lighter than
+// that face above and on the left and darker below and on the right. A shadow cast below and
+// right, taken in with the face, darkens two sides but lights none.
+int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+               const BoxEdgeParams &params)
+{
+    const auto brightness = [&](int side, int depth) {
+        return check.BrightnessInside(sides[side], depth);
+    };
+    const double contrast = params.bevelContrast;
+    for (int face = 1; face <= deepest; ++face) {
+        std::array<double, 4> sideFace{};
+        for (int i = 0; i < 4; ++i)
+            sideFace[i] = brightness(i, face);
+        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
+        if (*highest - *lowest >= contrast)
+            continue;
+        const double faceBrightness = (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4;
+        for (int d = 0; d < face; ++d) {
+            const auto lit = [&](int side) { return brightness(side, d) - faceBrightness; };
+            if (lit(0) >= contrast && lit(2) >= contrast && -lit(1) >= contrast &&
+                -lit(3) >= contrast)
+                return face;
+        }
+        return 0;
+    }
+    return 0;
 }
 
 } // namespace
@@ -334,9 +432,13 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     }
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
-    const auto drawnAlike = [&params](const std::vector<double>(&p)[4]) {
-        return Alike(p[0], p[1], params) && Alike(p[1], p[0], params) &&
-               Alike(p[2], p[3], params) && Alike(p[3], p[2], params);
+    const int bevel = BevelDepth(check, sides, deepest, params);
+    const auto drawnAlike = [&params, bevel](const std::vector<double>(&p)[4]) {
+        const auto pairAlike = [&](int one, int other) {
+            return (Alike(p[one], p[other], params) && Alike(p[other], p[one], params)) ||
+                   (bevel > 0 && BevelAlike(p[one], p[other], bevel, params));
+        };
+        return pairAlike(0, 1) && pairAlike(2, 3);
     };
     // A dark band past the face on two sides that meet at a corner may be a shadow cast on the
     // backdrop, no part of the button, or the button's own bevel, part of it: which one, the

@@ -29,9 +29,9 @@ Rgb8Image OnScreen(Rgb8Image image)
 
 } // namespace
 
-CaptionFinder::CaptionFinder(Rgb8Image image, std::stop_token stop, Params params)
-    : params_(std::move(params)), cropped_(LargerThanScreen(image)),
-      image_(OnScreen(std::move(image))), regions_(FindCaptionRegions(image_, params_, stop))
+CaptionFinder::CaptionFinder(Rgb8Image image, std::stop_token stop, const Params &params)
+    : params_(params), cropped_(LargerThanScreen(image)), image_(OnScreen(std::move(image))),
+      regions_(FindCaptionRegions(image_, params_, stop))
 {}
 
 std::optional<PixelRect> CaptionFinder::regionAt(int x, int y) const

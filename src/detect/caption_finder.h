@@ -36,7 +36,7 @@ public:
 
     // Looks at the picture's boxes and lines of text; reads nothing yet. Asked to stop, it
     // ends soon and leaves nothing to find. `params` tunes every stage, now and when reading.
-    explicit CaptionFinder(Rgb8Image image, std::stop_token stop = {}, Params params = {});
+    explicit CaptionFinder(Rgb8Image image, std::stop_token stop = {}, const Params &params = {});
 
     // Whether the picture was larger than the screen and only its top-left part is looked at.
     bool croppedToScreen() const { return cropped_; }

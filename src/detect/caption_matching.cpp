@@ -73,9 +73,10 @@ double SubstitutionCost(const CostTable &cost, char a, char b)
     return cost[i][j];
 }
 
-double AcceptedDistance(const std::string &caption, double clearLead)
+double AcceptedDistance(const std::string &caption, const MatchingParams &params)
 {
-    return std::max(clearLead, 0.2 * static_cast<double>(caption.size()));
+    return std::max(params.clearLead,
+                    params.acceptedPerLetter * static_cast<double>(caption.size()));
 }
 
 } // namespace
@@ -129,7 +130,7 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
             const double d =
                 wanted[c].empty() ? kTooFar : ReadingDistance(read[r], wanted[c], params);
             distance[c][r] = d;
-            cost[c][r] = d <= AcceptedDistance(wanted[c], clearLead) ? d : kTooFar;
+            cost[c][r] = d <= AcceptedDistance(wanted[c], params) ? d : kTooFar;
         }
     // A reading that already strays from its caption may stray as far from another one:
     // against another caption it must lead by its own distance as well.
@@ -144,7 +145,7 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
     // another, rather than leave one unread.
     std::vector<double> unread(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c)
-        unread[c] = AcceptedDistance(wanted[c], clearLead) + clearLead;
+        unread[c] = AcceptedDistance(wanted[c], params) + clearLead;
     const Assignment best = CheapestAssignment(cost, unread, kTooFar);
     std::vector<CaptionMatch> match(captionCount);
     for (std::size_t c = 0; c < captionCount; ++c) {

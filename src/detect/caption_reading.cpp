@@ -11,11 +11,11 @@
 namespace menumaker::detect {
 namespace {
 
-// Whether a region is too long for any of the captions to fill: a letter is rarely wider
-// than the line is high.
-bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption)
+// Whether a region is too long for any of the captions to fill.
+bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption,
+                const ReadingParams &params)
 {
-    const auto letters = static_cast<int>(longestCaption) + 3;
+    const auto letters = static_cast<int>(longestCaption) + params.lettersBeyondLongest;
     return region.text.width > region.text.height * letters;
 }
 
@@ -71,8 +71,8 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
             break;
         reader.OnlyCharacters(alphabet);
         for (int height : params_.reading.heights) {
-            std::string reading =
-                reader.Read(ReadableLine(image_, region.text, height, params_.ink, region.ink));
+            std::string reading = reader.Read(
+                ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink));
             const double distance = NearestCaption(reading, captions, params_.matching);
             if (distance < bestDistance) {
                 bestDistance = distance;
@@ -117,7 +117,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     std::vector<const CaptionRegion *> read;
     bool allRead = true;
     for (const CaptionRegion &region : regions_) {
-        if (TooLongFor(region, longest))
+        if (TooLongFor(region, longest, params_.reading))
             continue;
         if (read.size() == params_.reading.mostRegionsRead) {
             allRead = false;
@@ -140,17 +140,16 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         return search;
     }
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
-    // A screen sets its captions in letters of about one size: a region read like a caption
-    // but far taller or lower than the others' is something else, a panel or a title.
     std::vector<int> heights;
     for (const CaptionMatch &m : match)
         if (m.reading)
             heights.push_back(read[static_cast<std::size_t>(*m.reading)]->text.height);
     std::sort(heights.begin(), heights.end());
     const int usual = heights.empty() ? 0 : heights[heights.size() / 2];
+    const double ratio = params_.reading.usualHeightRatio;
     const auto sizeLikeOthers = [&](const CaptionRegion &region) {
-        return heights.size() < 3 ||
-               (region.text.height * 2 <= usual * 3 && region.text.height * 3 >= usual * 2);
+        return heights.size() < params_.reading.leastForUsualHeight ||
+               (region.text.height <= usual * ratio && region.text.height * ratio >= usual);
     };
     for (std::size_t c = 0; c < captions.size(); ++c) {
         search.reasons[c] = match[c].reason;

@@ -222,12 +222,17 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
         if (stop.stop_requested())
             return {};
         const PixelRect &box = components.list[static_cast<std::size_t>(i)].box;
-        if (const auto outline =
-                FindRectangleOutline(components, i, image.width, params.outlines)) {
-            outlines.push_back(outline->sides);
-            if (outline->touching)
-                pieces.push_back(*outline->touching);
-        } else if (LetterSized(box))
+        std::vector<RectangleOutline> found;
+        if (const auto outline = FindRectangleOutline(components, i, image.width, params.outlines))
+            found.push_back(*outline);
+        else
+            found = OutlinesAmongLines(components, i, image.width, params.outlines);
+        for (const RectangleOutline &outline : found) {
+            outlines.push_back(outline.sides);
+            if (outline.touching)
+                pieces.push_back(*outline.touching);
+        }
+        if (found.empty() && LetterSized(box))
             pieces.push_back(box);
     }
 

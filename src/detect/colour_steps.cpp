@@ -52,18 +52,24 @@ StepStrength LineStep(const Rgb8Image &image, int x, int y, int ax, int ay, int 
         return strength;
     int above = 0;
     long total = 0;
+    std::array<long, 3> change{};
     for (int i = 0; i < length; ++i) {
         const int px = x + i * dx;
         const int py = y + i * dy;
         if (px - ax < 0 || py - ay < 0 || px >= image.width || py >= image.height)
             continue;
-        const int step =
-            Distance(MeanAlong(image, px - ax, py - ay, dx, dy), MeanAlong(image, px, py, dx, dy));
+        const Mean3 before = MeanAlong(image, px - ax, py - ay, dx, dy);
+        const Mean3 after = MeanAlong(image, px, py, dx, dy);
+        const int step = Distance(before, after);
         total += step;
         above += step > threshold ? 1 : 0;
+        for (int c = 0; c < 3; ++c)
+            change[c] += after.channel[c] - before.channel[c];
     }
     strength.share = static_cast<double>(above) / length;
     strength.mean = static_cast<double>(total) / length;
+    for (int c = 0; c < 3; ++c)
+        strength.change[c] = static_cast<double>(change[c]) / length;
     return strength;
 }
 

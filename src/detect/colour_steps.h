@@ -2,6 +2,7 @@
 
 #include "detect/image_types.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct StepStrength
 {
     double share = 0;
     double mean = 0;
+    // The mean change of each channel across the step, from the upper or left pixel to the
+    // other: which way it goes.
+    std::array<double, 3> change{};
 };
 StepStrength RowStep(const Rgb8Image &image, int y, int from, int to, int threshold);
 // The same between column x - 1 and column x over rows [from, to].

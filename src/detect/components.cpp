@@ -46,16 +46,18 @@ Components ConnectedComponents(const std::vector<std::uint8_t> &mask, int width,
     return result;
 }
 
-std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
-                                                     int width, const OutlineParams &params)
+namespace {
+
+// The outline of a box whose sides are the outermost rows and columns of `box`, drawn by the
+// component labelled `label`.
+std::optional<RectangleOutline> OutlineOn(const Components &components, int label,
+                                          const PixelRect &box, int width,
+                                          const OutlineParams &params)
 {
     const int leastWidth = params.leastWidth, leastHeight = params.leastHeight;
     const int roundedCorner = params.roundedCorner;
-    const Component &component = components.list[static_cast<std::size_t>(index)];
-    const PixelRect &box = component.box;
     if (box.width < leastWidth || box.height < leastHeight)
         return std::nullopt;
-    const int label = index + 1;
     const auto isOurs = [&](int x, int y) {
         return components.labels[static_cast<std::size_t>(box.top + y) * width + box.left + x] ==
                label;
@@ -146,11 +148,119 @@ std::optional<RectangleOutline> FindRectangleOutline(const Components &component
                 ct = std::min(ct, y);
                 cb = std::max(cb, y);
             }
-    if (inMiddle * 10 > (x1 - x0 + 1) * (y1 - y0 + 1) * 4)
+    // Bold letters on a dithered face fill much of the middle too, but a box leaves room
+    // between its frame and its text: a row nearly clear above them and one below. A blot
+    // runs up to its edge.
+    const auto clearRow = [&](int y) {
+        int ours = 0;
+        for (int x = x0; x <= x1; ++x)
+            ours += isOurs(x, y) ? 1 : 0;
+        return ours * 10 <= x1 - x0 + 1;
+    };
+    bool clearAbove = false, clearBelow = false;
+    for (int d = 1; d <= rim; ++d) {
+        clearAbove = clearAbove || clearRow(top.inner + d);
+        clearBelow = clearBelow || clearRow(bottom.inner - d);
+    }
+    const bool roomAround = clearAbove && clearBelow;
+    if (inMiddle * 10 > (x1 - x0 + 1) * (y1 - y0 + 1) * 4 && !roomAround)
         return std::nullopt;
     if (inMiddle > 0)
         outline.touching = PixelRect{box.left + cl, box.top + ct, cr - cl + 1, cb - ct + 1};
     return outline;
+}
+
+// A straight run of a component's pixels along a row, over gaps of one pixel.
+struct RowRun
+{
+    int y = 0;
+    int from = 0;
+    int to = 0;
+};
+
+std::vector<RowRun> LongRowRuns(const Components &components, int label, const PixelRect &box,
+                                int width, int leastWidth)
+{
+    std::vector<RowRun> runs;
+    for (int y = box.top; y <= box.bottom(); ++y) {
+        int start = -1, last = -1;
+        const auto close = [&] {
+            if (start >= 0 && last - start + 1 >= leastWidth)
+                runs.push_back({y, start, last});
+        };
+        for (int x = box.left; x <= box.right(); ++x) {
+            if (components.labels[static_cast<std::size_t>(y) * width + x] != label)
+                continue;
+            if (start < 0 || x - last > 2) {
+                close();
+                start = x;
+            }
+            last = x;
+        }
+        close();
+    }
+    return runs;
+}
+
+} // namespace
+
+std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
+                                                     int width, const OutlineParams &params)
+{
+    return OutlineOn(components, index + 1, components.list[static_cast<std::size_t>(index)].box,
+                     width, params);
+}
+
+std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, int index, int width,
+                                                 const OutlineParams &params)
+{
+    const int label = index + 1;
+    const PixelRect &whole = components.list[static_cast<std::size_t>(index)].box;
+    if (whole.width < params.leastWidth || whole.height < params.leastHeight)
+        return {};
+    // A box's top and bottom are runs of about one extent; its sides join them all along.
+    const std::vector<RowRun> runs =
+        LongRowRuns(components, label, whole, width, params.leastWidth);
+    const auto sideAlong = [&](int x, int y0, int y1) {
+        int ours = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int at = std::clamp(x + dx, whole.left, whole.right());
+                if (components.labels[static_cast<std::size_t>(y) * width + at] == label) {
+                    ++ours;
+                    break;
+                }
+            }
+        return ours * 10 >= (y1 - y0 + 1) * 8;
+    };
+    std::vector<PixelRect> boxes;
+    for (const RowRun &top : runs) {
+        std::optional<PixelRect> tallest;
+        for (const RowRun &bottom : runs) {
+            const int height = bottom.y - top.y + 1;
+            if (height < params.leastHeight || height > params.tallestBox ||
+                std::abs(bottom.from - top.from) > params.sideDepth ||
+                std::abs(bottom.to - top.to) > params.sideDepth)
+                continue;
+            const int left = std::min(top.from, bottom.from), right = std::max(top.to, bottom.to);
+            if (sideAlong(left, top.y, bottom.y) && sideAlong(right, top.y, bottom.y))
+                tallest = PixelRect{left, top.y, right - left + 1, height};
+        }
+        if (tallest)
+            boxes.push_back(*tallest);
+    }
+    // The rows inside a box's frame, or a band across its face, make boxes inside it.
+    std::vector<RectangleOutline> outlines;
+    for (const PixelRect &box : boxes) {
+        const bool within = std::any_of(boxes.begin(), boxes.end(), [&](const PixelRect &other) {
+            return !(other == box) && other.contains(box);
+        });
+        if (within)
+            continue;
+        if (const auto outline = OutlineOn(components, label, box, width, params))
+            outlines.push_back(*outline);
+    }
+    return outlines;
 }
 
 } // namespace menumaker::detect

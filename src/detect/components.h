@@ -35,4 +35,10 @@ struct RectangleOutline
 std::optional<RectangleOutline> FindRectangleOutline(const Components &components, int index,
                                                      int width, const OutlineParams &params);
 
+// The outlines of boxes within a component that also holds lines running on past them: a
+// seam or a rule that touches or crosses a box joins it in the mask. Each box is given once,
+// by its outermost outline.
+std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, int index, int width,
+                                                 const OutlineParams &params);
+
 } // namespace menumaker::detect

@@ -60,6 +60,8 @@ struct OutlineParams
     int frameBand = 7;
     // How far a rounded box's corner bends away from its sides.
     int roundedCorner = 6;
+    // The tallest box looked for among lines that run on past it (a seam, a rule).
+    int tallestBox = 100;
 };
 
 // Grouping letters into lines.
@@ -110,6 +112,10 @@ struct BoxEdgeParams
     double stepsAlong = 0.6;
     double partOfEdge = 0.5;
     int faintestStep = 12;
+    // A bevel's lit band is at least this much lighter than its face and its shaded band this
+    // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
+    double bevelContrast = 15;
+    double partOfBevel = 0.25;
     // How close outside the edge a line leaves it in doubt.
     int nearLine = 4;
     // Past a corner, blurring and a neighbour close by leave `cornerClear` pixels out of the
@@ -136,6 +142,9 @@ struct InkParams
     int maxEnlarging = 4;
     // The white margin around a line given to the reader.
     int margin = 12;
+    // On a face shading from top to bottom, a row's background is taken from this many
+    // columns at each of its ends.
+    int rowEnds = 3;
 };
 
 // Reading the regions.
@@ -154,6 +163,14 @@ struct ReadingParams
     // Only the time depends on these.
     unsigned mostReaders = 4;
     std::size_t regionsPerReader = 16;
+    // A region longer than its height times this many letters more than the longest caption
+    // has is not read: a letter is rarely wider than the line is high.
+    int lettersBeyondLongest = 3;
+    // With this many captions read or more, a region read like a caption but more than
+    // `usualHeightRatio` times taller or lower than the middle one of theirs is something else
+    // (a panel, a title): a screen sets its captions in letters of about one size.
+    std::size_t leastForUsualHeight = 3;
+    double usualHeightRatio = 1.5;
 };
 
 // Matching readings to captions.
@@ -166,6 +183,9 @@ struct MatchingParams
     // A caption's reading is taken only when every other assignment of the screen costs this
     // much more.
     double clearLead = 0.6;
+    // A reading this far from a caption per letter of it, or `clearLead` if more, is still
+    // taken for it.
+    double acceptedPerLetter = 0.2;
 };
 
 struct Params

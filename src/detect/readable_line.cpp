@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace menumaker::detect {
 namespace {
@@ -80,17 +81,74 @@ struct InkDistances
     int threshold = 0;
 };
 
-InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, int leastInk)
+int Farthest(const Colour &a, const Colour &b)
 {
-    const Colour background = RimMedian(image, area);
+    int largest = 0;
+    for (int c = 0; c < 3; ++c)
+        largest = std::max(largest, std::abs(a[c] - b[c]));
+    return largest;
+}
+
+// Each channel's mean over the pixels of `parts`: the colour a dithered fill mixes.
+Colour MeanOver(const Rgb8Image &image, std::initializer_list<PixelRect> parts)
+{
+    std::array<long, 3> sums{};
+    long count = 0;
+    for (const PixelRect &part : parts)
+        for (int y = part.top; y <= part.bottom(); ++y)
+            for (int x = part.left; x <= part.right(); ++x, ++count) {
+                const Colour colour = At(image, x, y);
+                for (int c = 0; c < 3; ++c)
+                    sums[c] += colour[c];
+            }
+    Colour mean{};
+    for (int c = 0; c < 3; ++c)
+        mean[c] = static_cast<int>(sums[c] / std::max(1L, count));
+    return mean;
+}
+
+// The background of each row of `area` where it shades from top to bottom, as a gradient or
+// metallic face does: the mean colour at the row's two ends, clear of the letters, over the
+// rows beside it too. Elsewhere, and where the two ends of many rows differ (a texture, not a
+// shaded face), the rim's one colour for every row.
+std::vector<Colour> RowBackgrounds(const Rgb8Image &image, const PixelRect &area,
+                                   const InkParams &params)
+{
+    const std::vector<Colour> rim(static_cast<std::size_t>(area.height), RimMedian(image, area));
+    const int ends = params.rowEnds;
+    if (area.width < 2 * ends + 2 ||
+        Farthest(MeanOver(image, {{area.left, area.top, area.width, 1}}),
+                 MeanOver(image, {{area.left, area.bottom(), area.width, 1}})) <= params.leastInk)
+        return rim;
+    std::vector<Colour> backgrounds;
+    int unlikeEnds = 0;
+    for (int y = area.top; y <= area.bottom(); ++y) {
+        const int top = std::max(area.top, y - 1), bottom = std::min(area.bottom(), y + 1);
+        const PixelRect left{area.left, top, ends, bottom - top + 1};
+        const PixelRect right{area.right() - ends + 1, top, ends, bottom - top + 1};
+        if (Farthest(MeanOver(image, {left}), MeanOver(image, {right})) > params.leastInk)
+            ++unlikeEnds;
+        backgrounds.push_back(MeanOver(image, {left, right}));
+    }
+    return unlikeEnds * 4 > area.height ? rim : backgrounds;
+}
+
+// Each row's ink against the rim's colour, or with `rowByRow` against the row's own
+// background where the area's changes from top to bottom.
+InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, const InkParams &params,
+                        bool rowByRow = false)
+{
+    const std::vector<Colour> backgrounds =
+        rowByRow
+            ? RowBackgrounds(image, area, params)
+            : std::vector<Colour>(static_cast<std::size_t>(area.height), RimMedian(image, area));
     InkDistances ink;
     ink.distance.resize(static_cast<std::size_t>(area.width) * area.height);
     for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
-            ink.distance[static_cast<std::size_t>(y) * area.width + x] =
-                ColourApart(At(image, area.left + x, area.top + y), background);
-        }
-    ink.threshold = std::max(leastInk, OtsuThreshold(ink.distance));
+        for (int x = 0; x < area.width; ++x)
+            ink.distance[static_cast<std::size_t>(y) * area.width + x] = Farthest(
+                At(image, area.left + x, area.top + y), backgrounds[static_cast<std::size_t>(y)]);
+    ink.threshold = std::max(params.leastInk, OtsuThreshold(ink.distance));
     return ink;
 }
 
@@ -114,7 +172,7 @@ InkDistances MeasureNearInk(const Rgb8Image &image, const PixelRect &area, const
 
 int InkContrast(const Rgb8Image &image, const PixelRect &area, const InkParams &params)
 {
-    const InkDistances ink = MeasureInk(image, area, params.leastInk);
+    const InkDistances ink = MeasureInk(image, area, params);
     return *std::max_element(ink.distance.begin(), ink.distance.end());
 }
 
@@ -184,7 +242,7 @@ template <typename IsInk> bool MarkApart(const IsInk &isInk, const InkExtent &le
 std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
                                 const InkParams &params)
 {
-    const InkDistances ink = MeasureInk(image, area, params.leastInk);
+    const InkDistances ink = MeasureInk(image, area, params);
     const auto isInk = [&](int x, int y) {
         return ink.distance[static_cast<std::size_t>(y) * area.width + x] > ink.threshold;
     };
@@ -242,10 +300,12 @@ std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &are
 }
 
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
-                       const InkParams &params, const std::optional<InkColour> &letters)
+                       const InkParams &params, bool onFace,
+                       const std::optional<InkColour> &letters)
 {
+    // A button's face may shade from top to bottom; its letters stand out from each row's.
     const InkDistances ink =
-        letters ? MeasureNearInk(image, area, *letters) : MeasureInk(image, area, params.leastInk);
+        letters ? MeasureNearInk(image, area, *letters) : MeasureInk(image, area, params, onFace);
     const int margin = params.margin;
     const std::vector<int> &distance = ink.distance;
     const int threshold = ink.threshold;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
@@ -429,15 +430,21 @@ Q_DECLARE_METATYPE(FoundLines)
 void CommandLineTest::findCaptions_data()
 {
     QTest::addColumn<QString>("side");
+    QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<FoundLines>("lines");
+    QTest::addColumn<QByteArray>("err");
 
     FoundLines axis;
     const char *axisCaptions[] = {"Bf 109K", "Bf 109G", "FW 190A", "FW 190D", "Bf 109E", "Me 262A",
                                   "Bf 110G", "Bf 110C", "Britain", "USA",     "EXIT"};
     for (int row = 0; row < 11; ++row)
         axis.append({row, axisCaptions[row], ExampleBox(row)});
-    QTest::newRow("every row found") << "AXIS" << 0 << axis;
+    QTest::newRow("every row found") << "AXIS" << QSize() << 0 << axis << QByteArray();
+    QTest::newRow("a picture larger than the screen")
+        << "axis" << QSize(800, 600) << 0 << axis
+        << QByteArray("The picture is larger than the screen: only its top-left 640 x 480, the "
+                      "screen's area, was looked at.\n");
 
     FoundLines britain;
     const char *britainCaptions[] = {"Typhoon",   "Spitfire IX", "Spitfire 1A",
@@ -447,25 +454,46 @@ void CommandLineTest::findCaptions_data()
     britain.append({8, "Germany", QRect()});
     britain.append({9, "USA", ExampleBox(9)});
     britain.append({10, "EXIT", ExampleBox(10)});
-    QTest::newRow("some rows not found") << "britain" << 1 << britain;
+    QTest::newRow("some rows not found")
+        << "britain" << QSize() << 1 << britain
+        << QByteArray("row 1 (Typhoon): no region reads like it\n"
+                      "row 2 (Spitfire IX): no region reads like it\n"
+                      "row 3 (Spitfire 1A): no region reads like it\n"
+                      "row 4 (Hurricane): no region reads like it\n"
+                      "row 5 (Tempest): no region reads like it\n"
+                      "row 6 (Spitfire XIV): no region reads like it\n"
+                      "row 9 (Germany): no region reads like it\n");
 }
 
 void CommandLineTest::findCaptions()
 {
     QFETCH(QString, side);
+    QFETCH(QSize, pictureSize);
     QFETCH(FoundLines, lines);
     QTemporaryDir directory;
-    QVERIFY(QFile::copy(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"),
-                        directory.filePath("screen.bmp")));
+    const QString example = QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp");
+    QVERIFY(QFile::copy(example, directory.filePath("screen.bmp")));
+    if (pictureSize.isValid()) {
+        // The screen in the top-left corner of a larger picture, black beyond it.
+        const QImage larger = QImage(example).copy(QRect(QPoint(0, 0), pictureSize));
+        QVERIFY(larger.save(directory.filePath("larger.bmp")));
+    }
+    const QString picture = pictureSize.isValid() ? "larger.bmp" : "screen.bmp";
 
-    const Run run = RunProgram(directory.path(), {"--find-captions", "screen.bmp", "--side", side});
+    const Run run = RunProgram(directory.path(), {"--find-captions", picture, "--side", side});
     QTEST(run.exitCode, "exitCode");
-    QCOMPARE(WithoutLeptonicaNotes(run.err), QByteArray());
+    QTEST(WithoutLeptonicaNotes(run.err), "err");
     QVERIFY(run.out.endsWith('\n'));
     const QList<QByteArray> printed = run.out.chopped(1).split('\n');
     QCOMPARE(printed.size(), lines.size());
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(Says(printed[i], lines[i]), printed[i].constData());
+    if (pictureSize.isValid()) {
+        // What scripts read is the same as for the screen alone, byte for byte.
+        const Run alone =
+            RunProgram(directory.path(), {"--find-captions", "screen.bmp", "--side", side});
+        QCOMPARE(run.out, alone.out);
+    }
 }
 
 void CommandLineTest::make_data()

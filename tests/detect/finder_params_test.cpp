@@ -55,18 +55,57 @@ INSTANTIATE_TEST_SUITE_P(Costs, TunedDistance, testing::ValuesIn(kDistances),
                              return std::string(info.param.name);
                          });
 
-TEST(TunedMatching, AClearLeadOfItsOwnDecidesBetweenTwoReadings)
+// A value of the matcher's, changed, and what becomes of the first caption's match.
+struct MatchTuning
 {
-    // Two regions read like "Bf 109K", one exactly, one with a 0 for the O: 0.3 apart.
-    const std::vector<std::string> readings = {"Bf 109K", "Bf 1O9K", "EXIT"};
-    const std::vector<std::string> captions = {"Bf 109K", "EXIT"};
-    EXPECT_EQ(detect::MatchCaptions(readings, captions, {})[0].reason, detect::NotFound::ReadAlike);
-    detect::MatchingParams smallLead;
-    smallLead.clearLead = 0.2;
-    const detect::CaptionMatch match = detect::MatchCaptions(readings, captions, smallLead)[0];
-    EXPECT_EQ(match.reason, detect::NotFound::No);
-    EXPECT_EQ(match.reading, 0);
+    const char *name;
+    std::vector<std::string> readings;
+    std::vector<std::string> captions;
+    void (*tune)(detect::MatchingParams &);
+    detect::NotFound byDefault;
+    detect::NotFound tuned;
+};
+
+void PrintTo(const MatchTuning &c, std::ostream *out)
+{
+    *out << c.name;
 }
+
+const MatchTuning kMatchTunings[] = {
+    // Two regions read like "Bf 109K", one exactly, one with a 0 for the O: 0.3 apart.
+    {"SmallerClearLead",
+     {"Bf 109K", "Bf 1O9K", "EXIT"},
+     {"Bf 109K", "EXIT"},
+     [](detect::MatchingParams &p) { p.clearLead = 0.2; },
+     detect::NotFound::ReadAlike,
+     detect::NotFound::No},
+    // One letter short: 1 from the caption, within 0.2 a letter of its six.
+    {"LessAcceptedPerLetter",
+     {"Bf 10K", "EXIT"},
+     {"Bf 109K", "EXIT"},
+     [](detect::MatchingParams &p) { p.acceptedPerLetter = 0.1; },
+     detect::NotFound::No,
+     detect::NotFound::NoReading},
+};
+
+class TunedMatching : public testing::TestWithParam<MatchTuning>
+{};
+
+TEST_P(TunedMatching, DecidesTheFirstCaptionsMatch)
+{
+    const MatchTuning &c = GetParam();
+    EXPECT_EQ(detect::MatchCaptions(c.readings, c.captions, {})[0].reason, c.byDefault);
+    detect::MatchingParams params;
+    c.tune(params);
+    const detect::CaptionMatch match = detect::MatchCaptions(c.readings, c.captions, params)[0];
+    EXPECT_EQ(match.reason, c.tuned);
+    EXPECT_EQ(match.reading.has_value(), c.tuned == detect::NotFound::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matcher, TunedMatching, testing::ValuesIn(kMatchTunings),
+                         [](const testing::TestParamInfo<MatchTuning> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A value of the regions' stages, changed, and what becomes of the region under each plain
 // caption's middle and of a point two pixels left of it, against the defaults.

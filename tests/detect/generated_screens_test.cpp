@@ -143,10 +143,12 @@ const ScreenCase kScreens[] = {
      {Side::Usa, CaptionStyle::Raised, Backdrop::Solid, Oddity::None, 53},
      PictureFormat::Gif,
      "nnnnnnnnn"},
+    // On a dark backdrop the band a raised button casts is lighter than what lies beyond it:
+    // no shadow, so the face's edge is the button's.
     {"RaisedOnDarkGif",
      {Side::Axis, CaptionStyle::Raised, Backdrop::Solid, Oddity::None, 54},
      PictureFormat::Gif,
-     "nnnnnnnnnnn"},
+     "+++++++++++"},
     {"RaisedJpeg",
      {Side::Britain, CaptionStyle::Raised, Backdrop::Solid, Oddity::None, 52},
      PictureFormat::Jpeg,

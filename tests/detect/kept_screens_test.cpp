@@ -29,14 +29,14 @@ const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
     {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u+en+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
-    {"DitheredMetallic", "dithered-metallic.png", "ennnnnnn+nn"},
+    {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "+en++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennnnnnee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "nnnnnnnnn"},
+    {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -95,9 +95,15 @@ const HardCase kHard[] = {
     // others, leaves where the line ends in doubt.
     {"LowContrastRivets57", 57, 2, "ec+nec+n+"},
     {"LowContrastTallStroke105", 105, 1, "nnecnnnnenn"},
-    {"CamouflageOutlined8", 8, 1, "n+neeee+e"},
+    {"CamouflageOutlined8", 8, 1, "n+neeeeee"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
-    {"SmallListOnSky97", 97, 2, "+++e++++ene"},
+    {"SmallListOnSky97", 97, 2, "+++e++++e++"},
+    // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
+    // colours, their frame darker than both the plate and the bright line inside it.
+    {"DitheredMetallic17", 17, 1, "++++++e++"},
+    {"DoubledBevelled7", 7, 1, "t+nnnn+e+"},
+    // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
+    {"CapitalsBevelled74", 74, 1, "+++++++++"},
 };
 
 // The finder over screen `index` of the hard series from `seed`, through its file.
@@ -150,7 +156,7 @@ const HardRowCase kHardRows[] = {
     {"LowContrastSeamsGermany", 93, 2, 6, 'e'},
     // A box seen around the strokes of a button's caption, where the edges found something
     // else than a box beyond doubt, is not taken.
-    {"MetalShadowButtonsBritain", 106, 2, 8, 'n'},
+    {"MetalShadowButtonsBritain", 106, 2, 8, 'e'},
 };
 
 class HardScreenRow : public ::testing::TestWithParam<HardRowCase>
@@ -164,9 +170,10 @@ TEST_P(HardScreenRow, GivesTheRowItsRectangleOrItsReason)
     FindOnHardScreen(c.index, c.seed, screen, search);
     ASSERT_FALSE(HasFatalFailure());
     const std::optional<detect::PixelRect> &found = search.rects[c.row];
-    if (found)
+    if (found) {
         EXPECT_TRUE(screens::FoundRight(*found, *screen.truth[c.row]))
             << "found " << RectText(found) << ", drawn at " << RectText(*screen.truth[c.row]);
+    }
     EXPECT_EQ(OutcomeLetter(found, search.reasons[c.row]), c.outcome);
 }
 

@@ -275,7 +275,7 @@ TEST(LettersByTheirColour, AreReadWithoutTheBackdropsPatches)
         const int ly = (y - area.top) * scale + params.margin + 1;
         return line.pixels[static_cast<std::size_t>(ly) * line.width + lx] == 0;
     };
-    const detect::GreyImage byColour = detect::ReadableLine(image, area, 48, params, kWhite);
+    const detect::GreyImage byColour = detect::ReadableLine(image, area, 48, params, false, kWhite);
     const detect::GreyImage byBackdrop = detect::ReadableLine(image, area, 48, params);
     // A letter is ink either way; the light patch above and the blue one beside the first
     // letter only when ink is whatever differs from the backdrop.

@@ -62,8 +62,12 @@ int Find(const char *path, Side side)
         std::fprintf(stderr, "%s\n", search.problem->c_str());
         return 1;
     }
-    for (std::size_t row = 0; row < captions.size(); ++row)
-        out << QString::fromStdString(captions[row]) << ": " << RectText(search.rects[row]) << "\n";
+    for (std::size_t row = 0; row < captions.size(); ++row) {
+        out << QString::fromStdString(captions[row]) << ": " << RectText(search.rects[row]);
+        if (!search.rects[row])
+            out << " (" << QString::fromUtf8(detect::NotFoundText(search.reasons[row])) << ")";
+        out << "\n";
+    }
     if (std::getenv("DETECT_SCREENS_REGIONS")) {
         const detect::Rgb8Image picture = screens::ToRgb8(image);
         Result<detect::OcrReader> reader = detect::OcrReader::Open();
@@ -77,7 +81,7 @@ int Find(const char *path, Side side)
                 << RectText(region.text) << ": "
                 << QString::fromStdString(reader->Read(detect::ReadableLine(
                                               picture, region.text, params.reading.heights.front(),
-                                              params.ink, region.ink)))
+                                              params.ink, region.boxed, region.ink)))
                        .trimmed()
                 << "\n";
     }

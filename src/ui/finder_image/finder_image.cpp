@@ -38,4 +38,13 @@ QString NoCaptionSearchText(const QString &problem)
         .arg(problem);
 }
 
+QString CroppedToScreenText()
+{
+    return QCoreApplication::translate("menumaker::ui::CaptionFinder",
+                                       "The picture is larger than the screen: only its top-left "
+                                       "%1 x %2, the screen's area, was looked at.")
+        .arg(kScreenWidth)
+        .arg(kScreenHeight);
+}
+
 } // namespace menumaker::ui

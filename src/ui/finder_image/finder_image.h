@@ -20,4 +20,8 @@ std::optional<ScreenRect> OnScreen(const detect::PixelRect &rect);
 // What the windows and the command line say when the finder could make no search at all.
 QString NoCaptionSearchText(const QString &problem);
 
+// What they say when the picture is larger than the screen and only the screen's area was
+// looked at.
+QString CroppedToScreenText();
+
 } // namespace menumaker::ui

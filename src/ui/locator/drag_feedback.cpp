@@ -1,8 +1,10 @@
 #include "ui/locator/drag_feedback.h"
 
 #include "ui/locator/magnifier.h"
+#include "ui/locator/picture_grid.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QRubberBand>
 #include <algorithm>
 
@@ -31,9 +33,43 @@ QPoint BesideCursor(QPoint cursor, QSize size, const QRect &area)
 
 } // namespace
 
+// The band covers whole image pixels: an outline on the pixels along its edges and a tint over
+// the rest, each pixel a whole block on the display.
+class DragFeedback::Band : public QRubberBand
+{
+public:
+    explicit Band(QWidget *view) : QRubberBand(QRubberBand::Rectangle, view) {}
+
+    void cover(const QRect &pixels, const PictureGrid &grid)
+    {
+        pixels_ = pixels;
+        zoom_ = grid.zoom();
+        setGeometry(grid.coverOf(pixels));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setWorldTransform(BlockTransform(painter, pos(), zoom_));
+        QColor tint = palette().color(QPalette::Highlight);
+        tint.setAlpha(kTintAlpha);
+        painter.fillRect(pixels_.adjusted(1, 1, -1, -1), tint);
+        const QColor line = palette().color(QPalette::Highlight);
+        for (const QPoint pixel : EdgePixels(pixels_))
+            painter.fillRect(QRect(pixel, QSize(1, 1)), line);
+    }
+
+private:
+    static constexpr int kTintAlpha = 60;
+    QRect pixels_;
+    int zoom_ = 1;
+};
+
 DragFeedback::DragFeedback(QWidget *view)
-    : view_(view), band_(new QRubberBand(QRubberBand::Rectangle, view)),
-      magnifier_(new Magnifier(view)), readout_(new QLabel(view))
+    : view_(view), band_(new Band(view)), magnifier_(new Magnifier(view)),
+      readout_(new QLabel(view))
 {
     band_->setObjectName(QStringLiteral("dragBand"));
     band_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -50,9 +86,10 @@ DragFeedback::DragFeedback(QWidget *view)
     readout_->hide();
 }
 
-void DragFeedback::show(const QRect &rect, QPoint cursor, const QImage &image)
+void DragFeedback::show(const QRect &rect, QPoint cursor, const QImage &image,
+                        const PictureGrid &grid)
 {
-    band_->setGeometry(rect);
+    band_->cover(rect, grid);
     band_->show();
     band_->raise();
 
@@ -63,10 +100,11 @@ void DragFeedback::show(const QRect &rect, QPoint cursor, const QImage &image)
                           .arg(rect.height()));
     readout_->adjustSize();
 
+    magnifier_->setPictureZoom(grid.zoom());
     const QSize loupe = magnifier_->size();
     const QSize group(std::max(loupe.width(), readout_->width()),
                       loupe.height() + kReadoutGap + readout_->height());
-    const QPoint topLeft = BesideCursor(cursor, group, view_->rect());
+    const QPoint topLeft = BesideCursor(grid.centreOf(cursor).toPoint(), group, view_->rect());
     magnifier_->move(topLeft);
     magnifier_->showAround(image, cursor);
     readout_->move(topLeft + QPoint(0, loupe.height() + kReadoutGap));

@@ -11,22 +11,25 @@ class QWidget;
 namespace menumaker::ui {
 
 class Magnifier;
+class PictureGrid;
 
-// What the picture shows while a drag is under way: a rubber band over the rectangle being
-// measured and, beside the cursor, a magnifier of the pixels around it with a readout of the
-// rectangle's left, top, width and height below it.
+// What the picture shows while a drag is under way: a rubber band over the image pixels of the
+// rectangle being measured and, beside the cursor, a magnifier of the pixels around it with a
+// readout of the rectangle's left, top, width and height below it.
 class DragFeedback
 {
 public:
     explicit DragFeedback(QWidget *view);
 
-    // `cursor` is the pixel under the mouse, held inside the picture.
-    void show(const QRect &rect, QPoint cursor, const QImage &image);
+    // `rect` and `cursor`, the pixel under the mouse held inside the picture, are image pixels
+    // on `grid`.
+    void show(const QRect &rect, QPoint cursor, const QImage &image, const PictureGrid &grid);
     void hide();
 
 private:
     QWidget *view_;
-    QRubberBand *band_;
+    class Band;
+    Band *band_;
     Magnifier *magnifier_;
     QLabel *readout_;
 };

@@ -2,11 +2,20 @@
 
 #include "ui/locator/accessibility.h"
 #include "ui/locator/marker_tag.h"
+#include "ui/locator/picture_grid.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace menumaker::ui {
+
+namespace {
+
+// The box's dashes and the gaps between them, in image pixels.
+constexpr std::size_t kDash = 4;
+constexpr std::size_t kGap = 2;
+
+} // namespace
 
 MarkerLabel::MarkerLabel(int row, QWidget *parent)
     : QLabel(parent), row_(row), tag_(new MarkerTag(row, parent))
@@ -25,14 +34,18 @@ MarkerLabel::MarkerLabel(int row, QWidget *parent)
     hide();
 }
 
-void MarkerLabel::place(const QString &caption, const QRect &rect)
+void MarkerLabel::place(const QString &caption, const QRect &rect, const PictureGrid &grid)
 {
+    pixels_ = rect;
+    zoom_ = grid.zoom();
     setText(caption);
     SetAccessibleName(*this, caption.isEmpty()
                                  ? tr("Marker of row %1").arg(row_ + 1)
                                  : tr("Marker of row %1: %2").arg(row_ + 1).arg(caption));
+    tag_->setLetterScale(grid.zoom() / grid.scale());
     tag_->setCaption(caption);
-    setGeometry(rect);
+    setGeometry(grid.coverOf(rect));
+    update();
     show();
     raise();
 }
@@ -54,15 +67,17 @@ void MarkerLabel::setVisible(bool visible)
 
 void MarkerLabel::paintEvent(QPaintEvent *)
 {
-    // The screenshots under the markers are of any colour: the box is a white line dashed with
-    // black, so it shows on light and dark alike. Its inside stays clear for the caption drawn
-    // in the picture; the marker's own caption is on its tag.
+    // The screenshots under the markers are of any colour: the box is a line of image pixels
+    // along the rectangle's edges, white dashed with black, so it shows on light and dark alike.
+    // Its inside stays clear for the caption drawn in the picture; the marker's own caption is
+    // on its tag.
     QPainter painter(this);
-    const QRect box = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(box);
-    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    painter.drawRect(box);
+    painter.setWorldTransform(BlockTransform(painter, pos(), zoom_));
+    const std::vector<QPoint> edge = EdgePixels(pixels_);
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+        const bool dash = i % (kDash + kGap) < kDash;
+        painter.fillRect(QRect(edge[i], QSize(1, 1)), dash ? Qt::black : Qt::white);
+    }
 }
 
 void MarkerLabel::mousePressEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 namespace menumaker::ui {
 
 class MarkerTag;
+class PictureGrid;
 
 // The box over a measured rectangle, with the row's caption on a tag beside it. A click of the
 // left or middle button hides it; a right press passes on to the picture below.
@@ -17,8 +18,8 @@ public:
     // `parent` is the picture; the tag is drawn on it too.
     explicit MarkerLabel(int row, QWidget *parent);
 
-    // Shows a box over `rect`, captioned `caption`.
-    void place(const QString &caption, const QRect &rect);
+    // Shows a box over the image pixels of `rect` on `grid`, captioned `caption`.
+    void place(const QString &caption, const QRect &rect, const PictureGrid &grid);
     // Puts the tag beside the box, clear of the rectangles `taken` where the picture has room;
     // returns where it went, an empty rectangle when the marker shows no tag.
     QRect placeTag(const std::vector<QRect> &taken);
@@ -36,6 +37,8 @@ protected:
 
 private:
     int row_;
+    QRect pixels_;
+    int zoom_ = 1;
     bool pressed_ = false;
     MarkerTag *tag_;
 };

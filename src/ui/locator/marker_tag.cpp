@@ -1,7 +1,5 @@
 #include "ui/locator/marker_tag.h"
 
-#include "ui/locator/screen_rect.h"
-
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -38,10 +36,7 @@ bool IsClear(const QRect &rect, const std::vector<QRect> &taken)
 MarkerTag::MarkerTag(int row, QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("markerTag_%1").arg(row));
-    // Only the size is the tag's own; the family and the rest follow the desktop's font.
-    QFont letters;
-    letters.setPixelSize(kLetterPixels);
-    setFont(letters);
+    setLetterScale(1.0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setTextFormat(Qt::PlainText);
     setContentsMargins(kBorder + kPaddingX, kBorder + kPaddingY, kBorder + kPaddingX,
@@ -50,13 +45,23 @@ MarkerTag::MarkerTag(int row, QWidget *parent) : QLabel(parent)
     hide();
 }
 
+void MarkerTag::setLetterScale(qreal unitsPerPixel)
+{
+    // Only the size is the tag's own; the family and the rest follow the desktop's font.
+    QFont letters;
+    letters.setPixelSize(std::max(1, qRound(kLetterPixels * unitsPerPixel)));
+    if (letters != font())
+        setFont(letters);
+}
+
 void MarkerTag::setCaption(const QString &caption)
 {
     caption_ = caption;
+    const QSize picture = parentWidget()->size();
     const QMargins margins = contentsMargins();
-    const int widest = kScreenWidth - margins.left() - margins.right();
+    const int widest = picture.width() - margins.left() - margins.right();
     setText(fontMetrics().elidedText(caption, Qt::ElideRight, widest));
-    resize(sizeHint().boundedTo(QSize(kScreenWidth, kScreenHeight)));
+    resize(sizeHint().boundedTo(picture));
 }
 
 void MarkerTag::paintEvent(QPaintEvent *)

@@ -19,6 +19,8 @@ public:
 
     // The caption, cut short with an ellipsis where it would be wider than the picture.
     void setCaption(const QString &caption);
+    // Units to an image pixel: the letters keep their size in the picture's pixels.
+    void setLetterScale(qreal unitsPerPixel);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

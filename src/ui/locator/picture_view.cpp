@@ -37,26 +37,13 @@ QAccessibleInterface *CreatePictureAccessible(const QString &, QObject *object)
     return nullptr;
 }
 
-// A release this close to its press, in units each way, ends a click rather than a drag.
+// A release this close to its press, in image pixels each way, ends a click rather than a drag.
 constexpr int kClickReach = 2;
 
 bool IsClick(QPoint press, QPoint release)
 {
     const QPoint distance = release - press;
     return std::abs(distance.x()) <= kClickReach && std::abs(distance.y()) <= kClickReach;
-}
-
-// The image pixel under the pointer. On its way from the window to a widget inside it, a mouse
-// event's position is rounded to whole units, so at a display scale of 2 the right half of a
-// pixel would read as the next one; its position in the window keeps the fraction. An event
-// sent to the widget itself carries its position unrounded.
-QPoint PixelUnder(const QWidget &widget, const QMouseEvent &event)
-{
-    const QPointF inWindow =
-        event.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
-    const QPointF rounding = inWindow - event.position();
-    const bool fromWindow = std::abs(rounding.x()) <= 0.5 && std::abs(rounding.y()) <= 0.5;
-    return FloorPoint(fromWindow ? inWindow : event.position());
 }
 
 QPoint HeldToPicture(QPoint position)
@@ -74,7 +61,7 @@ PictureView::PictureView(QWidget *parent) : QWidget(parent), feedback_(this)
         return true;
     }();
     setObjectName(QStringLiteral("Picture1"));
-    setFixedSize(kScreenWidth, kScreenHeight);
+    setFixedSize(grid_.viewSize());
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -91,7 +78,50 @@ void PictureView::setImage(const QImage &image)
 
 QSize PictureView::sizeHint() const
 {
-    return {kScreenWidth, kScreenHeight};
+    return grid_.viewSize();
+}
+
+void PictureView::setZoom(int zoom)
+{
+    zoom_ = std::max(zoom, 1);
+    followGrid();
+}
+
+void PictureView::followGrid()
+{
+    const PictureGrid grid(devicePixelRatioF(), zoom_, mapTo(window(), QPointF(0, 0)));
+    if (grid == grid_)
+        return;
+    grid_ = grid;
+    setFixedSize(grid_.viewSize());
+    update();
+    emit gridChanged();
+}
+
+void PictureView::moveEvent(QMoveEvent *)
+{
+    followGrid();
+}
+
+bool PictureView::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (MayChangeScale(*event) || event->type() == QEvent::ParentChange)
+        followGrid();
+    return handled;
+}
+
+// The image pixel under the pointer. On its way from the window to a widget inside it, a mouse
+// event's position is rounded to whole units, so at a display scale of 2 the right half of a
+// pixel would read as the next one; its position in the window keeps the fraction. An event
+// sent to the widget itself carries its position unrounded.
+QPoint PictureView::pixelUnder(const QMouseEvent &event) const
+{
+    const QPointF viewInWindow = mapTo(window(), QPointF(0, 0));
+    const QPointF inWindow = event.scenePosition();
+    const QPointF rounding = inWindow - viewInWindow - event.position();
+    const bool fromWindow = std::abs(rounding.x()) <= 0.5 && std::abs(rounding.y()) <= 0.5;
+    return grid_.pixelAt(fromWindow ? inWindow : viewInWindow + event.position());
 }
 
 void PictureView::setStatus(const QString &status)
@@ -108,7 +138,9 @@ void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    painter.drawImage(QPoint(0, 0), image_);
+    painter.setWorldTransform(BlockTransform(painter, {}, grid_.zoom()));
+    painter.drawImage(QPoint(0, 0), image_,
+                      image_.rect().intersected(QRect(0, 0, kScreenWidth, kScreenHeight)));
 }
 
 void PictureView::mousePressEvent(QMouseEvent *event)
@@ -118,7 +150,7 @@ void PictureView::mousePressEvent(QMouseEvent *event)
         return;
     }
     cornerBeforePress_ = dragCorner_;
-    dragCorner_ = PixelUnder(*this, *event);
+    dragCorner_ = pixelUnder(*event);
     dragging_ = true;
     cancelled_ = false;
     showDragFeedback(dragCorner_);
@@ -126,7 +158,7 @@ void PictureView::mousePressEvent(QMouseEvent *event)
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint cursor = PixelUnder(*this, *event);
+    const QPoint cursor = pixelUnder(*event);
     emit hovered(HeldToPicture(cursor));
     if (dragging_)
         showDragFeedback(cursor);
@@ -139,7 +171,7 @@ void PictureView::leaveEvent(QEvent *)
 
 void PictureView::showDragFeedback(QPoint cursor)
 {
-    feedback_.show(MeasuredRect(dragCorner_, cursor), HeldToPicture(cursor), image_);
+    feedback_.show(MeasuredRect(dragCorner_, cursor), HeldToPicture(cursor), image_, grid_);
 }
 
 bool PictureView::cancelDrag()
@@ -161,7 +193,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent *event)
         return;
     const bool pressed = std::exchange(dragging_, false);
     feedback_.hide();
-    const QPoint release = PixelUnder(*this, *event);
+    const QPoint release = pixelUnder(*event);
     // A rectangle this small is never what a drag meant.
     if (IsClick(dragCorner_, release)) {
         if (pressed && event->button() == Qt::LeftButton)

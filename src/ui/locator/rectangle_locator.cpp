@@ -8,6 +8,7 @@
 #include "ui/locator/focus_frame.h"
 #include "ui/locator/locator_keys.h"
 #include "ui/locator/marker_label.h"
+#include "ui/locator/picture_grid.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/row_status.h"
 #include "ui/locator/screen_rect.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,6 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     frame_->setLineWidth(kMargin);
     view_ = new PictureView(frame_);
     view_->move(kMargin, kMargin);
-    frame_->setGeometry(kMargin, 0, kScreenWidth + 2 * kMargin, kScreenHeight + 2 * kMargin);
 
     for (int row = 0; row < EditorModel::kRowCount; ++row) {
         markers_[row] = new MarkerLabel(row, view_);
@@ -92,8 +93,14 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     // Its text is its name, so that the keys and "Finding captions…" are read.
     keyHint_->setText(LocatorKeyHintText());
     keyHint_->setAccessibleDescription(tr("Keys"));
-    layOutBelowPicture();
+    layOutPicture();
     setGeometry(QRect(kClientPosition, size()));
+    connect(view_, &PictureView::gridChanged, this, [this] {
+        layOutPicture();
+        showTable();
+        arrangeMarkerTags();
+    });
+    fitPictureToScreen();
 
     connect(view_, &PictureView::rightPressed, this, &RectangleLocator::bringEditorToFront);
     connect(view_, &PictureView::measured, this, &RectangleLocator::measure);
@@ -125,6 +132,19 @@ void RectangleLocator::showPosition(const QString &text)
                       text.isEmpty() ? tr("Position") : tr("Position %1").arg(text));
 }
 
+void RectangleLocator::fitPictureToScreen()
+{
+    const QSize around = size() - view_->size() + frameGeometry().size() - geometry().size();
+    const QSizeF room = screen()->availableGeometry().size() - around;
+    view_->setZoom(ZoomForScale(devicePixelRatioF(), room));
+}
+
+void RectangleLocator::layOutPicture()
+{
+    frame_->setGeometry(kMargin, 0, view_->width() + 2 * kMargin, view_->height() + 2 * kMargin);
+    layOutBelowPicture();
+}
+
 void RectangleLocator::layOutBelowPicture()
 {
     const QFontMetrics metrics = fontMetrics();
@@ -154,6 +174,14 @@ void RectangleLocator::changeEvent(QEvent *event)
         arrangeMarkerTags();
     }
     QWidget::changeEvent(event);
+}
+
+bool RectangleLocator::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (MayChangeScale(*event))
+        fitPictureToScreen();
+    return handled;
 }
 
 RectangleLocator::~RectangleLocator() = default;
@@ -345,10 +373,7 @@ void RectangleLocator::takeFoundCaptions(const FoundCaptions &found)
                          "their rectangles:\n%1")
                           .arg(missing.join(QLatin1Char('\n')));
     if (found.croppedToScreen)
-        paragraphs << tr("The picture is larger than the screen: only its top-left %1 x %2, "
-                         "the screen's area, was looked at.")
-                          .arg(kScreenWidth)
-                          .arg(kScreenHeight);
+        paragraphs << CroppedToScreenText();
     if (!paragraphs.isEmpty())
         showFindMessage(paragraphs.join(QStringLiteral("\n\n")));
 }
@@ -542,7 +567,7 @@ void RectangleLocator::showMarker(int row)
         marker->hide();
         return;
     }
-    marker->place(QString::fromStdString(values.caption()), rect);
+    marker->place(QString::fromStdString(values.caption()), rect, view_->grid());
 }
 
 void RectangleLocator::showTable()

@@ -85,6 +85,7 @@ protected:
     // Tab and Shift+Tab step through the rows instead of the focus.
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void perform(const LocatorKeyMatch &key);
@@ -107,6 +108,10 @@ private:
     void onModelChanged(const ModelChange &change);
     // Puts each shown marker's tag beside its box, clear of the other boxes and tags.
     void arrangeMarkerTags();
+    // The picture's zoom for the display's scale, as large as the screen's room allows.
+    void fitPictureToScreen();
+    // The frame around the picture and the lines under it, for the picture's size.
+    void layOutPicture();
     // The line under the picture: the file name, the position under the cursor and the key
     // hint, as high as the font needs.
     void layOutBelowPicture();
