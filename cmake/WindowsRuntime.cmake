@@ -4,7 +4,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(MENUMAKER_TESSDATA_SOURCE /usr/share/tesseract-ocr/5/tessdata/eng.traineddata CACHE FILEPATH
     "Tesseract's English data, shipped beside the program on Windows (tesseract-ocr-eng)")
 if(MENUMAKER_BUILD_DETECT)
-  find_file(MENUMAKER_TESSERACT_DLL NAMES libtesseract53.dll PATH_SUFFIXES bin REQUIRED)
+  unset(MENUMAKER_TESSERACT_DLL CACHE) # an older build may hold an older recipe's
+  find_file(MENUMAKER_TESSERACT_DLL NAMES libtesseract53.dll PATH_SUFFIXES bin REQUIRED NO_CACHE)
   file(COPY ${MENUMAKER_TESSERACT_DLL} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   file(COPY ${MENUMAKER_TESSDATA_SOURCE} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tessdata)
 endif()

@@ -22,7 +22,7 @@ cmake --build --preset windows-package
 
 rm -rf "$out/stage" && mkdir -p "$stage/tessdata" "$stage/examples" "$stage/licenses"
 x86_64-w64-mingw32-strip -o "$stage/menumaker.exe" build/windows-package/bin/menumaker.exe
-cp "$cache/tesseract-5.3.0/bin/libtesseract53.dll" "$stage/"
+cp build/windows-package/bin/libtesseract53.dll "$stage/"
 cp /usr/share/tesseract-ocr/5/tessdata/eng.traineddata "$stage/tessdata/"
 cp examples/hangarg.bmp examples/hangarg.jpg examples/hangarg.gif "$stage/examples/"
 cp data/icons/menumaker.ico README.md "$stage/"

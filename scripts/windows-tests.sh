@@ -19,11 +19,7 @@ jobs=${MENUMAKER_JOBS:-$(nproc)}
   build=${MENUMAKER_WINDOWS_BUILD_DIR:-build/windows}
   cmake --preset windows -B "$build"
   cmake --build "$build" -j "$jobs"
-  # Under Wine the Windows build of Tesseract reads one row of a kept screen and of three
-  # generated ones otherwise than Debian's; not yet resolved. Shown here, not hidden.
-  failing="detect_tests"
-  echo "Not run under Wine (known to fail there): ${failing//|/, }"
-  ctest --preset windows --test-dir "$build" -j "$jobs" -E "^($failing)\$"
+  ctest --preset windows --test-dir "$build" -j "$jobs"
 )
 scripts/windows-package.sh
 scripts/windows/smoke-test.sh

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Makes sure the Windows builds of Qt and Tesseract are in the cache and prints the cache's
 # folder. The cache is ${XDG_CACHE_HOME:-$HOME/.cache}/menumaker/windows, or
-# MENUMAKER_WINDOWS_CACHE. An empty cache is filled from the prebuilt archives in
-# ../shared/windows beside the repository when they are there, else by building both from
-# Debian's source packages with the recipe in this folder (about 34 processor-minutes, 20-25
-# minutes on 2 cores), with MENUMAKER_JOBS compile jobs (default: one per core).
+# MENUMAKER_WINDOWS_CACHE. Each library missing there is unpacked from its prebuilt archive in
+# ../shared/windows beside the repository when that holds one of this recipe, else built from
+# Debian's source packages with the recipe in this folder (about 27 processor-minutes, 3
+# minutes on 15 cores, 13 on 2), with MENUMAKER_JOBS compile jobs (default: one per core).
+# The Tesseract folder is named by its recipe: a changed recipe builds Tesseract anew and
+# leaves Qt as it is.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 cache=${MENUMAKER_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/menumaker/windows}
 qt=qt-6.4.2
-tesseract=tesseract-5.3.0
+# Named by the recipe it was built with (cmake/windows-libraries.cmake names it the same way).
+tesseract=tesseract-5.3.0-$(for part in build-tesseract.sh tesseract-random-seed.patch mingw-w64-posix.cmake; do
+  sha256sum <"$here/$part" | cut -c1-64
+done | tr -d '\n' | sha256sum | cut -c1-12)
 prebuilt=$repo/../shared/windows
 jobs=${MENUMAKER_JOBS:-$(nproc)}
 
@@ -42,17 +47,25 @@ unpack() {
   rm -rf "$scratch"
 }
 
-# A deb-src line for each Debian source that apt already reads binaries from. A list that apt
-# cannot read would stop every apt command on the machine, so it is taken back when the update
-# fails.
+# A deb-src entry for each Debian source that apt already reads binaries from, with the same
+# suites, components and keys (an entry without the key of a deb822 source beside it is refused
+# as a conflict). A list that apt cannot read would stop every apt command on the machine, so
+# it is taken back when the update fails.
 enable_sources() {
-  local list=/etc/apt/sources.list.d/menumaker-deb-src.list sudo=""
+  local lists=/etc/apt/sources.list.d/menumaker-deb-src sudo="" list
   [ "$(id -u)" -ne 0 ] && sudo=sudo
-  if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
-      sort -u | sed 's/^/deb-src /' | $sudo tee "$list" >/dev/null
+  if ! apt-get source --print-uris tesseract >/dev/null 2>&1; then
+    if [ -f /etc/apt/sources.list ]; then
+      sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
+        $sudo tee "$lists.list" >/dev/null
+    fi
+    for list in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$list" ] && [ "$list" != "$lists.sources" ] || continue
+      sed 's/^Types:.*$/Types: deb-src/' "$list"
+      echo
+    done | $sudo tee "$lists.sources" >/dev/null
     if ! $sudo apt-get update -qq; then
-      $sudo rm -f "$list"
+      $sudo rm -f "$lists.list" "$lists.sources"
       echo "apt could not read Debian's source indexes" >&2
       return 1
     fi
@@ -86,12 +99,11 @@ build_from_source() {
 
 mkdir -p "$cache"
 qt_archive=$prebuilt/$qt-windows-x86_64-mingw-static.tar.xz
-tesseract_archive=$prebuilt/$tesseract-leptonica-1.82.0-windows-x86_64-mingw.tar.xz
-if [ -f "$qt_archive" ] && [ -f "$tesseract_archive" ]; then
-  have_qt || unpack "$qt_archive" "$qt"
-  have_tesseract || unpack "$tesseract_archive" "$tesseract"
-elif ! have_qt || ! have_tesseract; then
-  echo "No prebuilt Qt and Tesseract for Windows; building them from Debian's sources" >&2
+tesseract_archive=$prebuilt/$tesseract-windows-x86_64-mingw.tar.xz
+have_qt || [ ! -f "$qt_archive" ] || unpack "$qt_archive" "$qt"
+have_tesseract || [ ! -f "$tesseract_archive" ] || unpack "$tesseract_archive" "$tesseract"
+if ! have_qt || ! have_tesseract; then
+  echo "No prebuilt archive of this recipe for what the cache lacks; building it from Debian's sources" >&2
   build_from_source
 fi
 

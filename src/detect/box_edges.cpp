@@ -48,20 +48,28 @@ struct SideSteps
     }
 
     // Whether the pixels between step `i` and the one inside it are a line of their own: a
-    // frame, its colour outside the range between the colours on either side in some channel,
-    // where a blurred edge passes from one colour to the other.
+    // frame, its colour far from every mix of the colours on either side, where a blurred
+    // edge passes from one colour to the other through their mixes.
     bool LineBetween(std::size_t i) const
     {
         if (steps[i].mean < params->shareOfStrongest * steps[i - 1].mean)
             return false;
+        // From the colour beyond to the line's, and on to the colour inside (each the other
+        // way round on the sides where the steps are taken inward; the distance is the same).
+        const std::array<double, 3> &toLine = steps[i].change;
+        std::array<double, 3> across{};
+        double along = 0, length = 0;
         for (int c = 0; c < 3; ++c) {
-            const double outer = steps[i].change[c], inner = steps[i - 1].change[c];
-            // JPEG's ripples beside an edge are faint lines of their own.
-            if (outer * inner < 0 && std::abs(outer) >= params->stepThreshold &&
-                std::abs(inner) >= params->stepThreshold)
-                return true;
+            across[c] = toLine[c] + steps[i - 1].change[c];
+            along += toLine[c] * across[c];
+            length += across[c] * across[c];
         }
-        return false;
+        const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+        double apart = 0;
+        for (int c = 0; c < 3; ++c)
+            apart += (toLine[c] - t * across[c]) * (toLine[c] - t * across[c]);
+        // JPEG's ripples beside an edge are faint lines of their own.
+        return std::sqrt(apart) >= params->stepThreshold;
     }
 
     // How far past `edge` the outermost step above `least` lies that stands out from the

@@ -6,6 +6,7 @@
 #include "detect/caption_finder.h"
 
 #include <optional>
+#include <string>
 
 namespace menumaker::detect_tests {
 
@@ -35,6 +36,15 @@ inline char OutcomeLetter(const std::optional<detect::PixelRect> &rect, detect::
         return 't';
     }
     return '?';
+}
+
+// Every row's outcome in order.
+inline std::string OutcomeLetters(const detect::CaptionResults &search)
+{
+    std::string letters;
+    for (std::size_t row = 0; row < search.rects.size(); ++row)
+        letters.push_back(OutcomeLetter(search.rects[row], search.reasons[row]));
+    return letters;
 }
 
 } // namespace menumaker::detect_tests

@@ -1,7 +1,9 @@
-// The screens kept under tests/data/screens are what the series draws on this machine: same
-// pixels (within the rounding a drawing library may differ by) and the same truth, so that a
-// machine with other fonts or another drawing library shows at once.
+// The screens kept under tests/data/screens and tests/data/cases are what the generator draws
+// on this machine: same pixels (within the rounding a drawing library may differ by) and the
+// same truth, so that a machine with other fonts or another drawing library shows at once, and
+// so does a change to the generator that would leave the kept screens behind.
 
+#include "../case_names.h"
 #include "golden_screens.h"
 #include "truth_file.h"
 
@@ -27,15 +29,32 @@ int LargestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-TEST(GoldenScreens, AreWhatTheSeriesDraws)
+struct KeptSet
+{
+    const char *name;
+    std::vector<GoldenScreen> (*screens)();
+    const char *folder;
+};
+
+using menumaker::testing::PrintTo;
+
+const KeptSet kKeptSets[] = {
+    {"HardStyles", &GoldenScreens, MENUMAKER_SCREENS_DIR},
+    {"FinderCases", &CaseScreens, MENUMAKER_CASES_DIR},
+};
+
+class KeptScreens : public ::testing::TestWithParam<KeptSet>
+{};
+
+TEST_P(KeptScreens, AreWhatTheGeneratorDraws)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows: the kept screens are drawn with the fonts of the Linux build; "
                     "the Windows build's Qt draws with fonts of its own, wider";
 #endif
-    const QDir kept(QStringLiteral(MENUMAKER_SCREENS_DIR));
+    const QDir kept(QString::fromLatin1(GetParam().folder));
     const QTemporaryDir folder;
-    for (const GoldenScreen &golden : GoldenScreens()) {
+    for (const GoldenScreen &golden : GetParam().screens()) {
         SCOPED_TRACE(golden.fileName.toStdString());
         ASSERT_EQ(WriteGolden(golden, folder.path()), QString());
         const QImage expected(kept.filePath(golden.fileName));
@@ -51,12 +70,18 @@ TEST(GoldenScreens, AreWhatTheSeriesDraws)
         ASSERT_EQ(keptTruth.size(), drawnTruth.size());
         for (std::size_t row = 0; row < keptTruth.size(); ++row) {
             EXPECT_EQ(keptTruth[row].caption, drawnTruth[row].caption);
-            ASSERT_TRUE(keptTruth[row].truth && drawnTruth[row].truth);
+            ASSERT_EQ(keptTruth[row].truth.has_value(), drawnTruth[row].truth.has_value())
+                << "row " << row;
+            if (!keptTruth[row].truth)
+                continue;
             EXPECT_EQ(keptTruth[row].truth->rect, drawnTruth[row].truth->rect) << "row " << row;
             EXPECT_EQ(keptTruth[row].truth->outer, drawnTruth[row].truth->outer) << "row " << row;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, KeptScreens, ::testing::ValuesIn(kKeptSets),
+                         menumaker::testing::CaseName());
 
 } // namespace
 } // namespace menumaker::screens

@@ -3,6 +3,7 @@
 // detect_screens make-hard FOLDER COUNT [SEED]: the same for screens in the styles of players'
 //   own, each row's truth a box or the letters and the largest rectangle still right.
 // detect_screens goldens FOLDER: writes the screens kept under tests/data/screens again.
+// detect_screens cases FOLDER: writes the screens kept under tests/data/cases again.
 // detect_screens find IMAGE SIDE: runs the caption finder over a picture of SIDE (usa,
 //   britain or axis) and prints its regions and each row's rectangle.
 
@@ -121,9 +122,9 @@ int Make(const char *folderName, int count, std::uint32_t seed, bool hard)
     return 0;
 }
 
-int WriteGoldens(const char *folder)
+int WriteGoldens(const std::vector<screens::GoldenScreen> &goldens, const char *folder)
 {
-    for (const screens::GoldenScreen &golden : screens::GoldenScreens())
+    for (const screens::GoldenScreen &golden : goldens)
         if (const QString problem = screens::WriteGolden(golden, QString::fromLocal8Bit(folder));
             !problem.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(problem));
@@ -140,12 +141,14 @@ int main(int argc, char *argv[])
     if (argc >= 4 && !std::strcmp(argv[1], "find") && SideNamed(argv[3]))
         return Find(argv[2], *SideNamed(argv[3]));
     if (argc == 3 && !std::strcmp(argv[1], "goldens"))
-        return WriteGoldens(argv[2]);
+        return WriteGoldens(screens::GoldenScreens(), argv[2]);
+    if (argc == 3 && !std::strcmp(argv[1], "cases"))
+        return WriteGoldens(screens::CaseScreens(), argv[2]);
     if (argc >= 4 && (!std::strcmp(argv[1], "make") || !std::strcmp(argv[1], "make-hard")))
         return Make(argv[2], std::atoi(argv[3]),
                     argc > 4 ? static_cast<std::uint32_t>(std::atoi(argv[4])) : 1u,
                     !std::strcmp(argv[1], "make-hard"));
     std::fprintf(stderr, "usage: detect_screens make|make-hard FOLDER COUNT [SEED] | goldens "
-                         "FOLDER | find IMAGE SIDE\n");
+                         "FOLDER | cases FOLDER | find IMAGE SIDE\n");
     return 2;
 }

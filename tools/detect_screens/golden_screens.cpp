@@ -1,5 +1,6 @@
 #include "golden_screens.h"
 
+#include "screen_series.h"
 #include "truth_file.h"
 
 #include <QDir>
@@ -16,6 +17,17 @@ bool KeptAsPng(PictureFormat format)
     return format == PictureFormat::Bmp || format == PictureFormat::Bmp8;
 }
 
+QString Extension(PictureFormat format)
+{
+    return QString::fromLatin1(KeptAsPng(format) ? "png" : FormatName(format));
+}
+
+GoldenScreen HardGolden(const HardSeriesScreen &entry, const QString &name)
+{
+    return {[options = entry.options] { return DrawHardScreen(options); }, entry.format,
+            entry.jpegQuality, QStringLiteral("%1.%2").arg(name, Extension(entry.format))};
+}
+
 } // namespace
 
 std::vector<GoldenScreen> GoldenScreens()
@@ -25,28 +37,43 @@ std::vector<GoldenScreen> GoldenScreens()
         // Each style on a side of its own in turn.
         const HardSeriesScreen entry =
             HardSeriesEntry(style + kHardStyles * (style % 3), kGoldenSeed);
-        goldens.push_back(
-            {entry,
-             QStringLiteral("%1.%2").arg(
-                 QString::fromLatin1(StyleKey(entry.options.style)),
-                 QString::fromLatin1(KeptAsPng(entry.format) ? "png" : FormatName(entry.format)))});
+        goldens.push_back(HardGolden(entry, QString::fromLatin1(StyleKey(entry.options.style))));
     }
     return goldens;
 }
 
+const GoldenScreen *CaseScreenNamed(const QString &caseName)
+{
+    static const std::vector<GoldenScreen> cases = CaseScreens();
+    for (const GoldenScreen &golden : cases)
+        if (golden.fileName.section(QLatin1Char('.'), 0, 0) == caseName)
+            return &golden;
+    return nullptr;
+}
+
+GoldenScreen CaseScreen(const char *name, const ScreenOptions &options, PictureFormat format)
+{
+    return {[options] { return DrawScreen(options); }, format, 80,
+            QStringLiteral("%1.%2").arg(QString::fromLatin1(name), Extension(format))};
+}
+
+GoldenScreen HardCaseScreen(const char *name, int index, std::uint32_t seed)
+{
+    return HardGolden(HardSeriesEntry(index, seed), QString::fromLatin1(name));
+}
+
 QString WriteGolden(const GoldenScreen &golden, const QString &folder)
 {
-    const Screen screen = DrawHardScreen(golden.entry.options);
+    const Screen screen = golden.draw();
     if (!screen.problem.isEmpty())
         return screen.problem;
     const QString path = QDir(folder).filePath(golden.fileName);
-    if (KeptAsPng(golden.entry.format)) {
-        const QImage decoded =
-            ThroughFile(screen.image, golden.entry.format, golden.entry.jpegQuality);
-        if (decoded.isNull() || !decoded.save(path, "PNG"))
+    if (KeptAsPng(golden.format)) {
+        const QImage decoded = ThroughFile(screen.image, golden.format, golden.jpegQuality);
+        if (decoded.isNull() || !decoded.save(path, "PNG", 0))
             return QStringLiteral("could not write %1").arg(path);
     } else if (const QString problem =
-                   WritePicture(screen.image, path, golden.entry.format, golden.entry.jpegQuality);
+                   WritePicture(screen.image, path, golden.format, golden.jpegQuality);
                !problem.isEmpty()) {
         return problem;
     }
