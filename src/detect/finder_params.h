@@ -101,6 +101,10 @@ struct BoxEdgeParams
     double shareOfBand = 0.3;
     // How much a shadow's edge steps beyond the steps beside it.
     double standsOut = 1.5;
+    // A band inside a box's bottom and right edges is a shadow cast on the backdrop when its
+    // colour lies this many times closer to a shade of the backdrop than to a shade of the
+    // band across the box.
+    double shadeApart = 2;
     // A step belongs to the box when it is this strong against the strongest step nearby, or
     // when this share of the side steps sharply there, and it is not fading outward (at least
     // `notFading` of the step inside it).

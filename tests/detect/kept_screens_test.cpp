@@ -61,6 +61,20 @@ const HardCase kHard[] = {
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", "e+ee+++++"},
     {"SkyShadowed51", "+cu+++eee"},
+    // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
+    // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
+    {"MetalShadowButtons34", "eeeeeeeeeee"},
+    // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
+    // shadow, and those buttons keep their rectangles.
+    {"DitheredMetallic41", "+e++e++++"},
+    // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
+    // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
+    {"BevelledShadowButtons34", "eeereeeeree"},
+    // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
+    // and one whose dark side turned into the face's colour, leaving a lit band with nothing
+    // across. Above and left of a button no shadow falls: they keep their rectangles.
+    {"SmallListBar73", "nn+nnn+++"},
+    {"SmallListBar49", "uucnnc+++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},

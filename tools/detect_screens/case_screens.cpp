@@ -118,6 +118,14 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CamouflageOutlined8", 8, 1),
         HardCaseScreen("SmallListOnSky97", 97, 2),
         HardCaseScreen("MetalShadowButtons106", 106, 2),
+        // Buttons that cast a shadow the outline took in, bevelled or not; metallic faces
+        // dithered to 256 colours; bevelled buttons in a palette that turned their bands grey
+        // or into the face's colour.
+        HardCaseScreen("MetalShadowButtons34", 34, 1),
+        HardCaseScreen("DitheredMetallic41", 41, 1),
+        HardCaseScreen("BevelledShadowButtons34", 34, 2),
+        HardCaseScreen("SmallListBar73", 73, 2),
+        HardCaseScreen("SmallListBar49", 49, 9),
     };
 }
 
