@@ -73,8 +73,8 @@ const HardCase kHard[] = {
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
-    {"SmallListBar73", "nn+nnn+++"},
-    {"SmallListBar49", "uucnnc+++"},
+    {"SmallListBar73", "n+++nn+++"},
+    {"SmallListBar49", "uu+ee++++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
