@@ -19,7 +19,10 @@ jobs=${MENUMAKER_JOBS:-$(nproc)}
   build=${MENUMAKER_WINDOWS_BUILD_DIR:-build/windows}
   cmake --preset windows -B "$build"
   cmake --build "$build" -j "$jobs"
-  ctest --preset windows --test-dir "$build" -j "$jobs"
+  # The test preset would run the tests of the preset's own folder whatever --test-dir says:
+  # its settings are given here instead.
+  (cd "$build" && QT_QPA_PLATFORM=offscreen OMP_THREAD_LIMIT=1 ctest -j "$jobs" \
+    --output-on-failure --no-tests=error --timeout 900)
 )
 scripts/windows-package.sh
 scripts/windows/smoke-test.sh

@@ -32,6 +32,20 @@ struct RegionParams
     int pointSlack = 2;
 };
 
+// Finding letters as thin strokes of one colour, where a texture's edges join theirs.
+struct StrokeParams
+{
+    // Strokes up to twice this wide (plus one) stand out from what a square of that size
+    // holds around them; a caption's letters are thinner.
+    int radius = 4;
+    // The least a stroke stands out by, even on a clean backdrop.
+    int leastStroke = 24;
+    // The strokes of one line's letters differ at most this much in colour.
+    int sameInk = 40;
+    // No letter of a line is more than this many tenths of its usual letter's height.
+    int tallestLetter = 16;
+};
+
 // Telling a box's outline from a letter in the sharp-change mask.
 struct OutlineParams
 {
@@ -183,6 +197,7 @@ struct Params
     RegionParams regions;
     OutlineParams outlines;
     LineParams lines;
+    StrokeParams strokes;
     BoxAroundLineParams boxAroundLine;
     BoxEdgeParams boxEdges;
     PatchParams patch;
