@@ -5,7 +5,8 @@
 // in the same run.
 // Usage: detect_bench [CLEAN_SCREENS] [CLEAN_SEED] [HARD_SCREENS] [HARD_SEED]; prints a table
 // per series and one of its rows not found by reason, the RESULT lines of bench/run.sh's
-// table, and on standard error a line per row that was missed or wrong.
+// table, and on standard error a line per row that was missed (with its reason) or wrong.
+// With DETECT_BENCH_ROWS_ONLY set, the rows only.
 
 #include "bench_support.h"
 #include "detect/caption_finder.h"
@@ -39,6 +40,14 @@ struct Tally
     double tesseractSeconds = 0;
 };
 
+// DETECT_BENCH_ROWS_ONLY set: only the rows are counted, without the bare Tesseract pass that
+// takes about as long as the finder itself.
+bool TimedAgainstTesseract()
+{
+    static const bool timed = !std::getenv("DETECT_BENCH_ROWS_ONLY");
+    return timed;
+}
+
 double TesseractSeconds(const QString &path)
 {
     QElapsedTimer timer;
@@ -46,8 +55,9 @@ double TesseractSeconds(const QString &path)
     QProcess tesseract;
     tesseract.start(QStringLiteral("tesseract"),
                     {path, QStringLiteral("-"), QStringLiteral("--psm"), QStringLiteral("11")});
-    if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) {
-        std::fprintf(stderr, "tesseract failed or took over 60 s on %s\n", qPrintable(path));
+    // No time limit: on a loaded machine one pass may take minutes.
+    if (!tesseract.waitForFinished(-1) || tesseract.exitCode() != 0) {
+        std::fprintf(stderr, "tesseract failed on %s\n", qPrintable(path));
         std::exit(1);
     }
     return timer.nsecsElapsed() / 1e9;
@@ -96,7 +106,8 @@ void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jp
         std::fprintf(stderr, "%s\n", search.problem->c_str());
         std::exit(1);
     }
-    tally.tesseractSeconds += TesseractSeconds(path);
+    if (TimedAgainstTesseract())
+        tally.tesseractSeconds += TesseractSeconds(path);
     ++tally.screens;
     for (std::size_t row = 0; row < drawn.captions.size(); ++row) {
         if (!drawn.truth[row])
@@ -107,7 +118,7 @@ void Measure(const screens::Screen &drawn, screens::PictureFormat format, int jp
             ++tally.right;
         } else if (found) {
             ++tally.wrong;
-            Report("WRONG", where, drawn, row, found);
+            Report("WRONG", where, drawn, row, found, search.reasons[row]);
         } else {
             ++tally.notFound[search.reasons[row]];
             Report("missed", where, drawn, row, found, search.reasons[row]);
@@ -269,7 +280,7 @@ int main(int argc, char *argv[])
 
     for (const auto &[name, styles] : {std::pair{"clean", &clean}, std::pair{"hard", &hard}}) {
         const Tally all = Sum(*styles);
-        if (!all.screens)
+        if (!all.screens || !TimedAgainstTesseract())
             continue;
         const std::string figure = std::string("caption finder, ") + name +
                                    " series, time per screen (tesseract --psm 11)";

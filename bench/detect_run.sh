@@ -3,7 +3,8 @@
 # CLEAN_SCREENS (60) of the clean series from CLEAN_SEED (1) and HARD_SCREENS (120) of the
 # hard series from HARD_SEED (1): per style the share of rows found right, wrong and not found,
 # and the time per screen against one bare "tesseract IMAGE - --psm 11" pass over the same file,
-# measured in the same run. Final figures come from seeds nobody tuned the finder on.
+# measured in the same run (DETECT_BENCH_ROWS_ONLY=1: the rows only, in about half the time).
+# Final figures come from seeds nobody tuned the finder on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clean_screens="${1:-60}"

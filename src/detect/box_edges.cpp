@@ -295,6 +295,31 @@ public:
         return profile;
     }
 
+    // The mean colour of the pixel lines `from` to `to` inside the edge along the side (0 the
+    // first inside it, -1 the first outside it).
+    std::array<double, 3> ColourOf(const EdgeSide &side, int from, int to) const
+    {
+        std::array<double, 3> sum{};
+        int count = 0;
+        for (int layer = from; layer <= to; ++layer) {
+            const int line = side.outward > 0 ? side.edge - 1 - layer : side.edge + layer;
+            const int first = side.rows ? x0_ : y0_, last = side.rows ? x1_ : y1_;
+            for (int along = first; along <= last; ++along) {
+                const int x = side.rows ? along : line, y = side.rows ? line : along;
+                if (x < 0 || y < 0 || x >= image_.width || y >= image_.height)
+                    continue;
+                const std::uint8_t *p =
+                    image_.rgb.data() + (static_cast<std::size_t>(y) * image_.width + x) * 3;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += p[c];
+                ++count;
+            }
+        }
+        for (double &channel : sum)
+            channel /= std::max(count, 1);
+        return sum;
+    }
+
     // The mean brightness of the line of pixels `depth` inside the edge, along its side.
     double BrightnessInside(const EdgeSide &side, int depth) const
     {
@@ -347,6 +372,22 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other,
             return false;
     }
     return true;
+}
+
+// How far `colour` lies from the nearest shade of `of` (`of` scaled, as a shadow or a darker
+// shade scales a colour), in the largest channel.
+double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of)
+{
+    double dot = 0, length = 0;
+    for (int c = 0; c < 3; ++c) {
+        dot += colour[c] * of[c];
+        length += of[c] * of[c];
+    }
+    const double scale = length > 0 ? dot / length : 0;
+    double farthest = 0;
+    for (int c = 0; c < 3; ++c)
+        farthest = std::max(farthest, std::abs(colour[c] - scale * of[c]));
+    return farthest;
 }
 
 // How deep inside the edge, up to `depth`, the innermost step lies that is not faint beside
@@ -453,6 +494,24 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     // steps do not tell, and a rectangle a few pixels off is wrong.
     if (found.shadow != std::array<int, 4>{})
         return std::nullopt;
+    // The same for a band the outline took in with the face: the shadow a button casts below
+    // and right of it, away from the light screens take from the top left. It shows as a step
+    // as deep inside the bottom and right edges with a band outside it in a shade of the
+    // backdrop (a shadow darkens what it falls on), clearly unlike a shade of the band across
+    // the box: a frame is drawn alike on every side, and a bevel's dark side is a shade of
+    // the face, as its lit side is.
+    constexpr int kBottom = 1, kRight = 3;
+    for (int depth = 2; depth <= deepest; ++depth) {
+        const auto cast = [&](int side) {
+            if (profile[side][depth] < params.faintShadowStep)
+                return false;
+            const std::array<double, 3> band = check.ColourOf(sides[side], 0, depth - 1);
+            return params.shadeApart * FromShadeOf(band, check.ColourOf(sides[side], -2, -1)) <
+                   FromShadeOf(band, check.ColourOf(sides[side ^ 1], 0, depth - 1));
+        };
+        if (cast(kBottom) && cast(kRight))
+            return std::nullopt;
+    }
     if (drawnAlike(profile))
         return box;
     // Or alike but for a dark band the outline took in with the face, past the face's edge as

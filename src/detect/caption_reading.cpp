@@ -71,8 +71,8 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
             break;
         reader.OnlyCharacters(alphabet);
         for (int height : params_.reading.heights) {
-            std::string reading =
-                reader.Read(ReadableLine(image_, region.text, height, params_.ink, region.boxed));
+            std::string reading = reader.Read(
+                ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink));
             const double distance = NearestCaption(reading, captions, params_.matching);
             if (distance < bestDistance) {
                 bestDistance = distance;

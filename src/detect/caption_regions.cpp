@@ -6,6 +6,7 @@
 #include "detect/components.h"
 #include "detect/patch_around_text.h"
 #include "detect/readable_line.h"
+#include "detect/stroke_lines.h"
 #include "detect/text_lines.h"
 
 #include <algorithm>
@@ -109,7 +110,94 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
             region.certain = region.certain && certain;
             return;
         }
-    regions.push_back({box, text, true, certain});
+    regions.push_back({box, text, true, certain, std::nullopt});
+}
+
+// How many pixels two rectangles share.
+long Shared(const PixelRect &a, const PixelRect &b)
+{
+    const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    const int right = std::min(a.right(), b.right()), bottom = std::min(a.bottom(), b.bottom());
+    if (right < left || bottom < top)
+        return 0;
+    return static_cast<long>(right - left + 1) * (bottom - top + 1);
+}
+
+bool Overlap(const PixelRect &a, const PixelRect &b)
+{
+    return Shared(a, b) > 0;
+}
+
+// Nearly the same place: a third of their areas together is shared.
+bool SamePlace(const PixelRect &a, const PixelRect &b)
+{
+    const long shared = Shared(a, b);
+    const long either =
+        static_cast<long>(a.width) * a.height + static_cast<long>(b.width) * b.height;
+    return shared * 3 >= either;
+}
+
+struct Levels
+{
+    int sharp = 0; // the least step of an edge
+    int faint = 0; // the least step of a faint frame
+    int noise = 0;
+};
+
+// A line of text outside the boxes: in a box whose outline went unseen, or written on the
+// picture. Letters found as strokes of one colour, `ink`, are their own box, `inDoubt` when
+// where they end is unclear; the regions before `earlier` were found from the edges.
+void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &line,
+             const Levels &levels, const Params &params,
+             const std::optional<InkColour> &ink = std::nullopt, bool inDoubt = false,
+             std::size_t earlier = 0)
+{
+    const RegionParams &tuning = params.regions;
+    if (line.height < 6 || line.height > 100 || line.width < 8)
+        return;
+    std::optional<PixelRect> inside =
+        BoxAroundLine(image, line, levels.sharp, params.boxAroundLine);
+    if (!inside && levels.faint < levels.sharp)
+        inside = BoxAroundLine(image, line, levels.faint, params.boxAroundLine);
+    // Letters found as strokes in a place the edges showed something else than a box beyond
+    // doubt: a box seen around them now is no surer.
+    if (inside && ink &&
+        std::any_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(earlier),
+                    [&](const CaptionRegion &region) { return Overlap(region.rect, *inside); }))
+        return;
+    if (inside) {
+        // As an outline would hold it: the pixel above and left of each of its steps.
+        const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
+                                inside->height + 1};
+        AddBoxed(regions, image, outline,
+                 TextArea(line, Grown(*inside, -1, image.width, image.height), image), params);
+        return;
+    }
+    // The letters' own pixels, and the faint rim smoothing gives them.
+    const PixelRect around = Grown(line, 3, image.width, image.height);
+    const std::optional<InkBounds> inkBox = InkBox(image, around, params.ink);
+    if (inkBox && inkBox->framed && CaptionBoxShaped(inkBox->box)) {
+        // A box whose outline the mask broke up: its frame is the ink's edge.
+        const PixelRect &box = inkBox->box;
+        AddBoxed(regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
+                 TextArea(line, Grown(box, -tuning.frameDepth, image.width, image.height), image),
+                 params);
+        return;
+    }
+    const PixelRect letters = ink      ? NearInkBox(image, around, line, *ink).value_or(line)
+                              : inkBox ? inkBox->box
+                                       : line;
+    // Letters on a patch that ends close around them lie in a box whose edge went unseen.
+    const bool onPatch =
+        OnPatchAroundText(image, letters, tuning.patchEdge + levels.noise / 4, params.patch);
+    // A bullet beside the text might be taken for part of it or not: in doubt.
+    const bool markApart = !ink && inkBox && inkBox->markApart;
+    // Ink reaching well past the letters' own edges is something else beside them (a
+    // shadow, a cloud): where the letters end is in doubt.
+    const bool inkBeyond =
+        !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
+    regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
+                       !inDoubt && !onPatch && !markApart && !inkBeyond, ink});
 }
 
 } // namespace
@@ -125,6 +213,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
     const int threshold = std::max(tuning.sharpChange, 2 * noise + 8);
     // A frame drawn close to the backdrop's colour steps less, but still above the grain.
     const int faintThreshold = std::max(tuning.faintFrame, 2 * noise + 8);
+    const Levels levels{threshold, faintThreshold, noise};
     const Components components =
         ConnectedComponents(SharpChangeMask(image, threshold), image.width, image.height);
     std::vector<PixelRect> outlines;
@@ -178,44 +267,20 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
     for (const PixelRect &line : GroupIntoLines(loose, params.lines)) {
         if (stop.stop_requested())
             return {};
-        if (line.height < 6 || line.height > 100 || line.width < 8)
-            continue;
-        std::optional<PixelRect> inside =
-            BoxAroundLine(image, line, threshold, params.boxAroundLine);
-        if (!inside && faintThreshold < threshold)
-            inside = BoxAroundLine(image, line, faintThreshold, params.boxAroundLine);
-        if (inside) {
-            // As an outline would hold it: the pixel above and left of each of its steps.
-            const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
-                                    inside->height + 1};
-            AddBoxed(regions, image, outline,
-                     TextArea(line, Grown(*inside, -1, image.width, image.height), image), params);
-            continue;
-        }
-        // The letters' own pixels, and the faint rim smoothing gives them.
-        const PixelRect around = Grown(line, 3, image.width, image.height);
-        const std::optional<InkBounds> ink = InkBox(image, around, params.ink);
-        if (ink && ink->framed && CaptionBoxShaped(ink->box)) {
-            // A box whose outline the mask broke up: its frame is the ink's edge.
-            const PixelRect &box = ink->box;
-            AddBoxed(
-                regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
-                TextArea(line, Grown(box, -tuning.frameDepth, image.width, image.height), image),
-                params);
-            continue;
-        }
-        const PixelRect letters = ink ? ink->box : line;
-        // Letters on a patch that ends close around them lie in a box whose edge went unseen.
-        const bool onPatch =
-            OnPatchAroundText(image, letters, tuning.patchEdge + noise / 4, params.patch);
-        // A bullet beside the text might be taken for part of it or not: in doubt.
-        const bool markApart = ink && ink->markApart;
-        // Ink reaching well past the letters' own edges is something else beside them (a
-        // shadow, a cloud): where the letters end is in doubt.
-        const bool inkBeyond =
-            !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
-        regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around,
-                           false, !onPatch && !markApart && !inkBeyond});
+        AddLine(regions, image, line, levels, params);
+    }
+    // Lines of letters of one colour the regions do not hold yet: on a textured backdrop the
+    // edges of its patches join the letters' own, or break them up.
+    const std::size_t known = regions.size();
+    for (const StrokeLine &line : FindStrokeLines(image, params, stop)) {
+        const PixelRect rect = Grown(line.letters, tuning.plainMargin, image.width, image.height);
+        const auto holds = [&](const CaptionRegion &region) {
+            return (region.boxed && region.rect.contains(line.letters)) ||
+                   SamePlace(region.rect, rect);
+        };
+        if (std::none_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(known),
+                         holds))
+            AddLine(regions, image, line.letters, levels, params, line.ink, !line.clearEnds, known);
     }
     return regions;
 }

@@ -2,7 +2,9 @@
 
 #include "detect/finder_params.h"
 #include "detect/image_types.h"
+#include "detect/stroke_lines.h"
 
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -18,6 +20,9 @@ struct CaptionRegion
     bool boxed = false;
     // Whether the box's edge is beyond doubt; a caption read in a box in doubt is not found.
     bool certain = true;
+    // The colour of its letters where they were found as strokes of one colour: what is read
+    // is the pixels close to it, not all that differs from the backdrop.
+    std::optional<InkColour> ink;
 };
 
 // Every box with something inside it and every line of text outside the boxes; nothing when

@@ -32,6 +32,20 @@ struct RegionParams
     int pointSlack = 2;
 };
 
+// Finding letters as thin strokes of one colour, where a texture's edges join theirs.
+struct StrokeParams
+{
+    // Strokes up to twice this wide (plus one) stand out from what a square of that size
+    // holds around them; a caption's letters are thinner.
+    int radius = 4;
+    // The least a stroke stands out by, even on a clean backdrop.
+    int leastStroke = 24;
+    // The strokes of one line's letters differ at most this much in colour.
+    int sameInk = 40;
+    // No letter of a line is more than this many tenths of its usual letter's height.
+    int tallestLetter = 16;
+};
+
 // Telling a box's outline from a letter in the sharp-change mask.
 struct OutlineParams
 {
@@ -87,6 +101,10 @@ struct BoxEdgeParams
     double shareOfBand = 0.3;
     // How much a shadow's edge steps beyond the steps beside it.
     double standsOut = 1.5;
+    // A band inside a box's bottom and right edges is a shadow cast on the backdrop when its
+    // colour lies this many times closer to a shade of the backdrop than to a shade of the
+    // band across the box.
+    double shadeApart = 2;
     // A step belongs to the box when it is this strong against the strongest step nearby, or
     // when this share of the side steps sharply there, and it is not fading outward (at least
     // `notFading` of the step inside it).
@@ -179,6 +197,7 @@ struct Params
     RegionParams regions;
     OutlineParams outlines;
     LineParams lines;
+    StrokeParams strokes;
     BoxAroundLineParams boxAroundLine;
     BoxEdgeParams boxEdges;
     PatchParams patch;

@@ -1,8 +1,17 @@
 #include "detect/image_types.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace menumaker::detect {
+
+int ColourApart(const InkColour &a, const InkColour &b)
+{
+    int largest = 0;
+    for (int c = 0; c < 3; ++c)
+        largest = std::max(largest, std::abs(a[c] - b[c]));
+    return largest;
+}
 
 PixelRect Union(const PixelRect &a, const PixelRect &b)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,12 @@ struct Rgb8Image
     int height = 0;
     std::vector<std::uint8_t> rgb;
 };
+
+// A colour: red, green and blue, 0..255 each.
+using InkColour = std::array<int, 3>;
+
+// How far apart two colours are: the largest difference of one channel.
+int ColourApart(const InkColour &a, const InkColour &b);
 
 // A rectangle of pixels: `left` and `top` are the first column and row inside it.
 struct PixelRect

@@ -9,7 +9,7 @@
 namespace menumaker::detect {
 namespace {
 
-using Colour = std::array<int, 3>;
+using Colour = InkColour;
 
 Colour At(const Rgb8Image &image, int x, int y)
 {
@@ -152,6 +152,22 @@ InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, const Ink
     return ink;
 }
 
+// How close each pixel of the area is to the letters' colour: as close as the background's
+// colour is far from it, less its own distance; the ink is the pixels nearer the letters'
+// colour than half that.
+InkDistances MeasureNearInk(const Rgb8Image &image, const PixelRect &area, const Colour &letters)
+{
+    const int contrast = ColourApart(letters, RimMedian(image, area));
+    InkDistances ink;
+    ink.distance.resize(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            ink.distance[static_cast<std::size_t>(y) * area.width + x] = std::max(
+                0, contrast - ColourApart(At(image, area.left + x, area.top + y), letters));
+    ink.threshold = contrast / 2;
+    return ink;
+}
+
 } // namespace
 
 int InkContrast(const Rgb8Image &image, const PixelRect &area, const InkParams &params)
@@ -268,11 +284,28 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
     return bounds;
 }
 
+std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &area,
+                                    const PixelRect &letters, const InkColour &ink)
+{
+    const InkDistances near = MeasureNearInk(image, area, ink);
+    const auto isInk = [&](int x, int y) {
+        return letters.contains(area.left + x, area.top + y) &&
+               near.distance[static_cast<std::size_t>(y) * area.width + x] > near.threshold;
+    };
+    const InkExtent extent = ExtentOfInk(isInk, 0, 0, area.width - 1, area.height - 1);
+    if (extent.pixels == 0)
+        return std::nullopt;
+    return PixelRect{area.left + extent.left, area.top + extent.top, extent.width(),
+                     extent.height()};
+}
+
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
-                       const InkParams &params, bool onFace)
+                       const InkParams &params, bool onFace,
+                       const std::optional<InkColour> &letters)
 {
     // A button's face may shade from top to bottom; its letters stand out from each row's.
-    const InkDistances ink = MeasureInk(image, area, params, onFace);
+    const InkDistances ink =
+        letters ? MeasureNearInk(image, area, *letters) : MeasureInk(image, area, params, onFace);
     const int margin = params.margin;
     const std::vector<int> &distance = ink.distance;
     const int threshold = ink.threshold;

@@ -33,11 +33,18 @@ struct InkBounds
 std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
                                 const InkParams &params);
 
+// The box of the pixels within `letters` close to the letters' colour `ink`, as
+// ReadableLine reads `area` with that colour.
+std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &area,
+                                    const PixelRect &letters, const InkColour &ink);
+
 // The text in `area` of the picture: its background is the colour most of the area's rim
 // has; every pixel far from that colour is ink, whatever the two colours are. On a button's
 // face (`onFace`), which may shade from top to bottom, each row's background is its own.
-// Small lines are enlarged towards `letterHeight` pixels.
+// Small lines are enlarged towards `letterHeight` pixels. Where the letters' colour is known,
+// the ink is the pixels close to it instead.
 GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letterHeight,
-                       const InkParams &params, bool onFace = false);
+                       const InkParams &params, bool onFace = false,
+                       const std::optional<InkColour> &letters = std::nullopt);
 
 } // namespace menumaker::detect

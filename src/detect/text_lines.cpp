@@ -62,30 +62,43 @@ PixelRect LineOf(const std::vector<PixelRect> &group, const LineParams &params)
 
 } // namespace
 
-std::vector<PixelRect> GroupIntoLines(const std::vector<PixelRect> &pieces,
-                                      const LineParams &params)
+std::vector<GroupedLine> GroupIntoLines(const std::vector<PixelRect> &pieces,
+                                        const LineParams &params,
+                                        const std::function<bool(int, int)> &mayJoin)
 {
     const int count = static_cast<int>(pieces.size());
     std::vector<int> parent(count);
     std::iota(parent.begin(), parent.end(), 0);
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j)
-            if (SameLine(pieces[i], pieces[j]))
+            if (SameLine(pieces[i], pieces[j]) && mayJoin(i, j))
                 parent[Find(parent, i)] = Find(parent, j);
 
-    std::vector<std::vector<PixelRect>> groups;
-    std::vector<int> groupOfRoot(count, -1);
+    std::vector<GroupedLine> lines;
+    std::vector<int> lineOfRoot(count, -1);
     for (int i = 0; i < count; ++i) {
         const int root = Find(parent, i);
-        if (groupOfRoot[root] < 0) {
-            groupOfRoot[root] = static_cast<int>(groups.size());
-            groups.emplace_back();
+        if (lineOfRoot[root] < 0) {
+            lineOfRoot[root] = static_cast<int>(lines.size());
+            lines.emplace_back();
         }
-        groups[groupOfRoot[root]].push_back(pieces[i]);
+        lines[lineOfRoot[root]].pieces.push_back(i);
     }
+    for (GroupedLine &line : lines) {
+        std::vector<PixelRect> group;
+        for (int i : line.pieces)
+            group.push_back(pieces[i]);
+        line.box = LineOf(group, params);
+    }
+    return lines;
+}
+
+std::vector<PixelRect> GroupIntoLines(const std::vector<PixelRect> &pieces,
+                                      const LineParams &params)
+{
     std::vector<PixelRect> lines;
-    for (const std::vector<PixelRect> &group : groups)
-        lines.push_back(LineOf(group, params));
+    for (const GroupedLine &line : GroupIntoLines(pieces, params, [](int, int) { return true; }))
+        lines.push_back(line.box);
     return lines;
 }
 

@@ -127,9 +127,17 @@ const RegionCase kRegions[] = {
     {"WiderPlainMargin", [](detect::Params &p) { p.regions.plainMargin = 3; }, 2, false, true},
     {"NoSlackAroundLetters", [](detect::Params &p) { p.regions.pointSlack = 0; }, 0, false, false},
     {"NoEdgeSharpEnough",
-     [](detect::Params &p) { p.regions.sharpChange = p.regions.faintFrame = 256; }, 0, true, false},
-    {"EveryPieceTooFaintForALetter", [](detect::Params &p) { p.regions.letterContrast = 256; }, 0,
-     true, false},
+     [](detect::Params &p) {
+         p.regions.sharpChange = p.regions.faintFrame = 256;
+         p.strokes.leastStroke = 256;
+     },
+     0, true, false},
+    {"EveryPieceTooFaintForALetter",
+     [](detect::Params &p) {
+         p.regions.letterContrast = 256;
+         p.strokes.leastStroke = 256;
+     },
+     0, true, false},
 };
 
 class TunedRegions : public testing::TestWithParam<RegionCase>

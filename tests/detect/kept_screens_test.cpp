@@ -21,15 +21,15 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "nnnnn+u+nn+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u+en+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
-    {"GradientRounded", "gradient-rounded.png", "eeceenee+++"},
-    {"LowContrast", "low-contrast.png", "nnnnnnnnn"},
+    {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
+    {"LowContrast", "low-contrast.png", "+en++++++"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
-    {"SmallListBar", "small-list-bar.gif", "n++n+++++"},
+    {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
@@ -61,6 +61,20 @@ const HardCase kHard[] = {
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", "e+ee+++++"},
     {"SkyShadowed51", "+cu+++eee"},
+    // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
+    // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
+    {"MetalShadowButtons34", "eeeeeeeeeee"},
+    // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
+    // shadow, and those buttons keep their rectangles.
+    {"DitheredMetallic41", "+e++e++++"},
+    // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
+    // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
+    {"BevelledShadowButtons34", "eeereeeeree"},
+    // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
+    // and one whose dark side turned into the face's colour, leaving a lit band with nothing
+    // across. Above and left of a button no shadow falls: they keep their rectangles.
+    {"SmallListBar73", "n+++nn+++"},
+    {"SmallListBar49", "uu+ee++++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
@@ -70,6 +84,14 @@ const HardCase kHard[] = {
     // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs
     // though each of its channels lies between theirs.
     {"CapitalsBevelled26", "++++++++eee"},
+    // Letters found as strokes of one colour on a textured backdrop: rivets beside a line
+    // are no part of it; a stroke of the texture joined to a letter, far taller than the
+    // others, leaves where the line ends in doubt.
+    {"LowContrastRivets57", "ec+nec+n+"},
+    {"LowContrastTallStroke105", "nnecnnnnenn"},
+    {"CamouflageOutlined8", "n+neeeeee"},
+    // A lighter band of the sky joined to the first letter is not of the letters' colour.
+    {"SmallListOnSky97", "+++e++++e++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
@@ -81,6 +103,48 @@ TEST_P(HardScreen, GivesEachRowItsRectangleOrItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawn, HardScreen, ::testing::ValuesIn(kHard),
+                         menumaker::testing::CaseName());
+
+// Single rows of hard screens whose other rows are not all right yet: what the finder gives
+// the row, and never a wrong rectangle.
+struct HardRowCase
+{
+    const char *name;
+    const char *screen; // the kept screen's case
+    std::size_t row;
+    char outcome;
+};
+
+const HardRowCase kHardRows[] = {
+    // Letters found as strokes touching a seam of the metal plate, one letter joined to it:
+    // where the line ends is in doubt.
+    {"LowContrastSeamsSpitfire1A", "LowContrastSeams93", 2, 'e'},
+    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, 'e'},
+    // A box seen around the strokes of a button's caption, where the edges found something
+    // else than a box beyond doubt, is not taken.
+    {"MetalShadowButtonsBritain", "MetalShadowButtons106", 8, 'e'},
+};
+
+class HardScreenRow : public ::testing::TestWithParam<HardRowCase>
+{};
+
+TEST_P(HardScreenRow, GivesTheRowItsRectangleOrItsReason)
+{
+    const HardRowCase &c = GetParam();
+    const KeptScreenFile screen = ReadCaseScreen(c.screen);
+    ASSERT_TRUE(screen.problem.isEmpty()) << screen.problem.toStdString();
+    const detect::CaptionResults search = FindOn(screen, screen.captions);
+    ASSERT_GT(search.rects.size(), c.row);
+    const std::optional<detect::PixelRect> &found = search.rects[c.row];
+    if (found) {
+        ASSERT_TRUE(screen.truth[c.row]);
+        EXPECT_TRUE(screens::FoundRight(*found, *screen.truth[c.row]))
+            << "found " << RectText(found) << ", drawn at " << RectText(*screen.truth[c.row]);
+    }
+    EXPECT_EQ(OutcomeLetter(found, search.reasons[c.row]), c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawn, HardScreenRow, ::testing::ValuesIn(kHardRows),
                          menumaker::testing::CaseName());
 
 } // namespace

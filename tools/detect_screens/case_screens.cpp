@@ -109,6 +109,23 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CapitalsBevelled74", 74, 1),
         // A frame of its own hue between the backdrop and a lit band.
         HardCaseScreen("CapitalsBevelled26", 26, 2),
+        // Letters found as strokes on textured backdrops: rivets and seams of a metal plate,
+        // strokes of the texture joined to letters, the sky's band beside the first letter,
+        // a box around a button's strokes.
+        HardCaseScreen("LowContrastRivets57", 57, 2),
+        HardCaseScreen("LowContrastSeams93", 93, 2),
+        HardCaseScreen("LowContrastTallStroke105", 105, 1),
+        HardCaseScreen("CamouflageOutlined8", 8, 1),
+        HardCaseScreen("SmallListOnSky97", 97, 2),
+        HardCaseScreen("MetalShadowButtons106", 106, 2),
+        // Buttons that cast a shadow the outline took in, bevelled or not; metallic faces
+        // dithered to 256 colours; bevelled buttons in a palette that turned their bands grey
+        // or into the face's colour.
+        HardCaseScreen("MetalShadowButtons34", 34, 1),
+        HardCaseScreen("DitheredMetallic41", 41, 1),
+        HardCaseScreen("BevelledShadowButtons34", 34, 2),
+        HardCaseScreen("SmallListBar73", 73, 2),
+        HardCaseScreen("SmallListBar49", 49, 9),
     };
 }
 

@@ -80,9 +80,9 @@ int Find(const char *path, Side side)
         for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture, params))
             out << (region.boxed ? "box " : "text ") << RectText(region.rect) << " reads in "
                 << RectText(region.text) << ": "
-                << QString::fromStdString(
-                       reader->Read(detect::ReadableLine(
-                           picture, region.text, params.reading.heights.front(), params.ink)))
+                << QString::fromStdString(reader->Read(detect::ReadableLine(
+                                              picture, region.text, params.reading.heights.front(),
+                                              params.ink, region.boxed, region.ink)))
                        .trimmed()
                 << "\n";
     }

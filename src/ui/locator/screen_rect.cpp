@@ -34,11 +34,6 @@ QRect HeldToScreen(int left, int top, int width, int height)
 
 } // namespace
 
-QPoint FloorPoint(QPointF position)
-{
-    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
-}
-
 QRect MeasuredRect(QPoint corner, QPoint otherCorner)
 {
     const QPoint a = HeldToScreen(corner);

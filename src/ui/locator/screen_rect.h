@@ -3,7 +3,6 @@
 #include "model/screen.h"
 
 #include <QPoint>
-#include <QPointF>
 #include <QRect>
 #include <string>
 #include <string_view>
@@ -12,9 +11,6 @@ namespace menumaker::ui {
 
 using menumaker::kScreenHeight;
 using menumaker::kScreenWidth;
-
-// The position in whole units: each coordinate rounded down.
-QPoint FloorPoint(QPointF position);
 
 // The rectangle between two corners, each first held inside the screen: left and top are the
 // smaller coordinates, width and height are never negative.

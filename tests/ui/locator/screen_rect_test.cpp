@@ -27,21 +27,6 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(SignPositionText(value)), text);
     }
-
-    void floorPointRoundsDown_data()
-    {
-        QTest::addColumn<QPointF>("position");
-        QTest::addColumn<QPoint>("floored");
-        QTest::newRow("fractions") << QPointF(100.7, 50.2) << QPoint(100, 50);
-        QTest::newRow("whole") << QPointF(260, 80) << QPoint(260, 80);
-        QTest::newRow("left of and above the origin") << QPointF(-0.5, -3.2) << QPoint(-1, -4);
-    }
-    void floorPointRoundsDown()
-    {
-        QFETCH(QPointF, position);
-        QFETCH(QPoint, floored);
-        QCOMPARE(FloorPoint(position), floored);
-    }
 };
 
 MENUMAKER_QTEST_GUILESS_MAIN(ScreenRectTest)

@@ -1,0 +1,167 @@
+#include "detect/stroke_lines.h"
+
+#include "detect/components.h"
+#include "detect/stroke_mask.h"
+#include "detect/text_lines.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace menumaker::detect {
+namespace {
+
+struct Stroke
+{
+    PixelRect box;
+    InkColour ink{};
+    int pixels = 0;
+    int label = 0; // its component's in the mask's labels
+};
+
+bool LetterShaped(const PixelRect &box)
+{
+    return box.height <= 100 && box.width <= 260 && !(box.height <= 2 && box.width >= 8) &&
+           !(box.width <= 2 && box.height >= 24);
+}
+
+// The letter-shaped strokes of a mask, and where the others lie.
+struct Strokes
+{
+    std::vector<Stroke> letters;
+    Components components;
+    std::vector<bool> other; // for each component, whether it is no letter
+};
+
+Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
+                  const OutlineParams &outlines)
+{
+    Strokes found{{}, ConnectedComponents(mask, image.width, image.height), {}};
+    const Components &components = found.components;
+    std::vector<Stroke> &strokes = found.letters;
+    found.other.assign(components.list.size(), false);
+    for (int i = 0; i < static_cast<int>(components.list.size()); ++i) {
+        const Component &component = components.list[static_cast<std::size_t>(i)];
+        if (!LetterShaped(component.box) ||
+            FindRectangleOutline(components, i, image.width, outlines)) {
+            found.other[static_cast<std::size_t>(i)] = true;
+            continue;
+        }
+        Stroke stroke{component.box, {}, component.pixels, i + 1};
+        std::array<long, 3> sum{};
+        for (int y = component.box.top; y <= component.box.bottom(); ++y)
+            for (int x = component.box.left; x <= component.box.right(); ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * image.width + x;
+                if (components.labels[at] != i + 1)
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += image.rgb[at * 3 + c];
+            }
+        for (int c = 0; c < 3; ++c)
+            stroke.ink[c] = static_cast<int>(sum[c] / std::max(1, component.pixels));
+        strokes.push_back(stroke);
+    }
+    return found;
+}
+
+// Whether a stroke that is no letter touches `box`, the line's box with the pixel around it:
+// a letter at its end may have joined it. And whether a stroke not of the line lies just past
+// its ends, within `reach`: the last letter may be cut in two.
+bool TouchesOther(const Strokes &strokes, const std::vector<int> &line, const PixelRect &box,
+                  int reach, int width)
+{
+    std::vector<int> own;
+    for (int i : line)
+        own.push_back(strokes.letters[static_cast<std::size_t>(i)].label);
+    const int from = std::max(0, box.left - reach), to = std::min(width - 1, box.right() + reach);
+    for (int y = box.top; y <= box.bottom(); ++y)
+        for (int x = from; x <= to; ++x) {
+            const int label = strokes.components.labels[static_cast<std::size_t>(y) * width + x];
+            if (label == 0)
+                continue;
+            const bool pastEnd = x < box.left || x > box.right();
+            if (pastEnd ? std::find(own.begin(), own.end(), label) == own.end()
+                        : strokes.other[static_cast<std::size_t>(label - 1)])
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &all,
+                                        std::stop_token stop)
+{
+    const StrokeParams &params = all.strokes;
+    const StrokeMasks masks = FindStrokes(image, params.radius, params.leastStroke);
+    std::vector<StrokeLine> lines;
+    for (const std::vector<std::uint8_t> *mask : {&masks.bright, &masks.dark}) {
+        if (stop.stop_requested())
+            return {};
+        const Strokes found = StrokesOf(image, *mask, all.outlines);
+        const std::vector<Stroke> &strokes = found.letters;
+        std::vector<PixelRect> boxes;
+        for (const Stroke &stroke : strokes)
+            boxes.push_back(stroke.box);
+        const auto sameInk = [&](int a, int b) {
+            return ColourApart(strokes[static_cast<std::size_t>(a)].ink,
+                               strokes[static_cast<std::size_t>(b)].ink) <= params.sameInk;
+        };
+        // Letters side by side are of about one height; a corner of the texture beside them
+        // rarely is. Dots and accents join their line afterwards: small marks of its colour
+        // over it, reaching a sixth of its height above or below it at most.
+        const auto letterBeside = [&](int a, int b) {
+            const int taller = std::max(boxes[a].height, boxes[b].height);
+            const int shorter = std::min(boxes[a].height, boxes[b].height);
+            return sameInk(a, b) && shorter * 2 >= taller;
+        };
+        for (GroupedLine &line : GroupIntoLines(boxes, all.lines, letterBeside)) {
+            // A caption's line holds a few letters of its height: wider than high.
+            int tall = 0;
+            for (int i : line.pieces)
+                tall += boxes[static_cast<std::size_t>(i)].height * 2 >= line.box.height ? 1 : 0;
+            if (tall < 2 || line.box.width * 2 < line.box.height * 3 || line.box.height < 6 ||
+                line.box.height > 100)
+                continue;
+            for (int i = 0; i < static_cast<int>(strokes.size()); ++i) {
+                const PixelRect &mark = boxes[static_cast<std::size_t>(i)];
+                const int reach = line.box.height / 6 + 1;
+                if (mark.height * 3 <= line.box.height && mark.left >= line.box.left &&
+                    mark.right() <= line.box.right() && mark.top >= line.box.top - reach &&
+                    mark.bottom() <= line.box.bottom() + reach && sameInk(i, line.pieces.front()) &&
+                    std::find(line.pieces.begin(), line.pieces.end(), i) == line.pieces.end()) {
+                    line.box = Union(line.box, mark);
+                    line.pieces.push_back(i);
+                }
+            }
+            const PixelRect &box = line.box;
+            std::array<long, 3> sum{};
+            long pixels = 0;
+            for (int i : line.pieces) {
+                const Stroke &stroke = strokes[static_cast<std::size_t>(i)];
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += static_cast<long>(stroke.ink[c]) * stroke.pixels;
+                pixels += stroke.pixels;
+            }
+            // A stroke far taller than the line's others is a letter joined to something
+            // beside it, and a letter joined to a long stroke is no piece of the line: where
+            // the line ends is in doubt.
+            std::vector<int> heights;
+            for (int i : line.pieces)
+                heights.push_back(boxes[static_cast<std::size_t>(i)].height);
+            std::sort(heights.begin(), heights.end());
+            const int usual = heights[heights.size() / 2];
+            StrokeLine result{box,
+                              {},
+                              heights.back() * 10 <= usual * params.tallestLetter &&
+                                  !TouchesOther(found, line.pieces,
+                                                Grown(box, 1, image.width, image.height),
+                                                box.height / 2, image.width)};
+            for (int c = 0; c < 3; ++c)
+                result.ink[c] = static_cast<int>(sum[c] / std::max(1L, pixels));
+            lines.push_back(result);
+        }
+    }
+    return lines;
+}
+
+} // namespace menumaker::detect
