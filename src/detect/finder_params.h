@@ -135,6 +135,9 @@ struct PatchParams
     // out, over this many lines at a time.
     int backgroundAt = 2;
     int linesTaken = 2;
+    // A button is as wide as the longest caption it was made for: a short one leaves this
+    // much of its width empty beside the letters.
+    int widestButton = 160;
 };
 
 // Telling ink from background and making a line easy to read.

@@ -96,7 +96,7 @@ bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int lea
     // A caption's box leaves room around its letters: a little above and below, more beside.
     const int height = letters.height;
     const int aboveAndBelow = height + 4;
-    const int beside = 4 * height + 8;
+    const int beside = std::max(4 * height + 8, (params.widestButton - letters.width) / 2);
     return EndsWithin(image, letters, {0, -1}, aboveAndBelow, least, params) &&
            EndsWithin(image, letters, {0, 1}, aboveAndBelow, least, params) &&
            EndsWithin(image, letters, {-1, 0}, beside, least, params) &&

@@ -92,6 +92,10 @@ const HardCase kHard[] = {
     {"CamouflageOutlined8", "n+neeeeee"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
+    // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
+    // on beside the letters far past what a long caption leaves, and the letters' own box is
+    // not the button's.
+    {"SmallOnButtons90", "eeeeeeeee"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

@@ -126,6 +126,8 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("BevelledShadowButtons34", 34, 2),
         HardCaseScreen("SmallListBar73", 73, 2),
         HardCaseScreen("SmallListBar49", 49, 9),
+        // Short captions on wide rounded buttons dithered to 256 colours.
+        HardCaseScreen("SmallOnButtons90", 90, 9),
     };
 }
 
