@@ -73,6 +73,16 @@ StepStrength LineStep(const Rgb8Image &image, int x, int y, int ax, int ay, int 
     return strength;
 }
 
+// Every pixel's MeanAlong the same direction, computed once for a whole-picture pass.
+std::vector<Mean3> MeansAlong(const Rgb8Image &image, int dx, int dy)
+{
+    std::vector<Mean3> means(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            means[static_cast<std::size_t>(y) * image.width + x] = MeanAlong(image, x, y, dx, dy);
+    return means;
+}
+
 } // namespace
 
 int ColourDistance(const Rgb8Image &image, int x1, int y1, int x2, int y2)
@@ -87,12 +97,15 @@ int ColourDistance(const Rgb8Image &image, int x1, int y1, int x2, int y2)
 
 int NoiseLevel(const Rgb8Image &image)
 {
+    const std::vector<Mean3> vertical = MeansAlong(image, 0, 1);
+    const auto at = [&](int x, int y) -> const Mean3 & {
+        return vertical[static_cast<std::size_t>(y) * image.width + x];
+    };
     std::vector<int> histogram(256, 0);
     int count = 0;
     for (int y = 1; y + 1 < image.height; y += 2)
         for (int x = 0; x + 1 < image.width; ++x, ++count)
-            ++histogram[static_cast<std::size_t>(
-                Distance(MeanAlong(image, x, y, 0, 1), MeanAlong(image, x + 1, y, 0, 1)))];
+            ++histogram[static_cast<std::size_t>(Distance(at(x, y), at(x + 1, y)))];
     // Most of a screen is backdrop: what nine in ten neighbouring pairs stay under.
     int below = 0;
     for (int level = 0; level < 256; ++level) {
@@ -109,11 +122,14 @@ std::vector<std::uint8_t> SharpChangeMask(const Rgb8Image &image, int threshold)
     // Each side of a pair is averaged along the edge between them. Pairs two pixels apart
     // catch the edges JPEG and smoothing spread over a pixel or two: a ramp whose two halves
     // both change, not a sharp step beside a flat pixel, which the close pair marks already.
+    const std::vector<Mean3> vertical = MeansAlong(image, 0, 1);
+    const std::vector<Mean3> horizontal = MeansAlong(image, 1, 0);
+    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * image.width + x; };
     const auto distanceAcross = [&](int x, int y, int span) {
-        return Distance(MeanAlong(image, x, y, 0, 1), MeanAlong(image, x + span, y, 0, 1));
+        return Distance(vertical[index(x, y)], vertical[index(x + span, y)]);
     };
     const auto distanceDown = [&](int x, int y, int span) {
-        return Distance(MeanAlong(image, x, y, 1, 0), MeanAlong(image, x, y + span, 1, 0));
+        return Distance(horizontal[index(x, y)], horizontal[index(x, y + span)]);
     };
     const int rampHalf = threshold / 4;
     const auto rampAcross = [&](int x, int y) {

@@ -19,29 +19,31 @@ Plane Brightness(const Rgb8Image &image)
 }
 
 // The least (or, with `largest`, the greatest) value over a square around each pixel: along
-// the rows, then along the columns.
-Plane SquareExtreme(const Plane &plane, int width, int height, int radius, bool largest)
+// the rows, then along the columns, each pass one shift of the whole row at a time.
+template <bool largest> Plane SquareExtreme(const Plane &plane, int width, int height, int radius)
 {
-    const auto better = [largest](int a, int b) {
-        return largest ? std::max(a, b) : std::min(a, b);
-    };
-    Plane along(plane.size()), result(plane.size());
+    const auto better = [](int a, int b) { return largest ? std::max(a, b) : std::min(a, b); };
+    Plane along(plane), result(plane.size());
     for (int y = 0; y < height; ++y) {
         const int *row = plane.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            int value = row[x];
-            for (int k = std::max(0, x - radius); k <= std::min(width - 1, x + radius); ++k)
-                value = better(value, row[k]);
-            along[static_cast<std::size_t>(y) * width + x] = value;
+        int *out = along.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int shift = 1; shift <= radius; ++shift) {
+            for (int x = 0; x + shift < width; ++x)
+                out[x] = better(out[x], row[x + shift]);
+            for (int x = shift; x < width; ++x)
+                out[x] = better(out[x], row[x - shift]);
         }
     }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            int value = along[static_cast<std::size_t>(y) * width + x];
-            for (int k = std::max(0, y - radius); k <= std::min(height - 1, y + radius); ++k)
-                value = better(value, along[static_cast<std::size_t>(k) * width + x]);
-            result[static_cast<std::size_t>(y) * width + x] = value;
+    for (int y = 0; y < height; ++y) {
+        int *out = result.data() + static_cast<std::ptrdiff_t>(y) * width;
+        const int from = std::max(0, y - radius), to = std::min(height - 1, y + radius);
+        std::copy_n(along.data() + static_cast<std::ptrdiff_t>(from) * width, width, out);
+        for (int k = from + 1; k <= to; ++k) {
+            const int *row = along.data() + static_cast<std::ptrdiff_t>(k) * width;
+            for (int x = 0; x < width; ++x)
+                out[x] = better(out[x], row[x]);
         }
+    }
     return result;
 }
 
@@ -53,10 +55,10 @@ StrokeMasks FindStrokes(const Rgb8Image &image, int radius, int least)
     const Plane luma = Brightness(image);
     // An opening keeps what a whole square fits in: what it takes away is a bright stroke. A
     // closing does the same for dark ones.
-    const Plane opened = SquareExtreme(SquareExtreme(luma, width, height, radius, false), width,
-                                       height, radius, true);
-    const Plane closed = SquareExtreme(SquareExtreme(luma, width, height, radius, true), width,
-                                       height, radius, false);
+    const Plane opened = SquareExtreme<true>(SquareExtreme<false>(luma, width, height, radius),
+                                             width, height, radius);
+    const Plane closed = SquareExtreme<false>(SquareExtreme<true>(luma, width, height, radius),
+                                              width, height, radius);
     std::array<std::size_t, 256> histogram{};
     for (std::size_t i = 0; i < luma.size(); ++i)
         ++histogram[static_cast<std::size_t>(std::max(luma[i] - opened[i], closed[i] - luma[i]))];

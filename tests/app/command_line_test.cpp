@@ -53,21 +53,6 @@ Run RunProgram(const QString &directory, const QStringList &arguments, const QSt
     return run;
 }
 
-// What the program itself printed on standard error. The Windows build of Tesseract's image
-// library has no image codecs and says so on standard error, in lines of its own.
-QByteArray WithoutLeptonicaNotes(const QByteArray &err)
-{
-#ifdef Q_OS_WIN
-    QByteArray own;
-    for (const QByteArray &line : err.split('\n'))
-        if (!line.isEmpty() && !line.startsWith("Error in ") && !line.startsWith("Warning in "))
-            own += line + '\n';
-    return own;
-#else
-    return err;
-#endif
-}
-
 QByteArray ExampleScreen()
 {
     QFile file(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"));
@@ -482,7 +467,7 @@ void CommandLineTest::findCaptions()
 
     const Run run = RunProgram(directory.path(), {"--find-captions", picture, "--side", side});
     QTEST(run.exitCode, "exitCode");
-    QTEST(WithoutLeptonicaNotes(run.err), "err");
+    QTEST(run.err, "err");
     QVERIFY(run.out.endsWith('\n'));
     const QList<QByteArray> printed = run.out.chopped(1).split('\n');
     QCOMPARE(printed.size(), lines.size());
@@ -755,7 +740,7 @@ void CommandLineTest::namesOutsideTheCodePage()
     WriteFile(folder + "/hangarg.txt.mnu", menu);
 
     const Run run = RunProgram(inTheFolder ? folder : directory.path(), arguments);
-    QCOMPARE(WithoutLeptonicaNotes(run.err), QByteArray());
+    QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     if (written.isEmpty())
         QCOMPARE(run.out, AxisMeasuredDump());
