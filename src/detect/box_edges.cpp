@@ -335,6 +335,14 @@ public:
         return sum / std::max(1, to - from + 1);
     }
 
+    // Whether the line of pixels `depth` inside the edge (outside it when negative) lies in
+    // the image.
+    bool LineInImage(const EdgeSide &side, int depth) const
+    {
+        const int at = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
+        return at >= 0 && at < (side.rows ? image_.height : image_.width);
+    }
+
     bool StepsAt(const EdgeSide &side, int offset, int threshold) const
     {
         return At(side, offset, threshold).share >= params_.stepsAlong;
@@ -442,6 +450,26 @@ int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int
     return 0;
 }
 
+// Whether the band just inside the edge on `one` side lies deeper inside the edge on the
+// `other`, past bands that lie just outside the edge on `one`: two sides drawn alike (the top
+// and left of a bevel, or its shaded bottom and right) whose edges lie on different lines, on
+// `other` the box's outer line and on `one` the band inside it.
+bool BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &other, int deepest,
+                  const BoxEdgeParams &params)
+{
+    const auto like = [&](double a, double b) { return std::abs(a - b) < params.bevelContrast; };
+    const double band = check.BrightnessInside(one, 0);
+    int deeper = 0;
+    while (deeper <= deepest && !like(check.BrightnessInside(other, deeper), band))
+        ++deeper;
+    if (deeper == 0 || deeper > deepest || !check.LineInImage(one, -deeper))
+        return false;
+    for (int d = 0; d < deeper; ++d)
+        if (!like(check.BrightnessInside(other, d), check.BrightnessInside(one, d - deeper)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest,
@@ -512,6 +540,10 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         if (cast(kBottom) && cast(kRight))
             return std::nullopt;
     }
+    for (const auto &[rows, columns] : {std::pair{0, 2}, std::pair{1, 3}})
+        if (BandDeeperOn(check, sides[rows], sides[columns], deepest, params) ||
+            BandDeeperOn(check, sides[columns], sides[rows], deepest, params))
+            return std::nullopt;
     if (drawnAlike(profile))
         return box;
     // Or alike but for a dark band the outline took in with the face, past the face's edge as

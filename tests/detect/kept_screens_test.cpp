@@ -79,6 +79,9 @@ const HardCase kHard[] = {
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
     {"DoubledBevelled7", "t+nnnn+e+"},
+    // A light outer line around bevelled buttons, faint against the backdrop above and below
+    // them and strong beside them: an edge inside the line on two sides only is in doubt.
+    {"DoubledBevelled103", "+++eee++eee"},
     // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
     {"CapitalsBevelled74", "+++++++++"},
     // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs

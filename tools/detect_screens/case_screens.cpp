@@ -105,6 +105,9 @@ std::vector<GoldenScreen> CaseScreens()
         // Seams across a metal plate; metallic faces dithered to 256 colours.
         HardCaseScreen("DitheredMetallic17", 17, 1),
         HardCaseScreen("DoubledBevelled7", 7, 1),
+        // A light outer line around doubled bevelled buttons, close to the backdrop above and
+        // below them and far from it beside them.
+        HardCaseScreen("DoubledBevelled103", 103, 2),
         // Bevelled buttons framed in a dark line.
         HardCaseScreen("CapitalsBevelled74", 74, 1),
         // A frame of its own hue between the backdrop and a lit band.
