@@ -2,16 +2,14 @@
 // screens there are, and their places are kept from one run to the next.
 
 #include "editor_test_support.h"
+#include "offscreen_screens.h"
 #include "qt_test_main.h"
 #include "ui/editor/window_places.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
 using namespace menumaker;
@@ -34,16 +32,8 @@ public:
     // One screen of 1920 x 1080, whatever the machine has: the windows' places depend on it.
     static void initMain()
     {
-        // Named relative to the working folder: a colon, as after a Windows drive letter,
-        // would end the platform's option.
-        static QTemporaryFile screens(QDir::current().filePath("screens-XXXXXX.json"));
-        if (!screens.open())
-            qFatal("no file for the screens");
-        screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
+        UseOffscreenScreens(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
                           "height": 1080, "logicalDpi": 96}]})");
-        screens.flush();
-        const QString name = QFileInfo(screens.fileName()).fileName();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + name.toLocal8Bit());
     }
 
 private slots:

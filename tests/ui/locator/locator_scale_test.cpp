@@ -4,17 +4,15 @@
 
 #include "locator_test_support.h"
 #include "model/screen.h"
+#include "offscreen_screens.h"
 #include "qt_test_main.h"
 #include "ui/locator/magnifier.h"
 #include "ui/locator/picture_view.h"
 #include "ui/locator/rectangle_locator.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -94,18 +92,7 @@ class LocatorScaleTest : public LocatorTest
     Q_OBJECT
 
 public:
-    static void initMain()
-    {
-        // Named relative to the working folder: a colon, as after a Windows drive letter,
-        // would end the platform's option.
-        static QTemporaryFile screens(QDir::current().filePath("screens-XXXXXX.json"));
-        if (!screens.open())
-            qFatal("no file for the screens");
-        screens.write(kScreens);
-        screens.flush();
-        const QString name = QFileInfo(screens.fileName()).fileName();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + name.toLocal8Bit());
-    }
+    static void initMain() { UseOffscreenScreens(kScreens); }
 
 private slots:
     void init() { QVERIFY(openLocator(Side::Axis)); }
