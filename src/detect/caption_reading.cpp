@@ -43,7 +43,7 @@ void ReadAll(std::size_t count, const ReadingParams &params, std::stop_token sto
     std::atomic<std::size_t> next = 0;
     std::mutex failed;
     const auto work = [&] {
-        Result<OcrReader::Borrowed> reader = OcrReader::Borrow();
+        Result<OcrReader::Borrowed> reader = OcrReader::borrow();
         if (!reader) {
             const std::lock_guard lock(failed);
             problem = reader.message();
@@ -60,7 +60,7 @@ void ReadAll(std::size_t count, const ReadingParams &params, std::stop_token sto
 
 } // namespace
 
-std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &region,
+std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
                                     const std::vector<std::string> &alphabets) const
 {
@@ -69,9 +69,9 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
     for (const std::string &alphabet : alphabets) {
         if (bestDistance <= params_.reading.nearEnough)
             break;
-        reader.OnlyCharacters(alphabet);
+        reader.onlyCharacters(alphabet);
         for (int height : params_.reading.heights) {
-            std::string reading = reader.Read(
+            std::string reading = reader.read(
                 ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink));
             const double distance = NearestCaption(reading, captions, params_.matching);
             if (distance < bestDistance) {
@@ -128,7 +128,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     std::vector<std::string> readings(read.size());
     std::string problem;
     ReadAll(read.size(), params_.reading, stop, problem, [&](OcrReader &reader, std::size_t r) {
-        readings[r] = ReadBest(reader, *read[r], captions, alphabets);
+        readings[r] = readBest(reader, *read[r], captions, alphabets);
     });
     if (!problem.empty()) {
         search.problem = problem;

@@ -41,7 +41,7 @@ const LanguageData &BundledLanguageData()
 
 } // namespace
 
-Result<OcrReader> OcrReader::Open()
+Result<OcrReader> OcrReader::open()
 {
     const Result<const TesseractCalls *> loaded = LoadTesseract();
     if (!loaded)
@@ -66,7 +66,7 @@ Result<OcrReader> OcrReader::Open()
                          : calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY,
                                        nullptr, 0, names, values, std::size(names), false) != 0;
         if (failed)
-            return Status::Error("Tesseract could not load its English data (tesseract-ocr-eng)");
+            return Status::failure("Tesseract could not load its English data (tesseract-ocr-eng)");
     }
     calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
     calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light
@@ -91,7 +91,7 @@ Pool &ThePool()
 
 } // namespace
 
-Result<OcrReader::Borrowed> OcrReader::Borrow()
+Result<OcrReader::Borrowed> OcrReader::borrow()
 {
     Pool &pool = ThePool();
     {
@@ -102,7 +102,7 @@ Result<OcrReader::Borrowed> OcrReader::Borrow()
             return reader;
         }
     }
-    Result<OcrReader> opened = Open();
+    Result<OcrReader> opened = open();
     if (!opened)
         return opened.status();
     return Borrowed(new OcrReader(std::move(opened).value()));
@@ -147,12 +147,12 @@ void OcrReader::close()
     api_ = nullptr;
 }
 
-void OcrReader::OnlyCharacters(const std::string &characters)
+void OcrReader::onlyCharacters(const std::string &characters)
 {
     calls_->setVariable(api_, "tessedit_char_whitelist", characters.c_str());
 }
 
-std::string OcrReader::Read(const GreyImage &line)
+std::string OcrReader::read(const GreyImage &line)
 {
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);
