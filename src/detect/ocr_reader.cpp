@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 namespace menumaker::detect {
 namespace {
@@ -71,48 +70,6 @@ Result<OcrReader> OcrReader::open()
     calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
     calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light
     return reader;
-}
-
-namespace {
-
-// The readers not lent out. Never destroyed: at exit Tesseract's own objects may be gone
-// before a reader could be ended.
-struct Pool
-{
-    std::mutex mutex;
-    std::vector<std::unique_ptr<OcrReader>> free;
-};
-
-Pool &ThePool()
-{
-    static Pool *const pool = new Pool;
-    return *pool;
-}
-
-} // namespace
-
-Result<OcrReader::Borrowed> OcrReader::borrow()
-{
-    Pool &pool = ThePool();
-    {
-        const std::lock_guard lock(pool.mutex);
-        if (!pool.free.empty()) {
-            Borrowed reader(pool.free.back().release());
-            pool.free.pop_back();
-            return reader;
-        }
-    }
-    Result<OcrReader> opened = open();
-    if (!opened)
-        return opened.status();
-    return Borrowed(new OcrReader(std::move(opened).value()));
-}
-
-void OcrReader::GiveBack::operator()(OcrReader *reader) const
-{
-    Pool &pool = ThePool();
-    const std::lock_guard lock(pool.mutex);
-    pool.free.emplace_back(reader);
 }
 
 OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
