@@ -58,8 +58,9 @@ struct HardCase
 
 const HardCase kHard[] = {
     // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
-    // where they end in doubt; a panel of figures reads like a caption but is far taller.
-    {"SkyShadowed15", "e+ee+++++"},
+    // where they end in doubt, unless strokes of one colour end where the letters' edges do;
+    // a panel of figures reads like a caption but is far taller.
+    {"SkyShadowed15", "e+e++++++"},
     {"SkyShadowed51", "+cu+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
     // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
@@ -94,6 +95,9 @@ const HardCase kHard[] = {
     {"LowContrastRivets57", "ec+nec+n+"},
     {"LowContrastTallStroke105", "nnecnnnnenn"},
     {"CamouflageOutlined8", "n+n++eeee"},
+    // Patches of the texture beside low-contrast letters reach past their edges; where
+    // strokes of the letters' colour end where their edges do, the letters are measured.
+    {"LowContrastPatches93", "ncc+nn+++"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
