@@ -16,6 +16,25 @@ namespace {
 // 2 left, 3 right.
 constexpr std::pair<int, int> kCorners[] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
+// How far `colour` lies from the nearest mix of `one` and `other`, as the distance between
+// the two points in the space of the three channels.
+double FromMixOf(const std::array<double, 3> &colour, const std::array<double, 3> &one,
+                 const std::array<double, 3> &other)
+{
+    double along = 0, length = 0;
+    for (int c = 0; c < 3; ++c) {
+        along += (colour[c] - one[c]) * (other[c] - one[c]);
+        length += (other[c] - one[c]) * (other[c] - one[c]);
+    }
+    const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+    double apart = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double mix = one[c] + t * (other[c] - one[c]);
+        apart += (colour[c] - mix) * (colour[c] - mix);
+    }
+    return std::sqrt(apart);
+}
+
 // The steps on one side of a box, from `inner` - `outward` * inward out to `reach` beyond
 // `inner`. The search starts a little inside, so that the box's own step is among those
 // compared even when specks beside the outline widen it.
@@ -58,18 +77,10 @@ struct SideSteps
         // way round on the sides where the steps are taken inward; the distance is the same).
         const std::array<double, 3> &toLine = steps[i].change;
         std::array<double, 3> across{};
-        double along = 0, length = 0;
-        for (int c = 0; c < 3; ++c) {
-            across[c] = toLine[c] + steps[i - 1].change[c];
-            along += toLine[c] * across[c];
-            length += across[c] * across[c];
-        }
-        const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
-        double apart = 0;
         for (int c = 0; c < 3; ++c)
-            apart += (toLine[c] - t * across[c]) * (toLine[c] - t * across[c]);
+            across[c] = toLine[c] + steps[i - 1].change[c];
         // JPEG's ripples beside an edge are faint lines of their own.
-        return std::sqrt(apart) >= params->stepThreshold;
+        return FromMixOf(toLine, {}, across) >= params->stepThreshold;
     }
 
     // How far past `edge` the outermost step above `least` lies that stands out from the
@@ -348,11 +359,35 @@ public:
         return At(side, offset, threshold).share >= params_.stepsAlong;
     }
 
-    bool LineClose(const EdgeSide &side, int threshold, int from) const
+    // How many lines inside the edge its brightness steps, where the edge steps in colour but
+    // hardly in brightness and the band between is a mix of the colours on either side: JPEG
+    // keeps colour at half resolution, brightness at full, and smears colour's edges outward.
+    // A frame as bright as the backdrop is a line of its own colour. 0 for no such band.
+    int ColourSmear(const EdgeSide &side) const
     {
-        for (int d = from; d <= params_.nearLine; ++d)
-            if (At(side, d, threshold).share >= params_.stepsAlong)
+        const double atEdge = At(side, 0, params_.stepThreshold).brightness;
+        if (atEdge >= params_.faintestStep)
+            return 0;
+        for (int d = 1; d <= 2; ++d) {
+            const double inside = At(side, -d, params_.stepThreshold).brightness;
+            if (inside >= params_.faintestStep && inside >= params_.colourOnly * atEdge)
+                return FromMixOf(ColourOf(side, 0, d - 1), ColourOf(side, -2, -1),
+                                 ColourOf(side, d, d)) < params_.stepThreshold
+                           ? d
+                           : 0;
+        }
+        return 0;
+    }
+
+    // Whether a line runs close outside the edge; past an edge where colour smears, only a
+    // step in brightness is one.
+    bool LineClose(const EdgeSide &side, int threshold, bool smeared) const
+    {
+        for (int d = 1; d <= params_.nearLine; ++d) {
+            const StepStrength step = At(side, d, threshold);
+            if (smeared ? step.brightness >= threshold : step.share >= params_.stepsAlong)
                 return true;
+        }
         return false;
     }
 
@@ -498,13 +533,24 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         if (allOutside)
             box = Grown(box, 1, image.width, image.height);
     }
+    // Each edge where brightness places it, past the band a smear of colour adds.
+    std::array<int, 4> smear{};
+    {
+        const EdgeCheck check(image, box, params);
+        const std::array<EdgeSide, 4> sides = sidesOf(box);
+        for (int i = 0; i < 4; ++i)
+            smear[i] = check.ColourSmear(sides[i]);
+        box = {box.left + smear[2], box.top + smear[0], box.width - smear[2] - smear[3],
+               box.height - smear[0] - smear[1]};
+    }
     const EdgeCheck check(image, box, params);
     const std::array<EdgeSide, 4> sides = sidesOf(box);
     std::vector<double> profile[4];
     for (int i = 0; i < 4; ++i) {
         profile[i] = check.Profile(sides[i], found.shadow[i], deepest);
         const int threshold = thresholdAt(check, sides[i]);
-        if (check.LineClose(sides[i], threshold, 1) || check.RunsPastCorners(sides[i], threshold))
+        if (check.LineClose(sides[i], threshold, smear[i] > 0) ||
+            check.RunsPastCorners(sides[i], threshold))
             return std::nullopt;
     }
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's

@@ -116,6 +116,9 @@ struct BoxEdgeParams
     double stepsAlong = 0.6;
     double partOfEdge = 0.5;
     int faintestStep = 12;
+    // An edge whose brightness steps less than `faintestStep` and this many times less than
+    // a line or two inside it steps in colour alone.
+    double colourOnly = 4;
     // A bevel's lit band is at least this much lighter than its face and its shaded band this
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;

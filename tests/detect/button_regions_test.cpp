@@ -108,6 +108,21 @@ const std::vector<Fill> kBevelledFace = {{{61, 31, 128, 28}, {90, 60, 60}},
                                          {{61, 57, 128, 2}, {40, 20, 20}},
                                          {{187, 31, 2, 28}, {40, 20, 20}}};
 
+// A button framed in yellow on a pale grey as JPEG keeps it, colour at half resolution: a
+// band one pixel wide all round as bright as the backdrop, its colour half-way to the
+// frame's.
+constexpr Colour kPaleGrey{180, 185, 205};
+constexpr Colour kYellowFrame{200, 240, 50};
+const std::vector<Fill> kSmearedFrame = {{{0, 0, 320, 100}, kPaleGrey},
+                                         {detect::Grown(kButton, 1, 320, 100), {180, 202, 117}},
+                                         {kButton, kYellowFrame},
+                                         {detect::Grown(kButton, -2, 320, 100), {190, 120, 190}}};
+// A green frame one pixel wide as bright as the violet backdrop around a dark face: a line
+// of its own colour, no mix of theirs.
+const std::vector<Fill> kFrameAsBright = {{{0, 0, 320, 100}, {120, 100, 200}},
+                                          {kButton, {60, 150, 30}},
+                                          {detect::Grown(kButton, -1, 320, 100), {102, 0, 51}}};
+
 const ButtonCase kButtons[] = {
     // A seam running behind the button joins its outline in the mask.
     {"SeamDownBehindButton", Button(Plate(true), kFlatFace, false), kButton},
@@ -116,6 +131,10 @@ const ButtonCase kButtons[] = {
     {"MetalFaceUnderFrame", Button(Plate(false), kMetalFace, true), kButton},
     // A bevel's lit and shaded bands step unlike against the frame, on a button all the same.
     {"BevelInsideFrame", Button(Plate(false), kBevelledFace, false), kButton},
+    // Where colour steps and brightness does not, the edge is brightness's: the band outside
+    // the frame is the colour's smear.
+    {"ColourSmearedOutward", Joined(kSmearedFrame, Letters(72, 38, 10, 14, false)), kButton},
+    {"FrameAsBrightAsBackdrop", Joined(kFrameAsBright, Letters(72, 38, 10, 14, false)), kButton},
 };
 
 class ButtonRegion : public ::testing::TestWithParam<ButtonCase>
