@@ -455,6 +455,37 @@ bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other
                     InnermostStep(other, depth + 1, params)) <= 1;
 }
 
+// The first depth inside the box's edge, up to `deepest`, at which its four sides show one
+// face, and that face's brightness; depth 0 for none.
+struct Face
+{
+    int depth = 0;
+    double brightness = 0;
+};
+Face OneFace(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+             const BoxEdgeParams &params)
+{
+    for (int depth = 1; depth <= deepest; ++depth) {
+        std::array<double, 4> sideFace{};
+        for (int i = 0; i < 4; ++i)
+            sideFace[i] = check.BrightnessInside(sides[i], depth);
+        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
+        if (*highest - *lowest < params.bevelContrast)
+            return {depth, (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4};
+    }
+    return {};
+}
+
+// How far each side's line `depth` inside the edge is lighter than the face.
+std::array<double, 4> LighterThan(const Face &face, const EdgeCheck &check,
+                                  const std::array<EdgeSide, 4> &sides, int depth)
+{
+    std::array<double, 4> lighter{};
+    for (int i = 0; i < 4; ++i)
+        lighter[i] = check.BrightnessInside(sides[i], depth) - face.brightness;
+    return lighter;
+}
+
 // How deep a bevel's bands reach inside the box's edge; 0 for a box with no bevel. Past its
 // bands a bevelled box shows one face on all four sides, and before it a band lighter than
 // that face above and on the left and darker below and on the right. A shadow cast below and
@@ -462,27 +493,37 @@ bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other
 int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
                const BoxEdgeParams &params)
 {
-    const auto brightness = [&](int side, int depth) {
-        return check.BrightnessInside(sides[side], depth);
-    };
+    const Face face = OneFace(check, sides, deepest, params);
     const double contrast = params.bevelContrast;
-    for (int face = 1; face <= deepest; ++face) {
-        std::array<double, 4> sideFace{};
-        for (int i = 0; i < 4; ++i)
-            sideFace[i] = brightness(i, face);
-        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
-        if (*highest - *lowest >= contrast)
-            continue;
-        const double faceBrightness = (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4;
-        for (int d = 0; d < face; ++d) {
-            const auto lit = [&](int side) { return brightness(side, d) - faceBrightness; };
-            if (lit(0) >= contrast && lit(2) >= contrast && -lit(1) >= contrast &&
-                -lit(3) >= contrast)
-                return face;
-        }
-        return 0;
+    for (int d = 0; d < face.depth; ++d) {
+        const std::array<double, 4> lit = LighterThan(face, check, sides, d);
+        if (lit[0] >= contrast && lit[2] >= contrast && -lit[1] >= contrast && -lit[3] >= contrast)
+            return face.depth;
     }
     return 0;
+}
+
+// Whether a band lighter than the face lies inside the top and left edges, as deep on both,
+// with the face itself reaching the bottom and right edges and something darker beyond them:
+// a bevel whose shaded band is as dark as the backdrop may lie past the edge found there. A
+// backdrop lighter than the face would show it.
+bool LitWithoutShade(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+                     const BoxEdgeParams &params)
+{
+    const Face face = OneFace(check, sides, deepest, params);
+    const double contrast = params.bevelContrast;
+    const auto darkBeyond = [&](int side) {
+        return check.LineInImage(sides[side], -1) &&
+               check.BrightnessInside(sides[side], -1) <= face.brightness - contrast;
+    };
+    bool lit = face.depth > 0 && darkBeyond(1) && darkBeyond(3), shaded = false;
+    for (int d = 0; d < face.depth; ++d) {
+        const std::array<double, 4> apart = LighterThan(face, check, sides, d);
+        lit = lit && apart[0] >= contrast && apart[2] >= contrast;
+        shaded = shaded || std::abs(apart[1]) > params.faceAlike ||
+                 std::abs(apart[3]) > params.faceAlike;
+    }
+    return lit && !shaded;
 }
 
 // Whether the band just inside the edge on `one` side lies deeper inside the edge on the
@@ -553,6 +594,8 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
             check.RunsPastCorners(sides[i], threshold))
             return std::nullopt;
     }
+    if (LitWithoutShade(check, sides, deepest, params))
+        return std::nullopt;
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
     const int bevel = BevelDepth(check, sides, deepest, params);

@@ -159,6 +159,40 @@ TEST_P(ButtonRegion, IsTheBoxAtItsOuterEdge)
 INSTANTIATE_TEST_SUITE_P(Pictures, ButtonRegion, ::testing::ValuesIn(kButtons),
                          menumaker::testing::CaseName());
 
+// Buttons whose outer edge the pixels do not show on every side: no region around them is
+// beyond doubt.
+struct DoubtfulCase
+{
+    const char *name;
+    std::vector<Fill> fills;
+};
+
+// Lit above and left, two pixels deep, and shaded below and right in the backdrop's own grey:
+// where the shaded band ends nothing tells.
+const std::vector<Fill> kShadeAsBackdrop = {{{0, 0, 320, 100}, {110, 110, 110}},
+                                            {kButton, {255, 255, 255}},
+                                            {{62, 32, 128, 28}, {110, 110, 110}},
+                                            {{62, 32, 126, 26}, {240, 200, 220}}};
+
+const DoubtfulCase kDoubtful[] = {
+    {"ShadedBandAsDarkAsBackdrop", Joined(kShadeAsBackdrop, Letters(72, 37, 10, 12, false))},
+};
+
+class DoubtfulButton : public ::testing::TestWithParam<DoubtfulCase>
+{};
+
+TEST_P(DoubtfulButton, IsNoBoxBeyondDoubt)
+{
+    for (const detect::CaptionRegion &region :
+         detect::FindCaptionRegions(Paint(320, 100, GetParam().fills), detect::Params{}))
+        EXPECT_FALSE(region.certain)
+            << (region.boxed ? "a box" : "letters") << " beyond doubt at " << region.rect.left
+            << " " << region.rect.top << " " << region.rect.width << " " << region.rect.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DoubtfulButton, ::testing::ValuesIn(kDoubtful),
+                         menumaker::testing::CaseName());
+
 // Letters on a face shaded from top to bottom are read as letters alone: each row's own
 // background is white, however dark its shade.
 TEST(ReadableLineOnShadedFace, LeavesOnlyTheLettersDark)
