@@ -199,6 +199,10 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     // Letters on a patch that ends close around them lie in a box whose edge went unseen.
     const bool onPatch =
         OnPatchAroundText(image, letters, tuning.patchEdge + levels.noise / 4, params.patch);
+    // Letters in a frame too faint in places for the edges to show it whole: the box is the
+    // frame's, where it ends unclear.
+    const bool framed =
+        FramedAroundText(image, letters, params.patch.frameLine + levels.noise / 2, params.patch);
     // A bullet beside the text might be taken for part of it or not: in doubt.
     const bool markApart = !ink && inkBox && inkBox->markApart;
     // Ink reaching well past the letters' own edges is something else beside them (a
@@ -206,8 +210,8 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     const bool inkBeyond =
         !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
     regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
-                       !inDoubt && !onPatch && !markApart && !inkBeyond, ink});
-    return inkBeyond && !inDoubt && !onPatch && !markApart;
+                       !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink});
+    return inkBeyond && !inDoubt && !onPatch && !framed && !markApart;
 }
 
 } // namespace

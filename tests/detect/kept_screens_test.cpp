@@ -104,6 +104,12 @@ const HardCase kHard[] = {
     // on beside the letters far past what a long caption leaves, and the letters' own box is
     // not the button's.
     {"SmallOnButtons90", "eeeeeeeee"},
+    // Bevelled buttons whose shaded band is as dark as the backdrop below and right of them:
+    // where it ends nothing tells, and the face's edge is not the button's.
+    {"CapitalsBevelled206", "ereeeecceee"},
+    // A thin light frame as light as the cloud behind one of its sides: the edges show no box,
+    // and the letters inside it are not the caption's rectangle.
+    {"ThinFramesCloud28", "+++ee++++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

@@ -133,6 +133,10 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("SmallListBar49", 49, 9),
         // Short captions on wide rounded buttons dithered to 256 colours.
         HardCaseScreen("SmallOnButtons90", 90, 9),
+        // Bevelled buttons whose shaded band is as dark as the backdrop.
+        HardCaseScreen("CapitalsBevelled206", 206, 9),
+        // Thin light frames on a sky, one of them as light as a cloud behind it.
+        HardCaseScreen("ThinFramesCloud28", 28, 4243),
     };
 }
 
