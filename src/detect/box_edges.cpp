@@ -16,6 +16,25 @@ namespace {
 // 2 left, 3 right.
 constexpr std::pair<int, int> kCorners[] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
+// How far `colour` lies from the nearest mix of `one` and `other`, as the distance between
+// the two points in the space of the three channels.
+double FromMixOf(const std::array<double, 3> &colour, const std::array<double, 3> &one,
+                 const std::array<double, 3> &other)
+{
+    double along = 0, length = 0;
+    for (int c = 0; c < 3; ++c) {
+        along += (colour[c] - one[c]) * (other[c] - one[c]);
+        length += (other[c] - one[c]) * (other[c] - one[c]);
+    }
+    const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+    double apart = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double mix = one[c] + t * (other[c] - one[c]);
+        apart += (colour[c] - mix) * (colour[c] - mix);
+    }
+    return std::sqrt(apart);
+}
+
 // The steps on one side of a box, from `inner` - `outward` * inward out to `reach` beyond
 // `inner`. The search starts a little inside, so that the box's own step is among those
 // compared even when specks beside the outline widen it.
@@ -29,19 +48,19 @@ struct SideSteps
     std::size_t reachEnd = 0;
     std::size_t strongestAt = 0;
 
-    int At(std::size_t i) const { return first + static_cast<int>(i) * outward; }
+    int at(std::size_t i) const { return first + static_cast<int>(i) * outward; }
 
     // The outermost strong step up to `last`. A blurred edge fades outward from its
     // strongest step; a frame's outer edge is a step of its own, about as strong as the one
     // inside it.
-    std::size_t Outermost(std::size_t last) const
+    std::size_t outermost(std::size_t last) const
     {
         const double strongest = steps[strongestAt].mean;
         for (std::size_t i = std::min(last, reachEnd); i > strongestAt; --i) {
             const bool strong = steps[i].mean >= params->shareOfStrongest * strongest ||
                                 steps[i].share >= params->sharpAlongSide;
             if (strong &&
-                (steps[i].mean >= params->notFading * steps[i - 1].mean || LineBetween(i)))
+                (steps[i].mean >= params->notFading * steps[i - 1].mean || lineBetween(i)))
                 return i;
         }
         return strongestAt;
@@ -50,7 +69,7 @@ struct SideSteps
     // Whether the pixels between step `i` and the one inside it are a line of their own: a
     // frame, its colour far from every mix of the colours on either side, where a blurred
     // edge passes from one colour to the other through their mixes.
-    bool LineBetween(std::size_t i) const
+    bool lineBetween(std::size_t i) const
     {
         if (steps[i].mean < params->shareOfStrongest * steps[i - 1].mean)
             return false;
@@ -58,24 +77,16 @@ struct SideSteps
         // way round on the sides where the steps are taken inward; the distance is the same).
         const std::array<double, 3> &toLine = steps[i].change;
         std::array<double, 3> across{};
-        double along = 0, length = 0;
-        for (int c = 0; c < 3; ++c) {
-            across[c] = toLine[c] + steps[i - 1].change[c];
-            along += toLine[c] * across[c];
-            length += across[c] * across[c];
-        }
-        const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
-        double apart = 0;
         for (int c = 0; c < 3; ++c)
-            apart += (toLine[c] - t * across[c]) * (toLine[c] - t * across[c]);
+            across[c] = toLine[c] + steps[i - 1].change[c];
         // JPEG's ripples beside an edge are faint lines of their own.
-        return std::sqrt(apart) >= params->stepThreshold;
+        return FromMixOf(toLine, {}, across) >= params->stepThreshold;
     }
 
     // How far past `edge` the outermost step above `least` lies that stands out from the
     // steps beside it, the band inside it no more than `band` as steep: the outer edge of a
     // shadow; 0 for none. A step one pixel out is a frame's own.
-    std::size_t StepPast(std::size_t edge, double least, double band) const
+    std::size_t stepPast(std::size_t edge, double least, double band) const
     {
         const std::size_t last = std::min(edge + params->deepestShadow, steps.size() - 1);
         for (std::size_t i = last; i > edge + 1; --i) {
@@ -92,14 +103,14 @@ struct SideSteps
     }
 
     // Whether what lies inside step `i` is darker than what lies beyond it.
-    bool DarkensOutward(std::size_t i) const
+    bool darkensOutward(std::size_t i) const
     {
         const std::array<double, 3> &change = steps[std::min(i, steps.size() - 1)].change;
         return outward * (change[0] + change[1] + change[2]) > 0;
     }
 
     // Whether a band `depth` deep lies inside `edge`, as a bevel's lit sides have.
-    bool BandInside(std::size_t edge, std::size_t depth) const
+    bool bandInside(std::size_t edge, std::size_t depth) const
     {
         return depth <= edge && steps[edge - depth].mean >= params->shareOfBand * steps[edge].mean;
     }
@@ -115,7 +126,7 @@ SideSteps MeasureSide(int inner, int outward, int reach, const BoxEdgeParams &pa
     side.outward = outward;
     side.reachEnd = static_cast<std::size_t>(params.inward + reach);
     for (std::size_t i = 0; i <= side.reachEnd + params.deepestShadow; ++i) {
-        side.steps.push_back(strength(side.At(i)));
+        side.steps.push_back(strength(side.at(i)));
         if (i <= side.reachEnd && side.steps.back().mean > side.steps[side.strongestAt].mean)
             side.strongestAt = i;
     }
@@ -152,10 +163,10 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     // one side only is something else drawn beside the box: a line, a neighbour.
     std::size_t nearest = sides[0].steps.size();
     for (const SideSteps &side : sides)
-        nearest = std::min(nearest, side.Outermost(side.reachEnd));
+        nearest = std::min(nearest, side.outermost(side.reachEnd));
     std::size_t chosen[4];
     for (int i = 0; i < 4; ++i)
-        chosen[i] = sides[i].Outermost(nearest + 1);
+        chosen[i] = sides[i].outermost(nearest + 1);
     // The face's edge is the strongest step, unless the edge chosen so far steps about as
     // strongly.
     std::size_t face[4];
@@ -170,7 +181,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     const auto depthsPast = [&](double least, double shareOfFace, double band) {
         std::array<std::size_t, 4> depth{};
         for (int i = 0; i < 4; ++i)
-            depth[i] = sides[i].StepPast(
+            depth[i] = sides[i].stepPast(
                 face[i], std::max(least, shareOfFace * sides[i].steps[sides[i].strongestAt].mean),
                 band);
         return depth;
@@ -192,8 +203,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         // of its own.
         const auto frameEdge = [&](std::size_t depth) {
             return face[rows] + depth <= chosen[rows] && face[columns] + depth <= chosen[columns] &&
-                   sides[litRows].BandInside(chosen[litRows], depth) &&
-                   sides[litColumns].BandInside(chosen[litColumns], depth);
+                   sides[litRows].bandInside(chosen[litRows], depth) &&
+                   sides[litColumns].bandInside(chosen[litColumns], depth);
         };
         std::size_t depth = 0;
         if (clear[rows] != 0 && clear[columns] != 0) {
@@ -205,8 +216,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         } else if (faint[rows] != 0 && faint[columns] != 0 && faint[litRows] == 0 &&
                    faint[litColumns] == 0) {
             depth = faint[rows];
-            if (faint[rows] != faint[columns] || !sides[litRows].BandInside(face[litRows], depth) ||
-                !sides[litColumns].BandInside(face[litColumns], depth))
+            if (faint[rows] != faint[columns] || !sides[litRows].bandInside(face[litRows], depth) ||
+                !sides[litColumns].bandInside(face[litColumns], depth))
                 continue;
             if (frameEdge(depth))
                 continue;
@@ -215,8 +226,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         }
         // A shadow darkens the backdrop it falls on; a band lighter than what lies beyond it
         // is a bevel's lit side or a frame, part of the box.
-        if (!sides[rows].DarkensOutward(face[rows] + depth) ||
-            !sides[columns].DarkensOutward(face[columns] + depth))
+        if (!sides[rows].darkensOutward(face[rows] + depth) ||
+            !sides[columns].darkensOutward(face[columns] + depth))
             continue;
         for (const int i : {rows, columns}) {
             chosen[i] = std::max(chosen[i], face[i] + depth);
@@ -225,7 +236,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     }
     int edge[4];
     for (int i = 0; i < 4; ++i)
-        edge[i] = sides[i].At(chosen[i]);
+        edge[i] = sides[i].at(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
     return {{left, top, right - left + 1, bottom - top + 1}, shadow};
 }
@@ -254,7 +265,7 @@ public:
         y1_ = box.bottom() - inset;
     }
 
-    StepStrength At(const EdgeSide &side, int offset, int threshold) const
+    StepStrength stepAt(const EdgeSide &side, int offset, int threshold) const
     {
         const int at = side.edge + offset * side.outward;
         const int limit = side.rows ? image_.height : image_.width;
@@ -266,7 +277,7 @@ public:
 
     // Whether the edge's step runs on past the box's corners, a little clear of them: a line
     // the box touches, not its own edge.
-    bool RunsPastCorners(const EdgeSide &side, int threshold) const
+    bool runsPastCorners(const EdgeSide &side, int threshold) const
     {
         const int low = side.rows ? box_.left : box_.top;
         const int high = side.rows ? box_.right() : box_.bottom();
@@ -287,17 +298,17 @@ public:
 
     // The mean steps inside the edge, from the edge `from` pixels in (0) to `deepest` pixels
     // further in.
-    std::vector<double> Profile(const EdgeSide &side, int from, int deepest) const
+    std::vector<double> stepProfile(const EdgeSide &side, int from, int deepest) const
     {
         std::vector<double> profile;
         for (int d = 0; d <= deepest; ++d)
-            profile.push_back(At(side, -from - d, params_.stepThreshold).mean);
+            profile.push_back(stepAt(side, -from - d, params_.stepThreshold).mean);
         return profile;
     }
 
     // The mean colour of the pixel lines `from` to `to` inside the edge along the side (0 the
     // first inside it, -1 the first outside it).
-    std::array<double, 3> ColourOf(const EdgeSide &side, int from, int to) const
+    std::array<double, 3> colourOf(const EdgeSide &side, int from, int to) const
     {
         std::array<double, 3> sum{};
         int count = 0;
@@ -321,7 +332,7 @@ public:
     }
 
     // The mean brightness of the line of pixels `depth` inside the edge, along its side.
-    double BrightnessInside(const EdgeSide &side, int depth) const
+    double brightnessInside(const EdgeSide &side, int depth) const
     {
         const int at = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
         const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
@@ -337,22 +348,46 @@ public:
 
     // Whether the line of pixels `depth` inside the edge (outside it when negative) lies in
     // the image.
-    bool LineInImage(const EdgeSide &side, int depth) const
+    bool lineInImage(const EdgeSide &side, int depth) const
     {
         const int at = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
         return at >= 0 && at < (side.rows ? image_.height : image_.width);
     }
 
-    bool StepsAt(const EdgeSide &side, int offset, int threshold) const
+    bool stepsAt(const EdgeSide &side, int offset, int threshold) const
     {
-        return At(side, offset, threshold).share >= params_.stepsAlong;
+        return stepAt(side, offset, threshold).share >= params_.stepsAlong;
     }
 
-    bool LineClose(const EdgeSide &side, int threshold, int from) const
+    // How many lines inside the edge its brightness steps, where the edge steps in colour but
+    // hardly in brightness and the band between is a mix of the colours on either side: JPEG
+    // keeps colour at half resolution, brightness at full, and smears colour's edges outward.
+    // A frame as bright as the backdrop is a line of its own colour. 0 for no such band.
+    int colourSmear(const EdgeSide &side) const
     {
-        for (int d = from; d <= params_.nearLine; ++d)
-            if (At(side, d, threshold).share >= params_.stepsAlong)
+        const double atEdge = stepAt(side, 0, params_.stepThreshold).brightness;
+        if (atEdge >= params_.faintestStep)
+            return 0;
+        for (int d = 1; d <= 2; ++d) {
+            const double inside = stepAt(side, -d, params_.stepThreshold).brightness;
+            if (inside >= params_.faintestStep && inside >= params_.colourOnly * atEdge)
+                return FromMixOf(colourOf(side, 0, d - 1), colourOf(side, -2, -1),
+                                 colourOf(side, d, d)) < params_.stepThreshold
+                           ? d
+                           : 0;
+        }
+        return 0;
+    }
+
+    // Whether a line runs close outside the edge; past an edge where colour smears, only a
+    // step in brightness is one.
+    bool lineClose(const EdgeSide &side, int threshold, bool smeared) const
+    {
+        for (int d = 1; d <= params_.nearLine; ++d) {
+            const StepStrength step = stepAt(side, d, threshold);
+            if (smeared ? step.brightness >= threshold : step.share >= params_.stepsAlong)
                 return true;
+        }
         return false;
     }
 
@@ -382,22 +417,6 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other,
     return true;
 }
 
-// How far `colour` lies from the nearest shade of `of` (`of` scaled, as a shadow or a darker
-// shade scales a colour), in the largest channel.
-double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of)
-{
-    double dot = 0, length = 0;
-    for (int c = 0; c < 3; ++c) {
-        dot += colour[c] * of[c];
-        length += of[c] * of[c];
-    }
-    const double scale = length > 0 ? dot / length : 0;
-    double farthest = 0;
-    for (int c = 0; c < 3; ++c)
-        farthest = std::max(farthest, std::abs(colour[c] - scale * of[c]));
-    return farthest;
-}
-
 // How deep inside the edge, up to `depth`, the innermost step lies that is not faint beside
 // the others there; 0 for none.
 int InnermostStep(const std::vector<double> &profile, int depth, const BoxEdgeParams &params)
@@ -420,6 +439,37 @@ bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other
                     InnermostStep(other, depth + 1, params)) <= 1;
 }
 
+// The first depth inside the box's edge, up to `deepest`, at which its four sides show one
+// face, and that face's brightness; depth 0 for none.
+struct Face
+{
+    int depth = 0;
+    double brightness = 0;
+};
+Face OneFace(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+             const BoxEdgeParams &params)
+{
+    for (int depth = 1; depth <= deepest; ++depth) {
+        std::array<double, 4> sideFace{};
+        for (int i = 0; i < 4; ++i)
+            sideFace[i] = check.brightnessInside(sides[i], depth);
+        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
+        if (*highest - *lowest < params.bevelContrast)
+            return {depth, (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4};
+    }
+    return {};
+}
+
+// How far each side's line `depth` inside the edge is lighter than the face.
+std::array<double, 4> LighterThan(const Face &face, const EdgeCheck &check,
+                                  const std::array<EdgeSide, 4> &sides, int depth)
+{
+    std::array<double, 4> lighter{};
+    for (int i = 0; i < 4; ++i)
+        lighter[i] = check.brightnessInside(sides[i], depth) - face.brightness;
+    return lighter;
+}
+
 // How deep a bevel's bands reach inside the box's edge; 0 for a box with no bevel. Past its
 // bands a bevelled box shows one face on all four sides, and before it a band lighter than
 // that face above and on the left and darker below and on the right. A shadow cast below and
@@ -427,27 +477,37 @@ bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other
 int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
                const BoxEdgeParams &params)
 {
-    const auto brightness = [&](int side, int depth) {
-        return check.BrightnessInside(sides[side], depth);
-    };
+    const Face face = OneFace(check, sides, deepest, params);
     const double contrast = params.bevelContrast;
-    for (int face = 1; face <= deepest; ++face) {
-        std::array<double, 4> sideFace{};
-        for (int i = 0; i < 4; ++i)
-            sideFace[i] = brightness(i, face);
-        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
-        if (*highest - *lowest >= contrast)
-            continue;
-        const double faceBrightness = (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4;
-        for (int d = 0; d < face; ++d) {
-            const auto lit = [&](int side) { return brightness(side, d) - faceBrightness; };
-            if (lit(0) >= contrast && lit(2) >= contrast && -lit(1) >= contrast &&
-                -lit(3) >= contrast)
-                return face;
-        }
-        return 0;
+    for (int d = 0; d < face.depth; ++d) {
+        const std::array<double, 4> lit = LighterThan(face, check, sides, d);
+        if (lit[0] >= contrast && lit[2] >= contrast && -lit[1] >= contrast && -lit[3] >= contrast)
+            return face.depth;
     }
     return 0;
+}
+
+// Whether a band lighter than the face lies inside the top and left edges, as deep on both,
+// with the face itself reaching the bottom and right edges and something darker beyond them:
+// a bevel whose shaded band is as dark as the backdrop may lie past the edge found there. A
+// backdrop lighter than the face would show it.
+bool LitWithoutShade(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+                     const BoxEdgeParams &params)
+{
+    const Face face = OneFace(check, sides, deepest, params);
+    const double contrast = params.bevelContrast;
+    const auto darkBeyond = [&](int side) {
+        return check.lineInImage(sides[side], -1) &&
+               check.brightnessInside(sides[side], -1) <= face.brightness - contrast;
+    };
+    bool lit = face.depth > 0 && darkBeyond(1) && darkBeyond(3), shaded = false;
+    for (int d = 0; d < face.depth; ++d) {
+        const std::array<double, 4> apart = LighterThan(face, check, sides, d);
+        lit = lit && apart[0] >= contrast && apart[2] >= contrast;
+        shaded = shaded || std::abs(apart[1]) > params.faceAlike ||
+                 std::abs(apart[3]) > params.faceAlike;
+    }
+    return lit && !shaded;
 }
 
 // Whether the band just inside the edge on `one` side lies deeper inside the edge on the
@@ -458,14 +518,14 @@ bool BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &o
                   const BoxEdgeParams &params)
 {
     const auto like = [&](double a, double b) { return std::abs(a - b) < params.bevelContrast; };
-    const double band = check.BrightnessInside(one, 0);
+    const double band = check.brightnessInside(one, 0);
     int deeper = 0;
-    while (deeper <= deepest && !like(check.BrightnessInside(other, deeper), band))
+    while (deeper <= deepest && !like(check.brightnessInside(other, deeper), band))
         ++deeper;
-    if (deeper == 0 || deeper > deepest || !check.LineInImage(one, -deeper))
+    if (deeper == 0 || deeper > deepest || !check.lineInImage(one, -deeper))
         return false;
     for (int d = 0; d < deeper; ++d)
-        if (!like(check.BrightnessInside(other, d), check.BrightnessInside(one, d - deeper)))
+        if (!like(check.brightnessInside(other, d), check.brightnessInside(one, d - deeper)))
             return false;
     return true;
 }
@@ -486,7 +546,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     const auto thresholdAt = [&](const EdgeCheck &check, const EdgeSide &side) {
         return std::max(
             params.faintestStep,
-            static_cast<int>(params.partOfEdge * check.At(side, 0, params.stepThreshold).mean));
+            static_cast<int>(params.partOfEdge * check.stepAt(side, 0, params.stepThreshold).mean));
     };
     {
         // A step just outside the edge on every side: the frame's own outer edge, one pixel
@@ -494,19 +554,32 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         const EdgeCheck check(image, box, params);
         bool allOutside = true;
         for (const EdgeSide &side : sidesOf(box))
-            allOutside = allOutside && check.StepsAt(side, 1, thresholdAt(check, side));
+            allOutside = allOutside && check.stepsAt(side, 1, thresholdAt(check, side));
         if (allOutside)
             box = Grown(box, 1, image.width, image.height);
+    }
+    // Each edge where brightness places it, past the band a smear of colour adds.
+    std::array<int, 4> smear{};
+    {
+        const EdgeCheck check(image, box, params);
+        const std::array<EdgeSide, 4> sides = sidesOf(box);
+        for (int i = 0; i < 4; ++i)
+            smear[i] = check.colourSmear(sides[i]);
+        box = {box.left + smear[2], box.top + smear[0], box.width - smear[2] - smear[3],
+               box.height - smear[0] - smear[1]};
     }
     const EdgeCheck check(image, box, params);
     const std::array<EdgeSide, 4> sides = sidesOf(box);
     std::vector<double> profile[4];
     for (int i = 0; i < 4; ++i) {
-        profile[i] = check.Profile(sides[i], found.shadow[i], deepest);
+        profile[i] = check.stepProfile(sides[i], found.shadow[i], deepest);
         const int threshold = thresholdAt(check, sides[i]);
-        if (check.LineClose(sides[i], threshold, 1) || check.RunsPastCorners(sides[i], threshold))
+        if (check.lineClose(sides[i], threshold, smear[i] > 0) ||
+            check.runsPastCorners(sides[i], threshold))
             return std::nullopt;
     }
+    if (LitWithoutShade(check, sides, deepest, params))
+        return std::nullopt;
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
     const int bevel = BevelDepth(check, sides, deepest, params);
@@ -533,9 +606,9 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         const auto cast = [&](int side) {
             if (profile[side][depth] < params.faintShadowStep)
                 return false;
-            const std::array<double, 3> band = check.ColourOf(sides[side], 0, depth - 1);
-            return params.shadeApart * FromShadeOf(band, check.ColourOf(sides[side], -2, -1)) <
-                   FromShadeOf(band, check.ColourOf(sides[side ^ 1], 0, depth - 1));
+            const std::array<double, 3> band = check.colourOf(sides[side], 0, depth - 1);
+            return params.shadeApart * FromShadeOf(band, check.colourOf(sides[side], -2, -1)) <
+                   FromShadeOf(band, check.colourOf(sides[side ^ 1], 0, depth - 1));
         };
         if (cast(kBottom) && cast(kRight))
             return std::nullopt;
@@ -553,7 +626,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
             bool faceEdge = true;
             for (const int i : {rows, columns}) {
-                shifted[i] = check.Profile(sides[i], depth, deepest);
+                shifted[i] = check.stepProfile(sides[i], depth, deepest);
                 faceEdge = faceEdge &&
                            shifted[i][0] >= std::max<double>(params.faintestStep,
                                                              params.partOfEdge * profile[i][0]);

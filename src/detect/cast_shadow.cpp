@@ -1,5 +1,7 @@
 #include "detect/cast_shadow.h"
 
+#include "detect/colour_steps.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,13 +25,13 @@ class ShadowSide
 public:
     ShadowSide(const Rgb8Image &image, bool right) : image_(image), right_(right) {}
 
-    bool Inside(int out, int along) const
+    bool inside(int out, int along) const
     {
         const int x = right_ ? out : along, y = right_ ? along : out;
         return x >= 0 && y >= 0 && x < image_.width && y < image_.height;
     }
 
-    double Brightness(int out, int along) const
+    double brightness(int out, int along) const
     {
         const int x = right_ ? out : along, y = right_ ? along : out;
         const std::uint8_t *p =
@@ -39,16 +41,16 @@ public:
 
     // The middle brightness of line `out` over [from, to] along the side: a rivet or a seam
     // crossing the line does not move it.
-    double LineMedian(int out, int from, int to) const
+    double lineMedian(int out, int from, int to) const
     {
         std::vector<double> values;
         for (int a = from; a <= to; ++a)
-            values.push_back(Brightness(out, a));
+            values.push_back(brightness(out, a));
         return Median(std::move(values));
     }
 
     // The middle colour of line `out` over [from, to] along the side, channel by channel.
-    std::array<double, 3> LineColour(int out, int from, int to) const
+    std::array<double, 3> lineColour(int out, int from, int to) const
     {
         std::array<double, 3> colour{};
         for (int c = 0; c < 3; ++c) {
@@ -64,11 +66,11 @@ public:
     }
 
     // The mean brightness along the side at `along`, over lines [from, to].
-    double Across(int along, int from, int to) const
+    double meanAcross(int along, int from, int to) const
     {
         double sum = 0;
         for (int out = from; out <= to; ++out)
-            sum += Brightness(out, along);
+            sum += brightness(out, along);
         return sum / (to - from + 1);
     }
 
@@ -76,21 +78,6 @@ private:
     const Rgb8Image &image_;
     bool right_;
 };
-
-// How far `colour` lies from the nearest shade of `of`, in the largest channel.
-double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of)
-{
-    double dot = 0, length = 0;
-    for (int c = 0; c < 3; ++c) {
-        dot += colour[c] * of[c];
-        length += of[c] * of[c];
-    }
-    const double scale = length > 0 ? dot / length : 0;
-    double farthest = 0;
-    for (int c = 0; c < 3; ++c)
-        farthest = std::max(farthest, std::abs(colour[c] - scale * of[c]));
-    return farthest;
-}
 
 // What one side shows of a shadow: the shadow's outermost line, and how far from the
 // box's start along the side (its top for the right side, its left for the bottom) the
@@ -114,10 +101,10 @@ int Begins(const ShadowSide &side, int from, int to, int start, double turn,
 {
     const int deepest = params.deepestOffset;
     int begins = start;
-    while (begins <= start + deepest && side.Across(begins, from, to) >= turn)
+    while (begins <= start + deepest && side.meanAcross(begins, from, to) >= turn)
         ++begins;
     for (int along = begins; along <= start + deepest + 3; ++along)
-        if (side.Across(along, from, to) >= turn)
+        if (side.meanAcross(along, from, to) >= turn)
             return -1;
     return begins;
 }
@@ -133,12 +120,12 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
     const int from = start + deepest + 1, to = end - deepest - 2;
     const int far = edge + deepest + 1;
     const int first = edge - 2 * deepest - 2;
-    if (to - from < 2 || !side.Inside(first, start - 3) || !side.Inside(far + 3, end) ||
-        !side.Inside(far + 3, start - 3))
+    if (to - from < 2 || !side.inside(first, start - 3) || !side.inside(far + 3, end) ||
+        !side.inside(far + 3, start - 3))
         return std::nullopt;
     std::vector<double> profile;
     for (int out = first; out <= far + 3; ++out)
-        profile.push_back(side.LineMedian(out, from, to));
+        profile.push_back(side.lineMedian(out, from, to));
     const auto at = [&](int out) { return profile[static_cast<std::size_t>(out - first)]; };
     const double backdrop = Median({at(far + 1), at(far + 2), at(far + 3)});
     // The outermost dark line before the backdrop: the shadow's outer edge, taken where the
@@ -157,12 +144,12 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
             return std::nullopt;
     // A shadow darkens the backdrop it falls on: its colour is a shade of the backdrop's.
     const double fromShade =
-        FromShadeOf(side.LineColour(outer, from, to), side.LineColour(far + 2, from, to));
+        FromShadeOf(side.lineColour(outer, from, to), side.lineColour(far + 2, from, to));
     if (fromShade > params.shadeTolerance)
         return std::nullopt;
     // Where the shadow begins along the side: in its outermost two lines, beyond the
     // button's corner, the backdrop gives way to the shadow one offset past the box's start.
-    const auto across = [&](int along) { return side.Across(along, outer - 1, outer); };
+    const auto across = [&](int along) { return side.meanAcross(along, outer - 1, outer); };
     const double before = Median({across(start - 3), across(start - 2), across(start - 1)});
     const double within = Median(
         {across(start + deepest + 1), across(start + deepest + 2), across(start + deepest + 3)});
@@ -173,10 +160,10 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
     // Before it begins, beside the button's corner, the backdrop shows, as it does past the
     // shadow along the same lines.
     for (int along = start; along < begins; ++along)
-        if (std::abs(across(along) - side.Across(along, outer + 2, outer + 3)) >=
+        if (std::abs(across(along) - side.meanAcross(along, outer + 2, outer + 3)) >=
             (before - within) / params.unlikeShare)
             return std::nullopt;
-    SideShadow found{outer, begins - start, turn, side.LineMedian(opposite, from, to), {}};
+    SideShadow found{outer, begins - start, turn, side.lineMedian(opposite, from, to), {}};
     for (int out = outer - deepest - 1; out <= outer; ++out)
         found.band.push_back(at(out));
     return found;

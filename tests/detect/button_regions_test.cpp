@@ -81,6 +81,20 @@ const std::vector<Fill> kBevelledFace = {{{61, 31, 128, 28}, {90, 60, 60}},
 // The shadow a button casts on the plate, three pixels down and right, half as bright.
 const std::vector<Fill> kCastShadow = {{{190, 33, 3, 30}, {75, 75, 75}},
                                        {{63, 60, 130, 3}, {75, 75, 75}}};
+// A button framed in yellow on a pale grey as JPEG keeps it, colour at half resolution: a
+// band one pixel wide all round as bright as the backdrop, its colour half-way to the
+// frame's.
+constexpr Colour kPaleGrey{180, 185, 205};
+constexpr Colour kYellowFrame{200, 240, 50};
+const std::vector<Fill> kSmearedFrame = {{{0, 0, 320, 100}, kPaleGrey},
+                                         {detect::Grown(kButton, 1, 320, 100), {180, 202, 117}},
+                                         {kButton, kYellowFrame},
+                                         {detect::Grown(kButton, -2, 320, 100), {190, 120, 190}}};
+// A green frame one pixel wide as bright as the violet backdrop around a dark face: a line
+// of its own colour, no mix of theirs.
+const std::vector<Fill> kFrameAsBright = {{{0, 0, 320, 100}, {120, 100, 200}},
+                                          {kButton, {60, 150, 30}},
+                                          {detect::Grown(kButton, -1, 320, 100), {102, 0, 51}}};
 
 const ButtonCase kButtons[] = {
     // A seam running behind the button joins its outline in the mask.
@@ -93,6 +107,10 @@ const ButtonCase kButtons[] = {
     // The frame is as dark as the shadow it casts: the shadow's corners, three pixels in from
     // the button's, tell where the button ends.
     {"ShadowAsDarkAsFrame", Button(Joined(Plate(false), kCastShadow), kFlatFace, false), kButton},
+    // Where colour steps and brightness does not, the edge is brightness's: the band outside
+    // the frame is the colour's smear.
+    {"ColourSmearedOutward", Joined(kSmearedFrame, Letters(72, 38, 10, 14, false)), kButton},
+    {"FrameAsBrightAsBackdrop", Joined(kFrameAsBright, Letters(72, 38, 10, 14, false)), kButton},
 };
 
 class ButtonRegion : public ::testing::TestWithParam<ButtonCase>
@@ -115,6 +133,40 @@ TEST_P(ButtonRegion, IsTheBoxAtItsOuterEdge)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ButtonRegion, ::testing::ValuesIn(kButtons),
+                         menumaker::testing::CaseName());
+
+// Buttons whose outer edge the pixels do not show on every side: no region around them is
+// beyond doubt.
+struct DoubtfulCase
+{
+    const char *name;
+    std::vector<Fill> fills;
+};
+
+// Lit above and left, two pixels deep, and shaded below and right in the backdrop's own grey:
+// where the shaded band ends nothing tells.
+const std::vector<Fill> kShadeAsBackdrop = {{{0, 0, 320, 100}, {110, 110, 110}},
+                                            {kButton, {255, 255, 255}},
+                                            {{62, 32, 128, 28}, {110, 110, 110}},
+                                            {{62, 32, 126, 26}, {240, 200, 220}}};
+
+const DoubtfulCase kDoubtful[] = {
+    {"ShadedBandAsDarkAsBackdrop", Joined(kShadeAsBackdrop, Letters(72, 37, 10, 12, false))},
+};
+
+class DoubtfulButton : public ::testing::TestWithParam<DoubtfulCase>
+{};
+
+TEST_P(DoubtfulButton, IsNoBoxBeyondDoubt)
+{
+    for (const detect::CaptionRegion &region :
+         detect::FindCaptionRegions(Paint(320, 100, GetParam().fills), detect::Params{}))
+        EXPECT_FALSE(region.certain)
+            << (region.boxed ? "a box" : "letters") << " beyond doubt at " << region.rect.left
+            << " " << region.rect.top << " " << region.rect.width << " " << region.rect.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DoubtfulButton, ::testing::ValuesIn(kDoubtful),
                          menumaker::testing::CaseName());
 
 // Letters on a face shaded from top to bottom are read as letters alone: each row's own

@@ -152,16 +152,24 @@ const PixelRect kFourBars{20, 20, 27, 12};
 const LineCase kLines[] = {
     {"LettersOfOneColour", [](Rgb8Image &) {}, {kFourBars}, true},
     // A stroke of another colour just past the letters is not one of them, nor a short one
-    // (a rivet); each leaves where they end in doubt, as the last letter may be cut in two.
+    // (a rivet). A short one of their colour leaves where they end in doubt, as the last
+    // letter may be cut in two; one with no pixel of their colour is no piece of a letter.
     {"OtherColourBeside",
      [](Rgb8Image &image) {
          Fill(image, Bar(4), {170, 170, 170});
      },
      {kFourBars},
-     false},
+     true},
     {"ShortStrokeBeside",
      [](Rgb8Image &image) {
          Fill(image, {52, 27, 3, 4}, kWhite);
+     },
+     {kFourBars},
+     false},
+    // A stroke of their colour ending on the pixel above them may be a letter cut in two too.
+    {"StrokeEndingAbove",
+     [](Rgb8Image &image) {
+         Fill(image, {24, 8, 2, 12}, kWhite);
      },
      {kFourBars},
      false},
@@ -200,6 +208,15 @@ const LineCase kLines[] = {
      },
      {kFourBars},
      false},
+    // Smoothing blends each letter's rim with the backdrop: the letters' colour is that of
+    // their cores.
+    {"BlendedRims",
+     [](Rgb8Image &image) {
+         for (int k = 0; k < 4; ++k)
+             Fill(image, {23 + 8 * k, 20, 1, 12}, {170, 170, 170});
+     },
+     {{20, 20, 28, 12}},
+     true},
     // One letter, however wide, or two side by side no wider than they are high, is no
     // caption's line.
     {"OneWideLetter",
