@@ -25,6 +25,9 @@ class ShadowSide
 public:
     ShadowSide(const Rgb8Image &image, bool right) : image_(image), right_(right) {}
 
+    // How many lines across the side the picture holds.
+    int lines() const { return right_ ? image_.width : image_.height; }
+
     bool inside(int out, int along) const
     {
         const int x = right_ ? out : along, y = right_ ? along : out;
@@ -118,7 +121,8 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
     // Lines along the side that lie beside the button and beside its shadow, whatever the
     // offset.
     const int from = start + deepest + 1, to = end - deepest - 2;
-    const int far = edge + deepest + 1;
+    // Where the backdrop past the shadow is looked for, short of the picture's edge.
+    const int far = std::min(edge + deepest + 1, side.lines() - 4);
     const int first = edge - 2 * deepest - 2;
     if (to - from < 2 || !side.inside(first, start - 3) || !side.inside(far + 3, end) ||
         !side.inside(far + 3, start - 3))
@@ -157,11 +161,13 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
     const int begins = Begins(side, outer - 1, outer, start, turn, params);
     if (begins < 0)
         return std::nullopt;
-    // Before it begins, beside the button's corner, the backdrop shows, as it does past the
-    // shadow along the same lines.
+    // Before it begins, beside the button's corner, the backdrop shows: as it does before the
+    // button's corner, or past the shadow along the same lines (a grain running one way
+    // matches one of them).
+    const double unlike = (before - within) / params.unlikeShare;
     for (int along = start; along < begins; ++along)
-        if (std::abs(across(along) - side.meanAcross(along, outer + 2, outer + 3)) >=
-            (before - within) / params.unlikeShare)
+        if (std::abs(across(along) - before) >= unlike &&
+            std::abs(across(along) - side.meanAcross(along, outer + 2, outer + 3)) >= unlike)
             return std::nullopt;
     SideShadow found{outer, begins - start, turn, side.lineMedian(opposite, from, to), {}};
     for (int out = outer - deepest - 1; out <= outer; ++out)

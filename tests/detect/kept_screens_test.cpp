@@ -27,7 +27,7 @@ const KeptCase kKept[] = {
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetneee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetne++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
@@ -66,14 +66,14 @@ const HardCase kHard[] = {
     // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
     // start one offset in from the button's, its outer edges moved back by it are the
     // button's; elsewhere the edge is in doubt.
-    {"MetalShadowButtons34", "+++eee+eeee"},
+    {"MetalShadowButtons34", "+++e+e+ee+e"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
     // of the backdrop and of neither the face nor the lit band across: the shadow's, by its
     // corners where they are clear, else the edge is in doubt.
-    {"BevelledShadowButtons34", "+e++e++eree"},
+    {"BevelledShadowButtons34", "+e++e++er++"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
