@@ -210,6 +210,20 @@ bool SquareCorner(const ShadowSide &side, const SideShadow &shadow, int start, i
     return last - first <= 1;
 }
 
+// Whether the box's first line on a side, `first`, is the button's outermost: it steps from the
+// line past it, and the two lines past it step far less, both the backdrop. Lines [from, to] along
+// the side are looked at.
+bool OuterLine(const ShadowSide &side, int first, int from, int to, const CastShadowParams &params)
+{
+    if (to - from < 2 || !side.inside(first - 2, from))
+        return false;
+    const double own = side.lineMedian(first, from, to);
+    const double past = side.lineMedian(first - 1, from, to);
+    const double further = side.lineMedian(first - 2, from, to);
+    return std::abs(own - past) >= params.faintestStep &&
+           std::abs(past - further) < std::abs(own - past) / 2;
+}
+
 } // namespace
 
 CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
@@ -235,7 +249,13 @@ CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
         return {};
     const std::optional<int> lastColumn = ButtonEdge(*onRight, across, params);
     const std::optional<int> lastRow = ButtonEdge(*onBottom, down, params);
-    if (!lastColumn || !lastRow || *lastColumn <= box.left || *lastRow <= box.top)
+    // The shadow's offsets are taken from the box's top and left: those must be the button's
+    // own outer lines, away from the shadow.
+    const int deepest = params.deepestOffset;
+    const bool topAndLeft =
+        OuterLine(bottom, box.top, box.left + 2, box.right() - deepest - 2, params) &&
+        OuterLine(right, box.left, box.top + 2, box.bottom() - deepest - 2, params);
+    if (!lastColumn || !lastRow || !topAndLeft || *lastColumn <= box.left || *lastRow <= box.top)
         return {true, std::nullopt};
     return {true, PixelRect{box.left, box.top, *lastColumn - box.left + 1, *lastRow - box.top + 1}};
 }

@@ -142,6 +142,9 @@ const ShadowCase kShadows[] = {
     {"LineBesideCorner",
      Button(Joined(Shadow(5, 5, 5, 5), {{{kButton.right() + 1, kButton.top + 2, 5, 1}, kShade}})),
      kWithShadow, Seen::NoShadow},
+    // A box whose top and left lie a pixel inside the button's frame: the shadow's offsets,
+    // taken from them, would be a pixel short, and the edge is in doubt.
+    {"BoxInsideTheFrame", Button(Shadow(3, 3, 3, 3)), {61, 31, 132, 32}, Seen::InDoubt},
     // A band in a colour of its own is no shadow.
     {"NotAShade", Button(Shadow(3, 3, 3, 3, {40, 40, 160})), kWithShadow, Seen::NoShadow},
     // A bevel's shaded side, its lit side in the corners: no shadow.
