@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -108,7 +109,44 @@ const std::vector<Fill> kBevelledFace = {{{61, 31, 128, 28}, {90, 60, 60}},
                                          {{61, 57, 128, 2}, {40, 20, 20}},
                                          {{187, 31, 2, 28}, {40, 20, 20}}};
 
+// A button with corners rounded `radius` pixels: its frame, one pixel wide, and its face, each
+// row a span that bends in near the top and bottom.
+std::vector<Fill> RoundedButton(const detect::PixelRect &box, int radius, const Fill &face)
+{
+    const auto inset = [&](int row, int r) {
+        const int fromEnd = std::min(row, box.height - 1 - row);
+        if (fromEnd >= r)
+            return 0;
+        const double up = r - fromEnd - 0.5;
+        return r - static_cast<int>(std::lround(std::sqrt(r * r - up * up)));
+    };
+    std::vector<Fill> fills;
+    for (int row = 0; row < box.height; ++row) {
+        const int outer = inset(row, radius);
+        fills.push_back({{box.left + outer, box.top + row, box.width - 2 * outer, 1}, kFrame});
+        if (row == 0 || row == box.height - 1)
+            continue;
+        const int inner = std::max(outer + 1, 1 + inset(row - 1, radius - 1));
+        fills.push_back({{box.left + inner, box.top + row, box.width - 2 * inner, 1},
+                         face.colour,
+                         face.dither});
+    }
+    return fills;
+}
+
+// A short caption on a wide button, low and rounded, on a dithered plate: the ends of the
+// button bend away over much of its height.
+const detect::PixelRect kRoundedButton{60, 40, 90, 20};
+const std::vector<Fill> kDitheredPlate = {
+    {{0, 0, 320, 100}, {153, 153, 153}, Colour{204, 153, 153}}};
+const std::vector<Fill> kLowRoundedButton =
+    Joined(Joined(kDitheredPlate,
+                  RoundedButton(kRoundedButton, 5, {{}, {190, 120, 190}, Colour{220, 150, 220}})),
+           Letters(kRoundedButton.left + 33, kRoundedButton.top + 5, 3, 10, false));
+
 const ButtonCase kButtons[] = {
+    // Its straight ends are shorter than most of its height.
+    {"LowRoundedButton", kLowRoundedButton, kRoundedButton},
     // A seam running behind the button joins its outline in the mask.
     {"SeamDownBehindButton", Button(Plate(true), kFlatFace, false), kButton},
     // The frame is darker than both the plate and the bright line inside it: its outer edge is

@@ -69,7 +69,7 @@ const HardCase kHard[] = {
     {"DitheredMetallic41", "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
     // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
-    {"BevelledShadowButtons34", "eeereeeeree"},
+    {"BevelledShadowButtons34", "eeeeeeeeree"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
@@ -97,8 +97,13 @@ const HardCase kHard[] = {
     {"SmallListOnSky97", "+++e++++e++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
     // on beside the letters far past what a long caption leaves, and the letters' own box is
-    // not the button's.
-    {"SmallOnButtons90", "eeeeeeeee"},
+    // not the button's; where the mask shows the button's outline whole, it is found.
+    {"SmallOnButtons90", "eeee++eee"},
+    // Low rounded buttons: their ends bend away over much of their height, yet they are boxes.
+    {"SmallOnButtons6", "++n++++++"},
+    // A seam behind the buttons joins them; specks beside a frame's inner edge widen it past
+    // the outer edge, and it is still no second box around the letters.
+    {"SmallOnButtons78", "n+nn+++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

@@ -131,6 +131,10 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("SmallListBar49", 49, 9),
         // Short captions on wide rounded buttons dithered to 256 colours.
         HardCaseScreen("SmallOnButtons90", 90, 9),
+        // Low rounded buttons, their ends bent away over much of their height; a seam behind
+        // them, and specks beside a frame's inner edge.
+        HardCaseScreen("SmallOnButtons6", 6, 1),
+        HardCaseScreen("SmallOnButtons78", 78, 2),
     };
 }
 
