@@ -335,6 +335,25 @@ public:
         return sum / std::max(1, to - from + 1);
     }
 
+    // The share of pixels along the side that are the same in the lines `one` and `other`
+    // deep inside the edge (outside it when negative).
+    double SameShare(const EdgeSide &side, int one, int other) const
+    {
+        const auto line = [&](int depth) {
+            return side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
+        };
+        const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
+        int same = 0;
+        for (int i = from; i <= to; ++i) {
+            const auto pixel = [&](int at) {
+                const int x = side.rows ? i : at, y = side.rows ? at : i;
+                return image_.rgb.data() + (static_cast<std::size_t>(y) * image_.width + x) * 3;
+            };
+            same += std::equal(pixel(line(one)), pixel(line(one)) + 3, pixel(line(other)));
+        }
+        return static_cast<double>(same) / std::max(1, to - from + 1);
+    }
+
     // Whether the line of pixels `depth` inside the edge (outside it when negative) lies in
     // the image.
     bool LineInImage(const EdgeSide &side, int depth) const
@@ -454,8 +473,9 @@ int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int
 // `other`, past bands that lie just outside the edge on `one`: two sides drawn alike (the top
 // and left of a bevel, or its shaded bottom and right) whose edges lie on different lines, on
 // `other` the box's outer line and on `one` the band inside it.
-bool BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &other, int deepest,
-                  const BoxEdgeParams &params)
+// Gives how much deeper, 0 for not.
+int BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &other, int deepest,
+                 const BoxEdgeParams &params)
 {
     const auto like = [&](double a, double b) { return std::abs(a - b) < params.bevelContrast; };
     const double band = check.BrightnessInside(one, 0);
@@ -463,11 +483,82 @@ bool BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &o
     while (deeper <= deepest && !like(check.BrightnessInside(other, deeper), band))
         ++deeper;
     if (deeper == 0 || deeper > deepest || !check.LineInImage(one, -deeper))
-        return false;
+        return 0;
     for (int d = 0; d < deeper; ++d)
         if (!like(check.BrightnessInside(other, d), check.BrightnessInside(one, d - deeper)))
-            return false;
-    return true;
+            return 0;
+    return deeper;
+}
+
+// How deep a bevel's lit band lies outside the top and left edges: inside the bottom and right
+// edges a shaded band darker than the face, and outside the top and left a band as deep,
+// lighter than the face, of one colour, ending on a step along the whole side. 0 for none.
+int LitBandOutside(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+                   const BoxEdgeParams &params)
+{
+    constexpr int kTop = 0, kBottom = 1, kLeft = 2, kRight = 3;
+    const auto brightness = [&](int side, int depth) {
+        return check.BrightnessInside(sides[side], depth);
+    };
+    const double contrast = params.bevelContrast;
+    for (int depth = 1; depth < deepest; ++depth) {
+        const std::array<double, 4> faceAt = {brightness(kTop, 0), brightness(kLeft, 0),
+                                              brightness(kBottom, depth),
+                                              brightness(kRight, depth)};
+        const auto [lowest, highest] = std::minmax_element(faceAt.begin(), faceAt.end());
+        if (*highest - *lowest >= contrast)
+            continue;
+        const double face = (faceAt[0] + faceAt[1] + faceAt[2] + faceAt[3]) / 4;
+        bool bevel = true;
+        for (int d = 0; d < depth && bevel; ++d)
+            bevel = face - brightness(kBottom, d) >= contrast &&
+                    face - brightness(kRight, d) >= contrast;
+        for (const int side : {kTop, kLeft}) {
+            if (!bevel || !check.LineInImage(sides[side], -depth - 1))
+                return 0;
+            const double band = brightness(side, -1);
+            for (int d = 1; d <= depth && bevel; ++d)
+                bevel = brightness(side, -d) - face >= contrast &&
+                        std::abs(brightness(side, -d) - band) < contrast;
+            bevel = bevel && check.StepsAt(sides[side], depth, params.faintestStep);
+        }
+        return bevel ? depth : 0;
+    }
+    return 0;
+}
+
+// How far outside each edge (top, bottom, left, right) a bevelled box's outer line lies where
+// it steps too little against the backdrop for the outline to follow it: a lit band outside
+// the top and left edges as deep as the shaded band inside the bottom and right ones, or on
+// one of two sides drawn alike (top and left, bottom and right) the other's band repeated
+// outside the edge, each ending on a step along the whole side. Only a picture drawn small
+// and doubled is trusted with it: it draws every band in whole pairs of lines, where in others
+// the ring JPEG or smoothing leaves outside an edge looks like a band as well.
+std::array<int, 4> FaintOuterLines(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides,
+                                   int deepest, const BoxEdgeParams &params)
+{
+    const auto doubled = [&](int side, int depth) {
+        bool pairs = depth % 2 == 0;
+        for (int d = 1; d < depth && pairs; d += 2)
+            pairs = check.SameShare(sides[side], -d, -d - 1) >= params.doubledShare;
+        return pairs;
+    };
+    std::array<int, 4> out{};
+    if (const int lit = LitBandOutside(check, sides, deepest, params);
+        lit > 0 && doubled(0, lit) && doubled(2, lit)) {
+        out[0] = out[2] = lit;
+        return out;
+    }
+    for (const auto &[rows, columns] : {std::pair{0, 2}, std::pair{1, 3}})
+        for (const auto &[one, other] : {std::pair{rows, columns}, std::pair{columns, rows}}) {
+            const int deeper = BandDeeperOn(check, sides[one], sides[other], deepest, params);
+            if (deeper > 0 && doubled(one, deeper) &&
+                check.StepsAt(sides[one], deeper, params.faintestStep)) {
+                out[one] = deeper;
+                break;
+            }
+        }
+    return out;
 }
 
 } // namespace
@@ -497,6 +588,12 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
             allOutside = allOutside && check.StepsAt(side, 1, thresholdAt(check, side));
         if (allOutside)
             box = Grown(box, 1, image.width, image.height);
+    }
+    if (found.shadow == std::array<int, 4>{}) {
+        const std::array<int, 4> out =
+            FaintOuterLines(EdgeCheck(image, box, params), sidesOf(box), deepest, params);
+        box = {box.left - out[2], box.top - out[0], box.width + out[2] + out[3],
+               box.height + out[0] + out[1]};
     }
     const EdgeCheck check(image, box, params);
     const std::array<EdgeSide, 4> sides = sidesOf(box);
@@ -541,8 +638,8 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
             return std::nullopt;
     }
     for (const auto &[rows, columns] : {std::pair{0, 2}, std::pair{1, 3}})
-        if (BandDeeperOn(check, sides[rows], sides[columns], deepest, params) ||
-            BandDeeperOn(check, sides[columns], sides[rows], deepest, params))
+        if (BandDeeperOn(check, sides[rows], sides[columns], deepest, params) > 0 ||
+            BandDeeperOn(check, sides[columns], sides[rows], deepest, params) > 0)
             return std::nullopt;
     if (drawnAlike(profile))
         return box;

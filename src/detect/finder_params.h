@@ -120,6 +120,9 @@ struct BoxEdgeParams
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;
     double partOfBevel = 0.25;
+    // A band outside an edge is drawn in whole doubled pixels when this share of the pixels
+    // along it are the same in each pair of its lines.
+    double doubledShare = 0.9;
     // How close outside the edge a line leaves it in doubt.
     int nearLine = 4;
     // Past a corner, blurring and a neighbour close by leave `cornerClear` pixels out of the

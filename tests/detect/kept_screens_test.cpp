@@ -78,10 +78,12 @@ const HardCase kHard[] = {
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
-    {"DoubledBevelled7", "t+nnnn+e+"},
+    {"DoubledBevelled7", "t+nnnn+++"},
     // A light outer line around bevelled buttons, faint against the backdrop above and below
-    // them and strong beside them: an edge inside the line on two sides only is in doubt.
-    {"DoubledBevelled103", "+++eee++eee"},
+    // them and strong beside them: an edge inside the line on two sides only is in doubt,
+    // unless past it the band of the side drawn alike comes again, in whole doubled pixels, up
+    // to a step along the whole side: that step is the outer line.
+    {"DoubledBevelled103", "+++eee++++e"},
     // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
     {"CapitalsBevelled74", "+++++++++"},
     // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs
@@ -92,7 +94,7 @@ const HardCase kHard[] = {
     // others, leaves where the line ends in doubt.
     {"LowContrastRivets57", "ec+nec+n+"},
     {"LowContrastTallStroke105", "nnecnnnnenn"},
-    {"CamouflageOutlined8", "n+neeeeee"},
+    {"CamouflageOutlined8", "n+neeee++"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
@@ -104,6 +106,15 @@ const HardCase kHard[] = {
     // A seam behind the buttons joins them; specks beside a frame's inner edge widen it past
     // the outer edge, and it is still no second box around the letters.
     {"SmallOnButtons78", "n+nn+++++"},
+    // Doubled bevelled buttons on a sky that their lit band steps little against: the edges
+    // found on the top and left lie inside the band, on the face, and a band as deep lies
+    // outside them, lighter than the face, while the shaded band lies inside the bottom and
+    // right edges: the band's outer line is the edge.
+    {"DoubledBevelled55", "n++++++ee"},
+    // Buttons on a metal plate in JPEG that took in the shadow they cast: a ring lighter than
+    // the face outside one edge is no band drawn in whole doubled pixels, and their edge stays
+    // in doubt.
+    {"MetalShadowButtons46", "eeeeeeeee"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

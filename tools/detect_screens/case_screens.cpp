@@ -135,6 +135,10 @@ std::vector<GoldenScreen> CaseScreens()
         // them, and specks beside a frame's inner edge.
         HardCaseScreen("SmallOnButtons6", 6, 1),
         HardCaseScreen("SmallOnButtons78", 78, 2),
+        // Doubled bevelled buttons on a sky whose lit outer line is faint against it; buttons
+        // on a metal plate in JPEG, a ring around their face beside a shadow they cast.
+        HardCaseScreen("DoubledBevelled55", 55, 1),
+        HardCaseScreen("MetalShadowButtons46", 46, 2),
     };
 }
 
