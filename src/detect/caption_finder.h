@@ -51,7 +51,7 @@ public:
                                 std::stop_token stop = {}) const;
 
 private:
-    std::string ReadBest(OcrReader &reader, const CaptionRegion &region,
+    std::string readBest(OcrReader &reader, const CaptionRegion &region,
                          const std::vector<std::string> &captions,
                          const std::vector<std::string> &alphabets) const;
 

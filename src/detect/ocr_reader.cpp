@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 namespace menumaker::detect {
 namespace {
@@ -41,7 +40,7 @@ const LanguageData &BundledLanguageData()
 
 } // namespace
 
-Result<OcrReader> OcrReader::Open()
+Result<OcrReader> OcrReader::open()
 {
     const Result<const TesseractCalls *> loaded = LoadTesseract();
     if (!loaded)
@@ -66,53 +65,11 @@ Result<OcrReader> OcrReader::Open()
                          : calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY,
                                        nullptr, 0, names, values, std::size(names), false) != 0;
         if (failed)
-            return Status::Error("Tesseract could not load its English data (tesseract-ocr-eng)");
+            return Status::failure("Tesseract could not load its English data (tesseract-ocr-eng)");
     }
     calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
     calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light
     return reader;
-}
-
-namespace {
-
-// The readers not lent out. Never destroyed: at exit Tesseract's own objects may be gone
-// before a reader could be ended.
-struct Pool
-{
-    std::mutex mutex;
-    std::vector<std::unique_ptr<OcrReader>> free;
-};
-
-Pool &ThePool()
-{
-    static Pool *const pool = new Pool;
-    return *pool;
-}
-
-} // namespace
-
-Result<OcrReader::Borrowed> OcrReader::Borrow()
-{
-    Pool &pool = ThePool();
-    {
-        const std::lock_guard lock(pool.mutex);
-        if (!pool.free.empty()) {
-            Borrowed reader(pool.free.back().release());
-            pool.free.pop_back();
-            return reader;
-        }
-    }
-    Result<OcrReader> opened = Open();
-    if (!opened)
-        return opened.status();
-    return Borrowed(new OcrReader(std::move(opened).value()));
-}
-
-void OcrReader::GiveBack::operator()(OcrReader *reader) const
-{
-    Pool &pool = ThePool();
-    const std::lock_guard lock(pool.mutex);
-    pool.free.emplace_back(reader);
 }
 
 OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
@@ -147,12 +104,12 @@ void OcrReader::close()
     api_ = nullptr;
 }
 
-void OcrReader::OnlyCharacters(const std::string &characters)
+void OcrReader::onlyCharacters(const std::string &characters)
 {
     calls_->setVariable(api_, "tessedit_char_whitelist", characters.c_str());
 }
 
-std::string OcrReader::Read(const GreyImage &line)
+std::string OcrReader::read(const GreyImage &line)
 {
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);

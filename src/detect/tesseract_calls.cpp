@@ -56,7 +56,7 @@ Result<const TesseractCalls *> LoadTesseract()
 {
     static const Loaded loaded = Load();
     if (!loaded.complete)
-        return Status::Error(loaded.problem);
+        return Status::failure(loaded.problem);
     return &loaded.calls;
 }
 

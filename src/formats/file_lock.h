@@ -19,7 +19,7 @@ public:
     // Waits up to `wait` for a lock another holder has. Refused with the system's reason
     // ("Permission denied") when the lock file cannot be made or opened; `busy` is the refusal when
     // the wait ran out.
-    static Result<FileLock> Acquire(const std::filesystem::path &lockFile,
+    static Result<FileLock> acquire(const std::filesystem::path &lockFile,
                                     std::chrono::milliseconds wait, const Status &busy);
 
     FileLock(FileLock &&other) noexcept;

@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kRetryEvery{20};
 
 } // namespace
 
-Result<FileLock> FileLock::Acquire(const std::filesystem::path &lockFile,
+Result<FileLock> FileLock::acquire(const std::filesystem::path &lockFile,
                                    std::chrono::milliseconds wait, const Status &busy)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -25,7 +25,7 @@ Result<FileLock> FileLock::Acquire(const std::filesystem::path &lockFile,
         const int descriptor =
             ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor < 0)
-            return Status::Error(SystemReason(errno));
+            return Status::failure(SystemReason(errno));
         FileLock lock(descriptor, lockFile);
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
             // The holder before removes the file as it lets go: a lock on a file no longer
@@ -40,7 +40,7 @@ Result<FileLock> FileLock::Acquire(const std::filesystem::path &lockFile,
             continue;
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
-            return Status::Error(SystemReason(errno));
+            return Status::failure(SystemReason(errno));
         lock.path_.clear();
         if (std::chrono::steady_clock::now() >= deadline)
             return busy;

@@ -15,7 +15,7 @@ constexpr std::chrono::milliseconds kRetryEvery{20};
 
 } // namespace
 
-Result<FileLock> FileLock::Acquire(const std::filesystem::path &lockFile,
+Result<FileLock> FileLock::acquire(const std::filesystem::path &lockFile,
                                    std::chrono::milliseconds wait, const Status &busy)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -37,7 +37,7 @@ Result<FileLock> FileLock::Acquire(const std::filesystem::path &lockFile,
         }
         if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING &&
             code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION)
-            return Status::Error(
+            return Status::failure(
                 ErrorWords(std::error_code(static_cast<int>(code), std::system_category())));
         if (std::chrono::steady_clock::now() >= deadline)
             return busy;

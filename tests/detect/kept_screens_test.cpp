@@ -21,12 +21,12 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u+en+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "++++++u++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
-    {"LowContrast", "low-contrast.png", "+en++++++"},
+    {"LowContrast", "low-contrast.png", "++n++++++"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
@@ -91,10 +91,11 @@ const HardCase kHard[] = {
     {"CapitalsBevelled26", "++++++++eee"},
     // Letters found as strokes of one colour on a textured backdrop: rivets beside a line
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
-    // others, leaves where the line ends in doubt.
+    // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
+    // of the letters' outline and beside their ends, of another colour, leave none.
     {"LowContrastRivets57", "ec+nec+n+"},
     {"LowContrastTallStroke105", "nnecnnnnenn"},
-    {"CamouflageOutlined8", "n+neeee++"},
+    {"CamouflageOutlined8", "n+n++ee++"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs

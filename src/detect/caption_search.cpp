@@ -1,12 +1,13 @@
+// The finder's search: reading its regions, matching the readings to the captions and
+// giving each caption found its rectangle.
+
 #include "detect/caption_finder.h"
 #include "detect/caption_matching.h"
 #include "detect/ocr_reader.h"
+#include "detect/reader_pool.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <mutex>
-#include <thread>
 
 namespace menumaker::detect {
 namespace {
@@ -29,38 +30,9 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
     return nearest;
 }
 
-// The regions are read side by side, each reader on a thread of its own; which reader reads
-// which region changes nothing, so the result is the same on any number of cores.
-// Calls `read` for every index below `count`, on a few threads at once, each with a reader of
-// its own; stops between regions when asked. `problem` says why no reader could be opened.
-template <typename Read>
-void ReadAll(std::size_t count, const ReadingParams &params, std::stop_token stop,
-             std::string &problem, const Read &read)
-{
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads =
-        std::min<std::size_t>({cores, params.mostReaders, 1 + count / params.regionsPerReader});
-    std::atomic<std::size_t> next = 0;
-    std::mutex failed;
-    const auto work = [&] {
-        Result<OcrReader::Borrowed> reader = OcrReader::Borrow();
-        if (!reader) {
-            const std::lock_guard lock(failed);
-            problem = reader.message();
-            return;
-        }
-        for (std::size_t r = next++; r < count && !stop.stop_requested(); r = next++)
-            read(**reader, r);
-    };
-    std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
-}
-
 } // namespace
 
-std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &region,
+std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
                                     const std::vector<std::string> &alphabets) const
 {
@@ -69,9 +41,9 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
     for (const std::string &alphabet : alphabets) {
         if (bestDistance <= params_.reading.nearEnough)
             break;
-        reader.OnlyCharacters(alphabet);
+        reader.onlyCharacters(alphabet);
         for (int height : params_.reading.heights) {
-            std::string reading = reader.Read(
+            std::string reading = reader.read(
                 ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink));
             const double distance = NearestCaption(reading, captions, params_.matching);
             if (distance < bestDistance) {
@@ -126,12 +98,12 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         read.push_back(&region);
     }
     std::vector<std::string> readings(read.size());
-    std::string problem;
-    ReadAll(read.size(), params_.reading, stop, problem, [&](OcrReader &reader, std::size_t r) {
-        readings[r] = ReadBest(reader, *read[r], captions, alphabets);
-    });
-    if (!problem.empty()) {
-        search.problem = problem;
+    const Status readAll =
+        ReadSideBySide(read.size(), params_.reading, stop, [&](OcrReader &reader, std::size_t r) {
+            readings[r] = readBest(reader, *read[r], captions, alphabets);
+        });
+    if (!readAll) {
+        search.problem = readAll.message();
         return search;
     }
     if (stop.stop_requested()) {
