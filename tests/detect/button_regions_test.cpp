@@ -144,7 +144,21 @@ const std::vector<Fill> kLowRoundedButton =
                   RoundedButton(kRoundedButton, 5, {{}, {190, 120, 190}, Colour{220, 150, 220}})),
            Letters(kRoundedButton.left + 33, kRoundedButton.top + 5, 3, 10, false));
 
+// A bevel two lines deep around a face, lit above and left, shaded below and right, its lit band
+// stepping little against the plate: `inner` and `outer` are the band's lines, the same where
+// the band is drawn in whole doubled pixels.
+std::vector<Fill> FaintLitBevel(const Colour &inner, const Colour &outer)
+{
+    const Colour face{40, 40, 160}, shaded{20, 20, 80};
+    const std::vector<Fill> bevel = {{{0, 0, 320, 100}, kPlate}, {kButton, outer},
+                                     {{61, 31, 129, 29}, inner}, {{62, 32, 128, 28}, face},
+                                     {{62, 58, 128, 2}, shaded}, {{188, 32, 2, 28}, shaded}};
+    return Joined(bevel, Letters(kButton.left + 12, kButton.top + 8, 10, 14, false));
+}
+
 const ButtonCase kButtons[] = {
+    // A picture drawn small and doubled: the lit band's outer line is the button's edge.
+    {"DoubledBevelFaintOnPlate", FaintLitBevel({176, 176, 176}, {176, 176, 176}), kButton},
     // Its straight ends are shorter than most of its height.
     {"LowRoundedButton", kLowRoundedButton, kRoundedButton},
     // A seam running behind the button joins its outline in the mask.
@@ -177,6 +191,19 @@ TEST_P(ButtonRegion, IsTheBoxAtItsOuterEdge)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ButtonRegion, ::testing::ValuesIn(kButtons),
                          menumaker::testing::CaseName());
+
+// A face with a dark band inside its bottom and right edges and, outside its top and left, a
+// light ring of two unlike lines, as JPEG leaves around a face: no band drawn in whole doubled
+// pixels, so no box is certain around the letters.
+TEST(RingAroundFace, LeavesTheEdgeInDoubt)
+{
+    const std::vector<detect::CaptionRegion> regions = detect::FindCaptionRegions(
+        Paint(320, 100, FaintLitBevel({176, 176, 176}, {168, 168, 168})), detect::Params{});
+    for (const detect::CaptionRegion &region : regions)
+        EXPECT_FALSE(region.certain && region.rect.contains(kButton.left + 20, kButton.top + 15))
+            << region.rect.left << " " << region.rect.top << " " << region.rect.width << " "
+            << region.rect.height;
+}
 
 // Letters on a face shaded from top to bottom are read as letters alone: each row's own
 // background is white, however dark its shade.
