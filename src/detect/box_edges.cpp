@@ -354,6 +354,22 @@ public:
         return static_cast<double>(same) / std::max(1, to - from + 1);
     }
 
+    // The share of pixels along the side, in the line `depth` inside the edge, that are the
+    // same as the next one along it.
+    double sameAlong(const EdgeSide &side, int depth) const
+    {
+        const int line = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
+        const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
+        const auto pixel = [&](int i) {
+            const int x = side.rows ? i : line, y = side.rows ? line : i;
+            return image_.rgb.data() + (static_cast<std::size_t>(y) * image_.width + x) * 3;
+        };
+        int same = 0;
+        for (int i = from; i < to; ++i)
+            same += std::equal(pixel(i), pixel(i) + 3, pixel(i + 1));
+        return static_cast<double>(same) / std::max(1, to - from);
+    }
+
     // Whether the line of pixels `depth` inside the edge (outside it when negative) lies in
     // the image.
     bool lineInImage(const EdgeSide &side, int depth) const
@@ -563,7 +579,8 @@ std::array<int, 4> FaintOuterLines(const EdgeCheck &check, const std::array<Edge
 
 } // namespace
 
-std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest,
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found,
+                                         const PixelRect &letters, int deepest,
                                          const BoxEdgeParams &params)
 {
     PixelRect box = found.rect;
@@ -604,12 +621,32 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         if (check.lineClose(sides[i], threshold, 1) || check.runsPastCorners(sides[i], threshold))
             return std::nullopt;
     }
+    // Letters set close inside a low box step within a frame's depth of its edge, and rarely
+    // as far from the top edge as from the bottom one: from as deep as they lie inside the
+    // nearer of two opposite edges on, the steps inside either are theirs, no frame's to be
+    // matched across. Letters touching the frame leave all to it. Only a frame drawn in one colour
+    // all round is trusted with it: in a JPEG picture a shadow the outline took in may differ from
+    // the other sides by no more than the letters.
+    bool solid = true;
+    for (const EdgeSide &side : sides)
+        solid = solid && check.sameAlong(side, 0) >= params.solidShare;
+    const int rowsToLetters = std::min(letters.top - box.top, box.bottom() - letters.bottom());
+    const int columnsToLetters = std::min(letters.left - box.left, box.right() - letters.right());
+    const auto frameSteps = [&](std::vector<double> steps, int side, int from) {
+        const int toLetters = side < 2 ? rowsToLetters : columnsToLetters;
+        for (int d = 0; d < static_cast<int>(steps.size()) && solid; ++d)
+            if (from + d >= std::max(toLetters, 2))
+                steps[d] = 0;
+        return steps;
+    };
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
     const int bevel = BevelDepth(check, sides, deepest, params);
-    const auto drawnAlike = [&params, bevel](const std::vector<double>(&p)[4]) {
+    const auto drawnAlike = [&](const std::vector<double>(&p)[4], const std::array<int, 4> &from) {
         const auto pairAlike = [&](int one, int other) {
-            return (Alike(p[one], p[other], params) && Alike(p[other], p[one], params)) ||
+            const std::vector<double> a = frameSteps(p[one], one, from[one]);
+            const std::vector<double> b = frameSteps(p[other], other, from[other]);
+            return (Alike(a, b, params) && Alike(b, a, params)) ||
                    (bevel > 0 && BevelAlike(p[one], p[other], bevel, params));
         };
         return pairAlike(0, 1) && pairAlike(2, 3);
@@ -641,21 +678,23 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         if (BandDeeperOn(check, sides[rows], sides[columns], deepest, params) > 0 ||
             BandDeeperOn(check, sides[columns], sides[rows], deepest, params) > 0)
             return std::nullopt;
-    if (drawnAlike(profile))
+    if (drawnAlike(profile, found.shadow))
         return box;
     // Or alike but for a dark band the outline took in with the face, past the face's edge as
     // far on two sides that meet at a corner: in doubt as above.
     for (const auto &[rows, columns] : kCorners)
         for (int depth = 2; depth <= static_cast<int>(params.deepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
+            std::array<int, 4> from = found.shadow;
             bool faceEdge = true;
             for (const int i : {rows, columns}) {
                 shifted[i] = check.stepProfile(sides[i], depth, deepest);
+                from[i] = depth;
                 faceEdge = faceEdge &&
                            shifted[i][0] >= std::max<double>(params.faintestStep,
                                                              params.partOfEdge * profile[i][0]);
             }
-            if (faceEdge && drawnAlike(shifted))
+            if (faceEdge && drawnAlike(shifted, from))
                 return std::nullopt;
         }
     return std::nullopt;

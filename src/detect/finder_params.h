@@ -123,6 +123,8 @@ struct BoxEdgeParams
     // A band outside an edge is drawn in whole doubled pixels when this share of the pixels
     // along it are the same in each pair of its lines.
     double doubledShare = 0.9;
+    // A line of pixels is drawn in one colour when this share of them are the same as the next.
+    double solidShare = 0.9;
     // How close outside the edge a line leaves it in doubt.
     int nearLine = 4;
     // Past a corner, blurring and a neighbour close by leave `cornerClear` pixels out of the

@@ -80,10 +80,10 @@ const HardCase kHard[] = {
     {"DitheredMetallic17", "++++++e++"},
     {"DoubledBevelled7", "t+nnnn+++"},
     // A light outer line around bevelled buttons, faint against the backdrop above and below
-    // them and strong beside them: an edge inside the line on two sides only is in doubt,
-    // unless past it the band of the side drawn alike comes again, in whole doubled pixels, up
-    // to a step along the whole side: that step is the outer line.
-    {"DoubledBevelled103", "+++eee++++e"},
+    // them and strong beside them, so that the edge is first found inside the line on two
+    // sides only: past it the band of the side drawn alike comes again, in whole doubled
+    // pixels, up to a step along the whole side, and that step is the outer line.
+    {"DoubledBevelled103", "+++++++++++"},
     // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
     {"CapitalsBevelled74", "+++++++++"},
     // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs
@@ -97,7 +97,7 @@ const HardCase kHard[] = {
     {"LowContrastTallStroke105", "nnecnnnnenn"},
     {"CamouflageOutlined8", "n+n++ee++"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
-    {"SmallListOnSky97", "+++e++++e++"},
+    {"SmallListOnSky97", "+++e+++++++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
     // on beside the letters far past what a long caption leaves, and the letters' own box is
     // not the button's; where the mask shows the button's outline whole, it is found.
@@ -116,6 +116,16 @@ const HardCase kHard[] = {
     // the face outside one edge is no band drawn in whole doubled pixels, and their edge stays
     // in doubt.
     {"MetalShadowButtons46", "eeeeeeeee"},
+    // Letters set close inside low framed buttons, nearer the top edge than the bottom one:
+    // their own steps are no part of the frame, which is drawn alike all round.
+    {"SmallOnButtons18", "+++++++++"},
+    // A face that reaches a pixel nearer the bottom and right of its bevel than the top and
+    // left: the steps from as deep as it lies inside the nearer edge on are the face's.
+    {"DoubledBevelled79", "+++n++n++"},
+    // Buttons in JPEG whose outline took in the shadow they cast, the letters close inside:
+    // no frame of one colour all round, so the letters' steps still count, and the edge stays
+    // in doubt.
+    {"MetalShadowButtons70", "eeeeeecceee"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

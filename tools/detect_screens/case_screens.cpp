@@ -139,6 +139,11 @@ std::vector<GoldenScreen> CaseScreens()
         // on a metal plate in JPEG, a ring around their face beside a shadow they cast.
         HardCaseScreen("DoubledBevelled55", 55, 1),
         HardCaseScreen("MetalShadowButtons46", 46, 2),
+        // Letters set close inside low framed buttons; a face that reaches nearer one side of
+        // its bevel than the other; buttons in JPEG whose outline took in the shadow they cast.
+        HardCaseScreen("SmallOnButtons18", 18, 2),
+        HardCaseScreen("DoubledBevelled79", 79, 2027),
+        HardCaseScreen("MetalShadowButtons70", 70, 2027),
     };
 }
 
