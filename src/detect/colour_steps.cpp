@@ -35,6 +35,11 @@ Mean3 MeanAlong(const Rgb8Image &image, int x, int y, int dx, int dy)
     return mean;
 }
 
+int Luma(const Mean3 &mean)
+{
+    return (299 * mean.channel[0] + 587 * mean.channel[1] + 114 * mean.channel[2]) / 1000;
+}
+
 int Distance(const Mean3 &a, const Mean3 &b)
 {
     int largest = 0;
@@ -51,7 +56,7 @@ StepStrength LineStep(const Rgb8Image &image, int x, int y, int ax, int ay, int 
     if (length <= 0)
         return strength;
     int above = 0;
-    long total = 0;
+    long total = 0, brightness = 0;
     std::array<long, 3> change{};
     for (int i = 0; i < length; ++i) {
         const int px = x + i * dx;
@@ -63,11 +68,13 @@ StepStrength LineStep(const Rgb8Image &image, int x, int y, int ax, int ay, int 
         const int step = Distance(before, after);
         total += step;
         above += step > threshold ? 1 : 0;
+        brightness += std::abs(Luma(after) - Luma(before));
         for (int c = 0; c < 3; ++c)
             change[c] += after.channel[c] - before.channel[c];
     }
     strength.share = static_cast<double>(above) / length;
     strength.mean = static_cast<double>(total) / length;
+    strength.brightness = static_cast<double>(brightness) / length;
     for (int c = 0; c < 3; ++c)
         strength.change[c] = static_cast<double>(change[c]) / length;
     return strength;

@@ -33,6 +33,9 @@ struct StepStrength
     // The mean change of each channel across the step, from the upper or left pixel to the
     // other: which way it goes.
     std::array<double, 3> change{};
+    // The mean step in brightness alone (luma, as JPEG keeps it at full resolution where it
+    // may keep colour at half).
+    double brightness = 0;
 };
 StepStrength RowStep(const Rgb8Image &image, int y, int from, int to, int threshold);
 // The same between column x - 1 and column x over rows [from, to].

@@ -119,10 +119,15 @@ struct BoxEdgeParams
     double stepsAlong = 0.6;
     double partOfEdge = 0.5;
     int faintestStep = 12;
+    // An edge whose brightness steps less than `faintestStep` and this many times less than
+    // a line or two inside it steps in colour alone.
+    double colourOnly = 4;
     // A bevel's lit band is at least this much lighter than its face and its shaded band this
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;
     double partOfBevel = 0.25;
+    // A line inside the edge at most this much lighter or darker than the face is the face.
+    double faceAlike = 5;
     // How close outside the edge a line leaves it in doubt.
     int nearLine = 4;
     // Past a corner, blurring and a neighbour close by leave `cornerClear` pixels out of the
@@ -141,6 +146,10 @@ struct PatchParams
     // A button is as wide as the longest caption it was made for: a short one leaves this
     // much of its width empty beside the letters.
     int widestButton = 160;
+    // A frame's side is a line up to this many pixels wide standing out from both sides of it
+    // by more than `frameLine` (plus half the grain).
+    int thickestFrame = 3;
+    int frameLine = 8;
 };
 
 // Telling ink from background and making a line easy to read.

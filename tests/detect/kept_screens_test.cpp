@@ -59,9 +59,9 @@ struct HardCase
 const HardCase kHard[] = {
     // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
     // where they end in doubt, unless strokes of one colour end where the letters' edges do;
-    // a panel of figures reads like a caption but is far taller.
-    {"SkyShadowed15", "e+e++++++"},
-    {"SkyShadowed51", "+cu+++eee"},
+    // a panel of figures reads like a caption as much as that caption's own line does.
+    {"SkyShadowed15", "++e++++++"},
+    {"SkyShadowed51", "+cr+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
     // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
     {"MetalShadowButtons34", "eeeeeeeeeee"},
@@ -92,18 +92,27 @@ const HardCase kHard[] = {
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
-    {"LowContrastRivets57", "ec+nec+n+"},
-    {"LowContrastTallStroke105", "nnecnnnnenn"},
+    {"LowContrastRivets57", "+c+ne++n+"},
+    {"LowContrastTallStroke105", "cce++++eenn"},
     {"CamouflageOutlined8", "n+n++eeee"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
     // strokes of the letters' colour end where their edges do, the letters are measured.
-    {"LowContrastPatches93", "ncc+nn+++"},
+    {"LowContrastPatches93", "++c+n++++"},
+    // The strokes of the letters' outline, of the other brightness, make a second line at the
+    // letters' place, in doubt: no caption is read twice there.
+    {"CamouflageOutlined32", "+++++++++ru"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
     // on beside the letters far past what a long caption leaves, and the letters' own box is
     // not the button's.
     {"SmallOnButtons90", "eeeeeeeee"},
+    // Bevelled buttons whose shaded band is as dark as the backdrop below and right of them:
+    // where it ends nothing tells, and the face's edge is not the button's.
+    {"CapitalsBevelled206", "ereeeecceee"},
+    // A thin light frame as light as the cloud behind one of its sides: the edges show no box,
+    // and the letters inside it are not the caption's rectangle.
+    {"ThinFramesCloud28", "+++ee++++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
