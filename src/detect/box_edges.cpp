@@ -417,22 +417,6 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other,
     return true;
 }
 
-// How far `colour` lies from the nearest shade of `of` (`of` scaled, as a shadow or a darker
-// shade scales a colour), in the largest channel.
-double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of)
-{
-    double dot = 0, length = 0;
-    for (int c = 0; c < 3; ++c) {
-        dot += colour[c] * of[c];
-        length += of[c] * of[c];
-    }
-    const double scale = length > 0 ? dot / length : 0;
-    double farthest = 0;
-    for (int c = 0; c < 3; ++c)
-        farthest = std::max(farthest, std::abs(colour[c] - scale * of[c]));
-    return farthest;
-}
-
 // How deep inside the edge, up to `depth`, the innermost step lies that is not faint beside
 // the others there; 0 for none.
 int InnermostStep(const std::vector<double> &profile, int depth, const BoxEdgeParams &params)

@@ -2,6 +2,7 @@
 
 #include "detect/box_around_line.h"
 #include "detect/box_edges.h"
+#include "detect/cast_shadow.h"
 #include "detect/colour_steps.h"
 #include "detect/components.h"
 #include "detect/patch_around_text.h"
@@ -102,8 +103,15 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     const int depth = params.regions.frameDepth;
     const BoxEdge found = OuterBoxEdge(image, outline, depth, params.boxEdges);
     const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, depth, params.boxEdges);
-    const PixelRect box = checked ? *checked : found.rect;
-    const bool certain = checked.has_value();
+    PixelRect box = checked ? *checked : found.rect;
+    bool certain = checked.has_value();
+    // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
+    // where the steps there leave them in doubt, or took the shadow in.
+    const CastShadow shadow = CastShadowBeside(image, box, params.castShadow);
+    if (shadow.seen) {
+        certain = shadow.button.has_value();
+        box = shadow.button.value_or(box);
+    }
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
             region.text = Union(region.text, text);

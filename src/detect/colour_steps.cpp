@@ -1,6 +1,7 @@
 #include "detect/colour_steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace menumaker::detect {
@@ -166,6 +167,20 @@ StepStrength RowStep(const Rgb8Image &image, int y, int from, int to, int thresh
 StepStrength ColumnStep(const Rgb8Image &image, int x, int from, int to, int threshold)
 {
     return LineStep(image, x, from, 1, 0, 0, 1, to - from + 1, threshold);
+}
+
+double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of)
+{
+    double dot = 0, length = 0;
+    for (int c = 0; c < 3; ++c) {
+        dot += colour[c] * of[c];
+        length += of[c] * of[c];
+    }
+    const double scale = length > 0 ? dot / length : 0;
+    double farthest = 0;
+    for (int c = 0; c < 3; ++c)
+        farthest = std::max(farthest, std::abs(colour[c] - scale * of[c]));
+    return farthest;
 }
 
 } // namespace menumaker::detect

@@ -41,4 +41,8 @@ StepStrength RowStep(const Rgb8Image &image, int y, int from, int to, int thresh
 // The same between column x - 1 and column x over rows [from, to].
 StepStrength ColumnStep(const Rgb8Image &image, int x, int from, int to, int threshold);
 
+// How far `colour` lies from the nearest shade of `of` (`of` scaled, as a shadow or a darker
+// shade scales a colour), in the largest channel.
+double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of);
+
 } // namespace menumaker::detect

@@ -136,6 +136,25 @@ struct BoxEdgeParams
     int pastCorner = 3;
 };
 
+// A raised button's drop shadow: its silhouette cast on the backdrop down and right.
+struct CastShadowParams
+{
+    // How far a shadow may be cast, across and down, and the least: a band one pixel deep is
+    // as like a frame's side.
+    int deepestOffset = 6;
+    int leastOffset = 2;
+    // A shadow is at least this much darker than the backdrop it falls on.
+    double leastDarkening = 24;
+    // Its colour lies at most this far from a shade of the backdrop's (in the largest
+    // channel), as blurring and JPEG's coarser colour leave it.
+    double shadeTolerance = 24;
+    // Backdrop beside the button's corner is told from what differs from it by this share of
+    // the shadow's darkening.
+    double unlikeShare = 3;
+    // Neighbouring lines closer than this in brightness are alike.
+    double faintestStep = 12;
+};
+
 // Whether plain text stands on a patch that ends close around it.
 struct PatchParams
 {
@@ -215,6 +234,7 @@ struct Params
     StrokeParams strokes;
     BoxAroundLineParams boxAroundLine;
     BoxEdgeParams boxEdges;
+    CastShadowParams castShadow;
     PatchParams patch;
     InkParams ink;
     ReadingParams reading;

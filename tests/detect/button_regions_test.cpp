@@ -5,6 +5,7 @@
 #include "../case_names.h"
 #include "detect/caption_regions.h"
 #include "detect/readable_line.h"
+#include "painted_pictures.h"
 
 #include <algorithm>
 #include <array>
@@ -17,31 +18,6 @@ namespace menumaker::detect_tests {
 namespace {
 
 using menumaker::testing::PrintTo;
-using Colour = std::array<std::uint8_t, 3>;
-
-struct Fill
-{
-    detect::PixelRect rect;
-    Colour colour;
-    // Every other pixel in the other colour, as a palette of 256 colours dithers a fill.
-    std::optional<Colour> dither = std::nullopt;
-};
-
-detect::Rgb8Image Paint(int width, int height, const std::vector<Fill> &fills)
-{
-    detect::Rgb8Image image;
-    image.width = width;
-    image.height = height;
-    image.rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
-    for (const Fill &fill : fills)
-        for (int y = fill.rect.top; y <= fill.rect.bottom(); ++y)
-            for (int x = fill.rect.left; x <= fill.rect.right(); ++x) {
-                const Colour &colour = fill.dither && (x + y) % 2 ? *fill.dither : fill.colour;
-                std::copy(colour.begin(), colour.end(),
-                          image.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 3);
-            }
-    return image;
-}
 
 constexpr Colour kPlate{150, 150, 150};
 constexpr Colour kSeam{40, 40, 40};
@@ -61,12 +37,6 @@ std::vector<Fill> Letters(int left, int top, int count, int height, bool bold)
         letters.push_back({{x, top + height - stroke, bold ? 7 : 6, stroke}, kInk});
     }
     return letters;
-}
-
-std::vector<Fill> Joined(std::vector<Fill> first, const std::vector<Fill> &second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 // A plate, with a seam down it or not.
@@ -108,6 +78,9 @@ const std::vector<Fill> kBevelledFace = {{{61, 31, 128, 28}, {90, 60, 60}},
                                          {{61, 57, 128, 2}, {40, 20, 20}},
                                          {{187, 31, 2, 28}, {40, 20, 20}}};
 
+// The shadow a button casts on the plate, three pixels down and right, half as bright.
+const std::vector<Fill> kCastShadow = {{{190, 33, 3, 30}, {75, 75, 75}},
+                                       {{63, 60, 130, 3}, {75, 75, 75}}};
 // A button framed in yellow on a pale grey as JPEG keeps it, colour at half resolution: a
 // band one pixel wide all round as bright as the backdrop, its colour half-way to the
 // frame's.
@@ -131,6 +104,9 @@ const ButtonCase kButtons[] = {
     {"MetalFaceUnderFrame", Button(Plate(false), kMetalFace, true), kButton},
     // A bevel's lit and shaded bands step unlike against the frame, on a button all the same.
     {"BevelInsideFrame", Button(Plate(false), kBevelledFace, false), kButton},
+    // The frame is as dark as the shadow it casts: the shadow's corners, three pixels in from
+    // the button's, tell where the button ends.
+    {"ShadowAsDarkAsFrame", Button(Joined(Plate(false), kCastShadow), kFlatFace, false), kButton},
     // Where colour steps and brightness does not, the edge is brightness's: the band outside
     // the frame is the colour's smear.
     {"ColourSmearedOutward", Joined(kSmearedFrame, Letters(72, 38, 10, 14, false)), kButton},

@@ -27,7 +27,7 @@ const KeptCase kKept[] = {
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
@@ -63,14 +63,17 @@ const HardCase kHard[] = {
     {"SkyShadowed15", "++e++++++"},
     {"SkyShadowed51", "+cr+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
-    // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
-    {"MetalShadowButtons34", "eeeeeeeeeee"},
+    // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
+    // start one offset in from the button's, its outer edges moved back by it are the
+    // button's; elsewhere the edge is in doubt.
+    {"MetalShadowButtons34", "+++eee+eeee"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
-    // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
-    {"BevelledShadowButtons34", "eeereeeeree"},
+    // of the backdrop and of neither the face nor the lit band across: the shadow's, by its
+    // corners where they are clear, else the edge is in doubt.
+    {"BevelledShadowButtons34", "+e++e++eree"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
@@ -107,6 +110,9 @@ const HardCase kHard[] = {
     // on beside the letters far past what a long caption leaves, and the letters' own box is
     // not the button's.
     {"SmallOnButtons90", "eeeeeeeee"},
+    // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
+    // like a band beginning a pixel in, no shadow, and they keep their rectangles.
+    {"GradientRounded59", "+++++++++"},
     // Bevelled buttons whose shaded band is as dark as the backdrop below and right of them:
     // where it ends nothing tells, and the face's edge is not the button's.
     {"CapitalsBevelled206", "ereeeecceee"},
@@ -142,8 +148,9 @@ const HardRowCase kHardRows[] = {
     {"LowContrastSeamsSpitfire1A", "LowContrastSeams93", 2, 'e'},
     {"LowContrastSeamsGermany", "LowContrastSeams93", 6, 'e'},
     // A box seen around the strokes of a button's caption, where the edges found something
-    // else than a box beyond doubt, is not taken.
-    {"MetalShadowButtonsBritain", "MetalShadowButtons106", 8, 'e'},
+    // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
+    // is.
+    {"MetalShadowButtonsBritain", "MetalShadowButtons106", 8, '+'},
 };
 
 class HardScreenRow : public ::testing::TestWithParam<HardRowCase>

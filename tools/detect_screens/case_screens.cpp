@@ -133,6 +133,9 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("BevelledShadowButtons34", 34, 2),
         HardCaseScreen("SmallListBar73", 73, 2),
         HardCaseScreen("SmallListBar49", 49, 9),
+        // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve
+        // looks like a band beginning a pixel in, as like a frame's side as a shadow's.
+        HardCaseScreen("GradientRounded59", 59, 1),
         // Short captions on wide rounded buttons dithered to 256 colours.
         HardCaseScreen("SmallOnButtons90", 90, 9),
         // Bevelled buttons whose shaded band is as dark as the backdrop.
