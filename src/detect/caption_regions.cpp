@@ -2,6 +2,7 @@
 
 #include "detect/box_around_line.h"
 #include "detect/box_edges.h"
+#include "detect/cast_shadow.h"
 #include "detect/colour_steps.h"
 #include "detect/components.h"
 #include "detect/patch_around_text.h"
@@ -104,8 +105,15 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     const BoxEdge found = OuterBoxEdge(image, outline, depth, params.boxEdges);
     const std::optional<PixelRect> checked =
         EdgeBeyondDoubt(image, found, letters, depth, params.boxEdges);
-    const PixelRect box = checked ? *checked : found.rect;
-    const bool certain = checked.has_value();
+    PixelRect box = checked ? *checked : found.rect;
+    bool certain = checked.has_value();
+    // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
+    // where the steps there leave them in doubt, or took the shadow in.
+    const CastShadow shadow = CastShadowBeside(image, box, params.castShadow);
+    if (shadow.seen) {
+        certain = shadow.button.has_value();
+        box = shadow.button.value_or(box);
+    }
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
             region.text = Union(region.text, text);
@@ -148,15 +156,16 @@ struct Levels
 
 // A line of text outside the boxes: in a box whose outline went unseen, or written on the
 // picture. Letters found as strokes of one colour, `ink`, are their own box, `inDoubt` when
-// where they end is unclear; the regions before `earlier` were found from the edges.
-void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &line,
+// where they end is unclear; the regions before `earlier` were found from the edges. True
+// when it added the letters' own box in doubt only for ink reaching past them.
+bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &line,
              const Levels &levels, const Params &params,
              const std::optional<InkColour> &ink = std::nullopt, bool inDoubt = false,
              std::size_t earlier = 0)
 {
     const RegionParams &tuning = params.regions;
     if (line.height < 6 || line.height > 100 || line.width < 8)
-        return;
+        return false;
     std::optional<PixelRect> inside =
         BoxAroundLine(image, line, levels.sharp, params.boxAroundLine);
     if (!inside && levels.faint < levels.sharp)
@@ -166,14 +175,14 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     if (inside && ink &&
         std::any_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(earlier),
                     [&](const CaptionRegion &region) { return Overlap(region.rect, *inside); }))
-        return;
+        return false;
     if (inside) {
         // As an outline would hold it: the pixel above and left of each of its steps.
         const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
                                 inside->height + 1};
         AddBoxed(regions, image, outline, line,
                  TextArea(line, Grown(*inside, -1, image.width, image.height), image), params);
-        return;
+        return false;
     }
     // The letters' own pixels, and the faint rim smoothing gives them.
     const PixelRect around = Grown(line, 3, image.width, image.height);
@@ -184,7 +193,7 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
         AddBoxed(regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1}, line,
                  TextArea(line, Grown(box, -tuning.frameDepth, image.width, image.height), image),
                  params);
-        return;
+        return false;
     }
     const PixelRect letters = ink      ? NearInkBox(image, around, line, *ink).value_or(line)
                               : inkBox ? inkBox->box
@@ -192,6 +201,10 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     // Letters on a patch that ends close around them lie in a box whose edge went unseen.
     const bool onPatch =
         OnPatchAroundText(image, letters, tuning.patchEdge + levels.noise / 4, params.patch);
+    // Letters in a frame too faint in places for the edges to show it whole: the box is the
+    // frame's, where it ends unclear.
+    const bool framed =
+        FramedAroundText(image, letters, params.patch.frameLine + levels.noise / 2, params.patch);
     // A bullet beside the text might be taken for part of it or not: in doubt.
     const bool markApart = !ink && inkBox && inkBox->markApart;
     // Ink reaching well past the letters' own edges is something else beside them (a
@@ -199,7 +212,32 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     const bool inkBeyond =
         !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
     regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
-                       !inDoubt && !onPatch && !markApart && !inkBeyond, ink});
+                       !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink});
+    return inkBeyond && !inDoubt && !onPatch && !framed && !markApart;
+}
+
+// Letters with an outline or a glow make two lines of strokes at one place, a bright and a
+// dark one. Where one measures the letters beyond doubt and its rectangle holds the strokes
+// of the other, in doubt, that other is the same caption: it would only read alike.
+std::vector<CaptionRegion>
+WithoutOutlinesInDoubt(std::vector<CaptionRegion> regions,
+                       const std::vector<std::optional<PixelRect>> &strokesOf)
+{
+    const auto measuredBy = [&](std::size_t doubtful, std::size_t sure) {
+        return sure != doubtful && strokesOf[sure] && regions[sure].certain &&
+               SamePlace(regions[sure].rect, regions[doubtful].rect) &&
+               regions[sure].rect.contains(*strokesOf[doubtful]);
+    };
+    std::vector<CaptionRegion> kept;
+    for (std::size_t r = 0; r < regions.size(); ++r) {
+        bool measured = false;
+        for (std::size_t other = 0; other < regions.size() && strokesOf[r] && !regions[r].certain;
+             ++other)
+            measured = measured || measuredBy(r, other);
+        if (!measured)
+            kept.push_back(regions[r]);
+    }
+    return kept;
 }
 
 } // namespace
@@ -266,25 +304,54 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
         if (!inBox[p] && InkContrast(image, Grown(pieces[p], 1, image.width, image.height),
                                      params.ink) >= tuning.letterContrast)
             loose.push_back(pieces[p]);
+    // For each region in doubt only for ink reaching past its letters, their line.
+    std::vector<std::optional<PixelRect>> inkBeyond(regions.size());
     for (const PixelRect &line : GroupIntoLines(loose, params.lines)) {
         if (stop.stop_requested())
             return {};
-        AddLine(regions, image, line, levels, params);
+        const bool onlyInkBeyond = AddLine(regions, image, line, levels, params);
+        inkBeyond.resize(regions.size());
+        if (onlyInkBeyond)
+            inkBeyond.back() = line;
     }
     // Lines of letters of one colour the regions do not hold yet: on a textured backdrop the
     // edges of its patches join the letters' own, or break them up.
     const std::size_t known = regions.size();
+    // For each plain region found from strokes, the box of those strokes.
+    std::vector<std::optional<PixelRect>> strokesOf(known);
     for (const StrokeLine &line : FindStrokeLines(image, params, stop)) {
         const PixelRect rect = Grown(line.letters, tuning.plainMargin, image.width, image.height);
         const auto holds = [&](const CaptionRegion &region) {
             return (region.boxed && region.rect.contains(line.letters)) ||
                    SamePlace(region.rect, rect);
         };
-        if (std::none_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(known),
-                         holds))
+        std::vector<std::size_t> holding;
+        for (std::size_t r = 0; r < known; ++r)
+            if (holds(regions[r]))
+                holding.push_back(r);
+        if (holding.empty()) {
             AddLine(regions, image, line.letters, levels, params, line.ink, !line.clearEnds, known);
+            strokesOf.resize(regions.size());
+            if (regions.size() > known && !regions.back().boxed)
+                strokesOf.back() = line.letters;
+            continue;
+        }
+        // Where the edges saw ink beyond their line of letters (a texture's patch, a cloud),
+        // strokes of one colour ending where that line ends measure the letters beyond doubt.
+        const std::size_t held = holding.front();
+        if (holding.size() > 1 || !line.clearEnds || !inkBeyond[held] ||
+            !SidesWithin(*inkBeyond[held], line.letters, params.strokes.endsAgree))
+            continue;
+        std::vector<CaptionRegion> measured(regions.begin(),
+                                            regions.begin() + static_cast<std::ptrdiff_t>(known));
+        AddLine(measured, image, line.letters, levels, params, line.ink, false, known);
+        if (measured.size() > known && measured.back().certain && !measured.back().boxed) {
+            regions[held] = measured.back();
+            inkBeyond[held].reset();
+        }
     }
-    return regions;
+    strokesOf.resize(regions.size());
+    return WithoutOutlinesInDoubt(std::move(regions), strokesOf);
 }
 
 } // namespace menumaker::detect

@@ -111,6 +111,8 @@ void OcrReader::onlyCharacters(const std::string &characters)
 
 std::string OcrReader::read(const GreyImage &line)
 {
+    if (calls_->setMaxActiveLevels)
+        calls_->setMaxActiveLevels(0); // this thread's parallel regions run on it alone
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);
     const std::unique_ptr<char, decltype(calls_->deleteText)> text(calls_->utf8Text(api_),

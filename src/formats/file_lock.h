@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace menumaker {
@@ -32,6 +33,9 @@ private:
     FileLock(std::intptr_t handle, std::filesystem::path path)
         : handle_(handle), path_(std::move(path))
     {}
+    // One attempt, without waiting: the lock, nothing while another holder has it, or the
+    // system's reason why it cannot be had.
+    static Result<std::optional<FileLock>> tryOnce(const std::filesystem::path &lockFile);
     void release();
 
     std::intptr_t handle_ = -1;
