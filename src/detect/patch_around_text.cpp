@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 namespace menumaker::detect {
@@ -56,14 +55,6 @@ Colour ColourOfLines(const Rgb8Image &image, const PixelRect &letters, const Sid
     return colour;
 }
 
-int Distance(const Colour &a, const Colour &b)
-{
-    int largest = 0;
-    for (int c = 0; c < 3; ++c)
-        largest = std::max(largest, std::abs(a[c] - b[c]));
-    return largest;
-}
-
 // Whether the background beside the letters changes within `reach` lines outward.
 bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &side, int reach,
                 int least, const PatchParams &params)
@@ -80,7 +71,7 @@ bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &si
         const Colour colour = ColourOfLines(image, letters, side, distance, lines, inside);
         if (!inside)
             return false;
-        const bool away = Distance(colour, background) > least;
+        const bool away = ColourApart(colour, background) > least;
         if (away && departed)
             return true;
         departed = away;
