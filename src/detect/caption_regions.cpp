@@ -108,11 +108,11 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     PixelRect box = checked ? *checked : found.rect;
     bool certain = checked.has_value();
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
-    // where the steps there leave them in doubt, or took the shadow in.
-    const CastShadow shadow = CastShadowBeside(image, box, params.castShadow);
-    if (shadow.seen) {
-        certain = shadow.button.has_value();
-        box = shadow.button.value_or(box);
+    // where the steps there leave them in doubt, or took the shadow in; where it does not
+    // agree, the edge is as the steps left it.
+    if (const std::optional<PixelRect> button = ButtonBesideShadow(image, box, params.castShadow)) {
+        certain = true;
+        box = *button;
     }
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {

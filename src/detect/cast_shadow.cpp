@@ -163,11 +163,15 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
         return std::nullopt;
     // Before it begins, beside the button's corner, the backdrop shows: as it does before the
     // button's corner, or past the shadow along the same lines (a grain running one way
-    // matches one of them).
+    // matches one of them). Blurring darkens it toward the shadow, but nothing lightens it: a
+    // band lighter than the backdrop there is a bevel's lit side, part of the button.
     const double unlike = (before - within) / params.unlikeShare;
+    const auto backdropLike = [&](double line, double backdrop) {
+        return line - backdrop < params.faintestStep && backdrop - line < unlike;
+    };
     for (int along = start; along < begins; ++along)
-        if (std::abs(across(along) - before) >= unlike &&
-            std::abs(across(along) - side.meanAcross(along, outer + 2, outer + 3)) >= unlike)
+        if (!backdropLike(across(along), before) &&
+            !backdropLike(across(along), side.meanAcross(along, outer + 2, outer + 3)))
             return std::nullopt;
     SideShadow found{outer, begins - start, turn, side.lineMedian(opposite, from, to), {}};
     for (int out = outer - deepest - 1; out <= outer; ++out)
@@ -226,8 +230,8 @@ bool OuterLine(const ShadowSide &side, int first, int from, int to, const CastSh
 
 } // namespace
 
-CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
-                            const CastShadowParams &params)
+std::optional<PixelRect> ButtonBesideShadow(const Rgb8Image &image, const PixelRect &box,
+                                            const CastShadowParams &params)
 {
     const ShadowSide right(image, true), bottom(image, false);
     const std::optional<SideShadow> onRight =
@@ -235,7 +239,7 @@ CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
     const std::optional<SideShadow> onBottom =
         ShadowOn(bottom, box.left, box.right(), box.bottom(), box.top, params);
     if (!onRight || !onBottom)
-        return {};
+        return std::nullopt;
     // The shadow begins one offset right of the button's left on the bottom, and one offset
     // below its top on the right: as deep as its band on the other side.
     const int across = onBottom->offset, down = onRight->offset;
@@ -243,10 +247,10 @@ CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
         return offset >= params.leastOffset && offset <= params.deepestOffset;
     };
     if (!inRange(across) || !inRange(down))
-        return {};
+        return std::nullopt;
     if (!SquareCorner(right, *onRight, box.top, across, params) ||
         !SquareCorner(bottom, *onBottom, box.left, down, params))
-        return {};
+        return std::nullopt;
     const std::optional<int> lastColumn = ButtonEdge(*onRight, across, params);
     const std::optional<int> lastRow = ButtonEdge(*onBottom, down, params);
     // The shadow's offsets are taken from the box's top and left: those must be the button's
@@ -256,8 +260,8 @@ CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
         OuterLine(bottom, box.top, box.left + 2, box.right() - deepest - 2, params) &&
         OuterLine(right, box.left, box.top + 2, box.bottom() - deepest - 2, params);
     if (!lastColumn || !lastRow || !topAndLeft || *lastColumn <= box.left || *lastRow <= box.top)
-        return {true, std::nullopt};
-    return {true, PixelRect{box.left, box.top, *lastColumn - box.left + 1, *lastRow - box.top + 1}};
+        return std::nullopt;
+    return PixelRect{box.left, box.top, *lastColumn - box.left + 1, *lastRow - box.top + 1};
 }
 
 } // namespace menumaker::detect

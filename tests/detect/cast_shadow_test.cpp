@@ -1,7 +1,6 @@
 // A button's drop shadow on small pictures painted here: where its corners start one offset
 // in from the button's, in a shade of the backdrop, the button's edge leaves it out; a dark
-// band of the button's own is no shadow, and a shadow that does not agree leaves the edge in
-// doubt.
+// band of the button's own is no shadow, and a shadow that does not agree gives no edge.
 
 #include "../case_names.h"
 #include "detect/cast_shadow.h"
@@ -41,20 +40,14 @@ std::vector<Fill> Button(const std::vector<Fill> &below, Colour face = kFace,
     return fills;
 }
 
-enum class Seen
-{
-    NoShadow,
-    Button,  // the shadow agrees: the button's rectangle
-    InDoubt, // a shadow's corners, but the rest does not agree
-};
-
 struct ShadowCase
 {
     const char *name;
     std::vector<Fill> fills;
     // The box the edges gave: the button's, or with the shadow taken in.
     detect::PixelRect box;
-    Seen seen;
+    // Whether the button's rectangle is given.
+    bool button;
     int height = 100;
 };
 
@@ -62,13 +55,14 @@ const detect::PixelRect kWithShadow{60, 30, 133, 33};
 
 // A grey bevel, lit above and left and shaded below and right, two pixels deep, on no frame:
 // the shaded band is a shade of the plate, but the lit band lies in its corners.
-std::vector<Fill> Bevelled(const std::vector<Fill> &below = {}, Colour shaded = {60, 60, 60})
+std::vector<Fill> Bevelled(const std::vector<Fill> &below = {}, Colour shaded = {60, 60, 60},
+                           Colour lit = {200, 200, 200})
 {
     const detect::PixelRect &b = kButton;
     return Joined(Joined({{{0, 0, 320, 100}, kPlate}}, below),
                   {{b, {120, 120, 120}},
-                   {{b.left, b.top, b.width, 2}, {200, 200, 200}},
-                   {{b.left, b.top, 2, b.height}, {200, 200, 200}},
+                   {{b.left, b.top, b.width, 2}, lit},
+                   {{b.left, b.top, 2, b.height}, lit},
                    {{b.right() - 1, b.top + 2, 2, b.height - 2}, shaded},
                    {{b.left + 2, b.bottom() - 1, b.width - 2, 2}, shaded}});
 }
@@ -120,49 +114,52 @@ std::vector<Fill> GrainAlongRows()
 
 const ShadowCase kShadows[] = {
     // The shadow outside the box, or taken in with it: the button's edge either way.
-    {"BesideTheBox", Button(Shadow(3, 3, 3, 3)), kButton, Seen::Button},
-    {"TakenIn", Button(Shadow(3, 3, 3, 3)), kWithShadow, Seen::Button},
+    {"BesideTheBox", Button(Shadow(3, 3, 3, 3)), kButton, true},
+    {"TakenIn", Button(Shadow(3, 3, 3, 3)), kWithShadow, true},
     // The shadow ends three pixels short of the picture's edge.
-    {"AtThePicturesEdge", Button(Shadow(3, 3, 3, 3)), kWithShadow, Seen::Button, 66},
+    {"AtThePicturesEdge", Button(Shadow(3, 3, 3, 3)), kWithShadow, true, 66},
     // Beside the bottom-left corner the plate is as it is left of the button on the same rows,
     // unlike the rows below the shadow.
-    {"GrainAlongRows", GrainAlongRows(), kWithShadow, Seen::Button},
+    {"GrainAlongRows", GrainAlongRows(), kWithShadow, true},
     // Cast further across than down: each offset from the corner on its own side.
-    {"FurtherAcross", Button(Shadow(4, 2, 4, 2)), {60, 30, 134, 32}, Seen::Button},
+    {"FurtherAcross", Button(Shadow(4, 2, 4, 2)), {60, 30, 134, 32}, true},
     // A face as dark as the shadow, unframed: the button's own edge barely steps, its
     // corners tell it.
-    {"FaceAsDark", Button(Shadow(3, 3, 3, 3), {84, 84, 84}, std::nullopt), kButton, Seen::Button},
+    {"FaceAsDark", Button(Shadow(3, 3, 3, 3), {84, 84, 84}, std::nullopt), kButton, true},
     // A bevel's shaded side as dark as the shadow it casts: two lines alike inside the band
     // are the button's, though its lit side across is unlike them.
-    {"BevelAsDarkAsShadow", Bevelled(Shadow(3, 3, 3, 3), {72, 72, 72}), kWithShadow, Seen::Button},
+    {"BevelAsDarkAsShadow", Bevelled(Shadow(3, 3, 3, 3), {72, 72, 72}), kWithShadow, true},
     // A band one pixel deep is as like a frame's side as a shadow's.
-    {"OnePixelOffset", Button(Shadow(1, 1, 1, 1)), kButton, Seen::NoShadow},
+    {"OnePixelOffset", Button(Shadow(1, 1, 1, 1)), kButton, false},
     // A short dark line on the plate beside the button's corner, above where the shadow
     // begins: where the shadow begins is unclear.
     {"LineBesideCorner",
      Button(Joined(Shadow(5, 5, 5, 5), {{{kButton.right() + 1, kButton.top + 2, 5, 1}, kShade}})),
-     kWithShadow, Seen::NoShadow},
+     kWithShadow, false},
     // A box whose top and left lie a pixel inside the button's frame: the shadow's offsets,
-    // taken from them, would be a pixel short, and the edge is in doubt.
-    {"BoxInsideTheFrame", Button(Shadow(3, 3, 3, 3)), {61, 31, 132, 32}, Seen::InDoubt},
+    // taken from them, would be a pixel short: no edge from them.
+    {"BoxInsideTheFrame", Button(Shadow(3, 3, 3, 3)), {61, 31, 132, 32}, false},
     // A band in a colour of its own is no shadow.
-    {"NotAShade", Button(Shadow(3, 3, 3, 3, {40, 40, 160})), kWithShadow, Seen::NoShadow},
+    {"NotAShade", Button(Shadow(3, 3, 3, 3, {40, 40, 160})), kWithShadow, false},
     // A bevel's shaded side, its lit side in the corners: no shadow.
-    {"Bevel", Bevelled(), kButton, Seen::NoShadow},
+    {"Bevel", Bevelled(), kButton, false},
+    // Its lit side only a little lighter than the plate: still no backdrop, which blurring
+    // may darken toward a shadow but nothing lightens.
+    {"FaintlyLitBevel", Bevelled({}, {40, 40, 40}, {166, 166, 166}), kButton, false},
     // A dark face with rounded corners on a light plate: no shadow.
-    {"RoundedCorners", RoundedDark(), kButton, Seen::NoShadow},
+    {"RoundedCorners", RoundedDark(), kButton, false},
     // Past the dark band the button's faint frame, not the plate: no shadow.
-    {"FrameBeyondBand", DarkBandInFaintFrame(), kButton, Seen::NoShadow},
+    {"FrameBeyondBand", DarkBandInFaintFrame(), kButton, false},
     // The shadow begins three pixels in on the bottom but is two wide on the right: the line
     // beside the button is none of its band, so it is not the button's silhouette moved.
-    {"NarrowerThanItsOffset", Button(Shadow(3, 3, 2, 3)), kWithShadow, Seen::NoShadow},
+    {"NarrowerThanItsOffset", Button(Shadow(3, 3, 2, 3)), kWithShadow, false},
     // A line as dark as the shadow on the button's bottom and right only, past a step from
     // its face: the button's, or the shadow's, the corners cannot tell.
     {"DarkLineOnTwoSides",
      Joined(Button(Shadow(3, 3, 3, 3), kFace, std::nullopt),
             {{{kButton.right(), kButton.top + 3, 1, kButton.height - 3}, kShade},
              {{kButton.left + 3, kButton.bottom(), kButton.width - 3, 1}, kShade}}),
-     kWithShadow, Seen::InDoubt},
+     kWithShadow, false},
 };
 
 class CastShadowCase : public ::testing::TestWithParam<ShadowCase>
@@ -171,14 +168,12 @@ class CastShadowCase : public ::testing::TestWithParam<ShadowCase>
 TEST_P(CastShadowCase, GivesTheButtonWhereTheShadowAgrees)
 {
     const ShadowCase &c = GetParam();
-    const detect::CastShadow shadow =
-        detect::CastShadowBeside(Paint(320, c.height, c.fills), c.box, detect::CastShadowParams{});
-    const Seen seen = !shadow.seen ? Seen::NoShadow : shadow.button ? Seen::Button : Seen::InDoubt;
-    EXPECT_EQ(seen, c.seen);
-    if (shadow.button) {
-        EXPECT_EQ(*shadow.button, kButton)
-            << shadow.button->left << " " << shadow.button->top << " " << shadow.button->width
-            << " " << shadow.button->height;
+    const std::optional<detect::PixelRect> button = detect::ButtonBesideShadow(
+        Paint(320, c.height, c.fills), c.box, detect::CastShadowParams{});
+    ASSERT_EQ(button.has_value(), c.button);
+    if (button) {
+        EXPECT_EQ(*button, kButton)
+            << button->left << " " << button->top << " " << button->width << " " << button->height;
     }
 }
 

@@ -27,7 +27,7 @@ const KeptCase kKept[] = {
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetne++"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneene++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
