@@ -21,7 +21,7 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "++++++u++n+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "+++++++++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
@@ -78,7 +78,9 @@ const HardCase kHard[] = {
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
     {"SmallListBar73", "n+++nn+++"},
-    {"SmallListBar49", "uu+ee++++"},
+    // Pieces of the backdrop above and beside a line of the list join it and make it far
+    // taller than its letters; the line's size is its letters'.
+    {"SmallListBar49", "+++ee++++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
@@ -104,8 +106,9 @@ const HardCase kHard[] = {
     // strokes of the letters' colour end where their edges do, the letters are measured.
     {"LowContrastPatches93", "++c+n++++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
-    // letters' place, in doubt: no caption is read twice there.
-    {"CamouflageOutlined32", "+++++++++ru"},
+    // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
+    // the texture; its size is its letters'.
+    {"CamouflageOutlined32", "+++++++++r+"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e+++++++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
