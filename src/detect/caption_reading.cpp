@@ -1,6 +1,7 @@
 #include "detect/caption_finder.h"
 #include "detect/caption_matching.h"
 #include "detect/ocr_reader.h"
+#include "detect/usable_cores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -33,29 +34,47 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 // which region changes nothing, so the result is the same on any number of cores.
 // Calls `read` for every index below `count`, on a few threads at once, each with a reader of
 // its own; stops between regions when asked. `problem` says why no reader could be opened.
+// Readers open one after another (Tesseract loads its data for one at a time), so each thread
+// starts the next once its own reader is there: with a reader left free in the pool, or while
+// enough regions are left unread to repay opening another by the time it is open.
 template <typename Read>
 void ReadAll(std::size_t count, const ReadingParams &params, std::stop_token stop,
              std::string &problem, const Read &read)
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads =
-        std::min<std::size_t>({cores, params.mostReaders, 1 + count / params.regionsPerReader});
+    const std::size_t most = std::min<std::size_t>(platform::UsableCores(), params.mostReaders);
     std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> readers = 0;
     std::mutex failed;
-    const auto work = [&] {
-        Result<OcrReader::Borrowed> reader = OcrReader::Borrow();
-        if (!reader) {
-            const std::lock_guard lock(failed);
-            problem = reader.message();
-            return;
+    const auto fail = [&](const std::string &why) {
+        const std::lock_guard lock(failed);
+        problem = why;
+    };
+    const auto work = [&](const auto &self, OcrReader::Borrowed reader) -> void {
+        const std::size_t open = ++readers;
+        const std::size_t taken = next;
+        std::jthread another;
+        if (open < most && !stop.stop_requested() && taken < count) {
+            if (OcrReader::Borrowed spare = OcrReader::BorrowFree())
+                another = std::jthread(
+                    [&self, spare = std::move(spare)]() mutable { self(self, std::move(spare)); });
+            else if (count - taken > open * params.regionsPerReader)
+                another = std::jthread([&] {
+                    Result<OcrReader::Borrowed> opened = OcrReader::Borrow();
+                    if (opened)
+                        self(self, std::move(opened).value());
+                    else
+                        fail(opened.message());
+                });
         }
         for (std::size_t r = next++; r < count && !stop.stop_requested(); r = next++)
-            read(**reader, r);
+            read(*reader, r);
     };
-    std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
+    Result<OcrReader::Borrowed> first = OcrReader::Borrow();
+    if (!first) {
+        fail(first.message());
+        return;
+    }
+    work(work, std::move(first).value());
 }
 
 } // namespace
@@ -70,9 +89,15 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
         if (bestDistance <= params_.reading.nearEnough)
             break;
         reader.OnlyCharacters(alphabet);
+        // A line made alike at two heights (a large one is not enlarged) reads alike too.
+        std::vector<GreyImage> lines;
         for (int height : params_.reading.heights) {
-            std::string reading = reader.Read(
-                ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink));
+            GreyImage line =
+                ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink);
+            if (std::find(lines.begin(), lines.end(), line) != lines.end())
+                continue;
+            std::string reading = reader.Read(line);
+            lines.push_back(std::move(line));
             const double distance = NearestCaption(reading, captions, params_.matching);
             if (distance < bestDistance) {
                 bestDistance = distance;

@@ -3,6 +3,7 @@
 #include "detect/tesseract_calls.h"
 #include "detect/tesseract_library.h"
 
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -75,12 +76,15 @@ Result<OcrReader> OcrReader::Open()
 
 namespace {
 
-// The readers not lent out. Never destroyed: at exit Tesseract's own objects may be gone
-// before a reader could be ended.
+// The readers not lent out, and those being opened ahead with the borrowers waiting for them.
+// Never destroyed: at exit Tesseract's own objects may be gone before a reader could be ended.
 struct Pool
 {
     std::mutex mutex;
+    std::condition_variable changed;
     std::vector<std::unique_ptr<OcrReader>> free;
+    int openingAhead = 0;
+    int waiting = 0;
 };
 
 Pool &ThePool()
@@ -95,7 +99,14 @@ Result<OcrReader::Borrowed> OcrReader::Borrow()
 {
     Pool &pool = ThePool();
     {
-        const std::lock_guard lock(pool.mutex);
+        std::unique_lock lock(pool.mutex);
+        // Readers opened ahead go to the borrowers that come first; the others open their own
+        // at once rather than wait for a reader given back.
+        if (pool.free.empty() && pool.openingAhead > pool.waiting) {
+            ++pool.waiting;
+            pool.changed.wait(lock, [&] { return !pool.free.empty() || pool.openingAhead == 0; });
+            --pool.waiting;
+        }
         if (!pool.free.empty()) {
             Borrowed reader(pool.free.back().release());
             pool.free.pop_back();
@@ -108,11 +119,53 @@ Result<OcrReader::Borrowed> OcrReader::Borrow()
     return Borrowed(new OcrReader(std::move(opened).value()));
 }
 
-void OcrReader::GiveBack::operator()(OcrReader *reader) const
+OcrReader::Borrowed OcrReader::BorrowFree()
 {
     Pool &pool = ThePool();
     const std::lock_guard lock(pool.mutex);
-    pool.free.emplace_back(reader);
+    if (pool.free.empty())
+        return nullptr;
+    Borrowed reader(pool.free.back().release());
+    pool.free.pop_back();
+    return reader;
+}
+
+void OcrReader::GiveBack::operator()(OcrReader *reader) const
+{
+    Pool &pool = ThePool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        pool.free.emplace_back(reader);
+    }
+    pool.changed.notify_all();
+}
+
+OcrReader::Ahead OcrReader::OpenAhead()
+{
+    Pool &pool = ThePool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        if (!pool.free.empty() || pool.openingAhead > 0)
+            return {};
+        ++pool.openingAhead;
+    }
+    return Ahead(std::thread([&pool] {
+        // Where it cannot be opened, the borrower waiting for it opens one and says why.
+        Result<OcrReader> opened = Open();
+        {
+            const std::lock_guard lock(pool.mutex);
+            if (opened)
+                pool.free.push_back(std::make_unique<OcrReader>(std::move(opened).value()));
+            --pool.openingAhead;
+        }
+        pool.changed.notify_all();
+    }));
+}
+
+OcrReader::Ahead::~Ahead()
+{
+    if (thread_.joinable())
+        thread_.join();
 }
 
 OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)

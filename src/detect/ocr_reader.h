@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace tesseract {
 class TessBaseAPI;
@@ -29,6 +30,25 @@ public:
     };
     using Borrowed = std::unique_ptr<OcrReader, GiveBack>;
     static Result<Borrowed> Borrow();
+    // A reader from the pool if one is free now; else nothing, and none is opened.
+    static Borrowed BorrowFree();
+    // Opens a reader for the pool on a thread of its own, unless one is free or on its way
+    // already, so that it is ready by the time a picture's regions are found; a Borrow meanwhile
+    // waits for it. The opening is waited for when the handle ends.
+    class Ahead
+    {
+    public:
+        Ahead() = default;
+        explicit Ahead(std::thread thread) : thread_(std::move(thread)) {}
+        Ahead(Ahead &&) noexcept = default;
+        ~Ahead();
+        // Whether this handle opens a reader, rather than finding one free or on its way.
+        bool opening() const { return thread_.joinable(); }
+
+    private:
+        std::thread thread_;
+    };
+    [[nodiscard]] static Ahead OpenAhead();
     OcrReader(OcrReader &&other) noexcept;
     OcrReader &operator=(OcrReader &&other) noexcept;
     ~OcrReader();

@@ -16,6 +16,8 @@ struct GreyImage
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+
+    bool operator==(const GreyImage &) const = default;
 };
 
 // How far the pixel furthest from the colour most of the area's rim has lies from it.
