@@ -85,27 +85,41 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
 {
     std::string best;
     double bestDistance = 1e9;
+    std::vector<GreyImage> lines; // read with the present letters
+    const auto read = [&](GreyImage line) {
+        // A line made alike at two heights (a large one is not enlarged) reads alike too.
+        if (std::find(lines.begin(), lines.end(), line) != lines.end())
+            return false;
+        std::string reading = reader.Read(line);
+        lines.push_back(std::move(line));
+        const double distance = NearestCaption(reading, captions, params_.matching);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = std::move(reading);
+        }
+        return bestDistance == 0;
+    };
+    const auto lineAt = [&](int height, const std::optional<InkColour> &ink) {
+        return ReadableLine(image_, region.text, height, params_.ink, region.boxed, ink);
+    };
     for (const std::string &alphabet : alphabets) {
         if (bestDistance <= params_.reading.nearEnough)
             break;
         reader.OnlyCharacters(alphabet);
-        // A line made alike at two heights (a large one is not enlarged) reads alike too.
-        std::vector<GreyImage> lines;
-        for (int height : params_.reading.heights) {
-            GreyImage line =
-                ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink);
-            if (std::find(lines.begin(), lines.end(), line) != lines.end())
-                continue;
-            std::string reading = reader.Read(line);
-            lines.push_back(std::move(line));
-            const double distance = NearestCaption(reading, captions, params_.matching);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = std::move(reading);
-            }
-            if (bestDistance == 0)
+        lines.clear();
+        for (int height : params_.reading.heights)
+            if (read(lineAt(height, region.ink)))
                 return best;
-        }
+    }
+    // Letters with a shadow, an outline or a glow of another shade read as the two run
+    // together: a line read like no caption is read again in each kind of its ink alone.
+    if (bestDistance > params_.reading.nearEnough && !region.ink) {
+        reader.OnlyCharacters(alphabets.front());
+        lines.clear();
+        for (const InkColour &kind : InkColourClasses(image_, region.text, params_.ink))
+            for (int height : params_.reading.heights)
+                if (read(lineAt(height, kind)))
+                    return best;
     }
     return best;
 }
@@ -164,6 +178,16 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         search.stopped = true;
         return search;
     }
+    // Plain text read alike within a larger line of plain text is the same letters read twice,
+    // the larger line taking in something beside them: only the letters' own line is a reading.
+    for (std::size_t outer = 0; outer < read.size(); ++outer)
+        for (std::size_t inner = 0; inner < read.size(); ++inner)
+            if (inner != outer && !read[outer]->boxed && !read[inner]->boxed &&
+                read[outer]->text.contains(read[inner]->text) &&
+                !(read[inner]->text.contains(read[outer]->text)) &&
+                !Comparable(readings[inner]).empty() &&
+                Comparable(readings[outer]) == Comparable(readings[inner]))
+                readings[outer].clear();
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
     std::vector<int> heights;
     for (const CaptionMatch &m : match)

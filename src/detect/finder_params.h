@@ -152,6 +152,9 @@ struct InkParams
     // On a face shading from top to bottom, a row's background is taken from this many
     // columns at each of its ends.
     int rowEnds = 3;
+    // Ink lighter and darker than the background is of two kinds (letters and their shadow or
+    // outline) when each holds at least this many percent of it.
+    int leastClassShare = 20;
 };
 
 // Reading the regions.

@@ -35,6 +35,13 @@ struct InkBounds
 std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
                                 const InkParams &params);
 
+// The colours of the ink in `area` where part of it is lighter and part darker than the
+// background, each part holding a fair share: letters with a shadow, an outline or a glow of
+// another shade. The mean colour of each part, the one further from the background first;
+// nothing where the ink is of one kind.
+std::vector<InkColour> InkColourClasses(const Rgb8Image &image, const PixelRect &area,
+                                        const InkParams &params);
+
 // The box of the pixels within `letters` close to the letters' colour `ink`, as
 // ReadableLine reads `area` with that colour.
 std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &area,

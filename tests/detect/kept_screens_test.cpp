@@ -20,7 +20,7 @@ struct KeptCase
 };
 
 const KeptCase kKept[] = {
-    {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
+    {"BitmapOnSky", "bitmap-on-sky.png", "+n+nn++++"},
     {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u+en+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
@@ -28,7 +28,7 @@ const KeptCase kKept[] = {
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "+en++++++"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
-    {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
+    {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
@@ -60,7 +60,7 @@ const HardCase kHard[] = {
     // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
     // where they end in doubt; a panel of figures reads like a caption but is far taller.
     {"SkyShadowed15", "e+ee+++++"},
-    {"SkyShadowed51", "+cu+++eee"},
+    {"SkyShadowed51", "+ue+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
     // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
     {"MetalShadowButtons34", "eeeeeeeeeee"},
@@ -91,7 +91,7 @@ const HardCase kHard[] = {
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
     // others, leaves where the line ends in doubt.
     {"LowContrastRivets57", "ec+nec+n+"},
-    {"LowContrastTallStroke105", "nnecnnnnenn"},
+    {"LowContrastTallStroke105", "ececcnnnene"},
     {"CamouflageOutlined8", "n+neeeeee"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
