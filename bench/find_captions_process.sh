@@ -3,6 +3,9 @@
 # one bare "tesseract IMAGE - --psm 11" process on the same picture: SCREENS generated screens
 # (12) from SEED (1) and the example screens, each timed ROUNDS times (3), the two programs
 # taking turns so that both meet the same load. Prints the total of each and their ratio.
+# Menu Maker runs as a user starts it, without OMP_THREAD_LIMIT: it limits Tesseract's OpenMP
+# threads itself. The bare tesseract gets OMP_THREAD_LIMIT=1, without which its spinning
+# threads slow it by orders of magnitude on a loaded machine.
 # BENCH_BUILD_DIR builds elsewhere than build/bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +18,8 @@ goal=1.5
 build="${BENCH_BUILD_DIR:-$(pwd)/build/bench}"
 cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" --target menumaker detect_screens >/dev/null
-export QT_QPA_PLATFORM=offscreen OMP_THREAD_LIMIT=1
+export QT_QPA_PLATFORM=offscreen
+unset OMP_THREAD_LIMIT
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -53,7 +57,7 @@ for picture in "$scratch"/*.bmp "$scratch"/*.jpg "$scratch"/*.gif; do
   pictures=$((pictures + 1))
   for _ in $(seq "$rounds"); do
     finder=$((finder + $(elapsed_ns "$build/src/app/menumaker" --find-captions "$picture" --side "$side")))
-    tesseract=$((tesseract + $(elapsed_ns tesseract "$picture" - --psm 11)))
+    tesseract=$((tesseract + $(OMP_THREAD_LIMIT=1 elapsed_ns tesseract "$picture" - --psm 11)))
   done
 done
 awk -v f="$finder" -v t="$tesseract" -v n="$((pictures * rounds))" -v goal="$goal" 'BEGIN {

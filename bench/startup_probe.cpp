@@ -153,12 +153,12 @@ private:
 
     void drain()
     {
-        xcb_aux_sync();
+        roundTrip();
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection_))
             std::free(event);
     }
 
-    void xcb_aux_sync()
+    void roundTrip()
     {
         std::free(
             xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

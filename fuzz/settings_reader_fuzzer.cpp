@@ -25,7 +25,7 @@ Status LoadSettingsInto(EditorModel &model, const fs::path &directory)
     if (!loaded.ok())
         return loaded.status();
     model.setTable(std::move(loaded).value());
-    return Status::Ok();
+    return Status::success();
 }
 
 const fs::path &Directory()

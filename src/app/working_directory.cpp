@@ -12,7 +12,8 @@ Status EnterWorkingDirectory(const QString &directory)
     namespace fs = std::filesystem;
     const fs::path folder = ui::ToNativePath(directory);
     const auto refuse = [&directory](const char *reason) {
-        return Status::Error("Cannot work in \"" + directory.toStdString() + "\": " + reason + ".");
+        return Status::failure("Cannot work in \"" + directory.toStdString() + "\": " + reason +
+                               ".");
     };
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
@@ -24,7 +25,7 @@ Status EnterWorkingDirectory(const QString &directory)
         return refuse("the folder cannot be read");
     if (fs::current_path(folder, error); error)
         return refuse("the folder cannot be entered");
-    return Status::Ok();
+    return Status::success();
 }
 
 } // namespace menumaker::app

@@ -15,8 +15,8 @@ template <typename T = void> class Result;
 template <> class [[nodiscard]] Result<void>
 {
 public:
-    static Result Ok() { return Result(); }
-    static Result Error(std::string message) { return Result(std::move(message)); }
+    static Result success() { return Result(); }
+    static Result failure(std::string message) { return Result(std::move(message)); }
 
     bool ok() const { return !message_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -52,7 +52,7 @@ public:
     T &operator*() & { return value(); }
     const T *operator->() const { return &value(); }
     T *operator->() { return &value(); }
-    Status status() const { return ok() ? Status::Ok() : std::get<Status>(content_); }
+    Status status() const { return ok() ? Status::success() : std::get<Status>(content_); }
     // Empty on success.
     const std::string &message() const
     {

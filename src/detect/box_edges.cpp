@@ -29,19 +29,19 @@ struct SideSteps
     std::size_t reachEnd = 0;
     std::size_t strongestAt = 0;
 
-    int At(std::size_t i) const { return first + static_cast<int>(i) * outward; }
+    int at(std::size_t i) const { return first + static_cast<int>(i) * outward; }
 
     // The outermost strong step up to `last`. A blurred edge fades outward from its
     // strongest step; a frame's outer edge is a step of its own, about as strong as the one
     // inside it.
-    std::size_t Outermost(std::size_t last) const
+    std::size_t outermost(std::size_t last) const
     {
         const double strongest = steps[strongestAt].mean;
         for (std::size_t i = std::min(last, reachEnd); i > strongestAt; --i) {
             const bool strong = steps[i].mean >= params->shareOfStrongest * strongest ||
                                 steps[i].share >= params->sharpAlongSide;
             if (strong &&
-                (steps[i].mean >= params->notFading * steps[i - 1].mean || LineBetween(i)))
+                (steps[i].mean >= params->notFading * steps[i - 1].mean || lineBetween(i)))
                 return i;
         }
         return strongestAt;
@@ -50,7 +50,7 @@ struct SideSteps
     // Whether the pixels between step `i` and the one inside it are a line of their own: a
     // frame, its colour far from every mix of the colours on either side, where a blurred
     // edge passes from one colour to the other through their mixes.
-    bool LineBetween(std::size_t i) const
+    bool lineBetween(std::size_t i) const
     {
         if (steps[i].mean < params->shareOfStrongest * steps[i - 1].mean)
             return false;
@@ -75,7 +75,7 @@ struct SideSteps
     // How far past `edge` the outermost step above `least` lies that stands out from the
     // steps beside it, the band inside it no more than `band` as steep: the outer edge of a
     // shadow; 0 for none. A step one pixel out is a frame's own.
-    std::size_t StepPast(std::size_t edge, double least, double band) const
+    std::size_t stepPast(std::size_t edge, double least, double band) const
     {
         const std::size_t last = std::min(edge + params->deepestShadow, steps.size() - 1);
         for (std::size_t i = last; i > edge + 1; --i) {
@@ -92,14 +92,14 @@ struct SideSteps
     }
 
     // Whether what lies inside step `i` is darker than what lies beyond it.
-    bool DarkensOutward(std::size_t i) const
+    bool darkensOutward(std::size_t i) const
     {
         const std::array<double, 3> &change = steps[std::min(i, steps.size() - 1)].change;
         return outward * (change[0] + change[1] + change[2]) > 0;
     }
 
     // Whether a band `depth` deep lies inside `edge`, as a bevel's lit sides have.
-    bool BandInside(std::size_t edge, std::size_t depth) const
+    bool bandInside(std::size_t edge, std::size_t depth) const
     {
         return depth <= edge && steps[edge - depth].mean >= params->shareOfBand * steps[edge].mean;
     }
@@ -115,7 +115,7 @@ SideSteps MeasureSide(int inner, int outward, int reach, const BoxEdgeParams &pa
     side.outward = outward;
     side.reachEnd = static_cast<std::size_t>(params.inward + reach);
     for (std::size_t i = 0; i <= side.reachEnd + params.deepestShadow; ++i) {
-        side.steps.push_back(strength(side.At(i)));
+        side.steps.push_back(strength(side.at(i)));
         if (i <= side.reachEnd && side.steps.back().mean > side.steps[side.strongestAt].mean)
             side.strongestAt = i;
     }
@@ -152,10 +152,10 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     // one side only is something else drawn beside the box: a line, a neighbour.
     std::size_t nearest = sides[0].steps.size();
     for (const SideSteps &side : sides)
-        nearest = std::min(nearest, side.Outermost(side.reachEnd));
+        nearest = std::min(nearest, side.outermost(side.reachEnd));
     std::size_t chosen[4];
     for (int i = 0; i < 4; ++i)
-        chosen[i] = sides[i].Outermost(nearest + 1);
+        chosen[i] = sides[i].outermost(nearest + 1);
     // The face's edge is the strongest step, unless the edge chosen so far steps about as
     // strongly.
     std::size_t face[4];
@@ -170,7 +170,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     const auto depthsPast = [&](double least, double shareOfFace, double band) {
         std::array<std::size_t, 4> depth{};
         for (int i = 0; i < 4; ++i)
-            depth[i] = sides[i].StepPast(
+            depth[i] = sides[i].stepPast(
                 face[i], std::max(least, shareOfFace * sides[i].steps[sides[i].strongestAt].mean),
                 band);
         return depth;
@@ -192,8 +192,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         // of its own.
         const auto frameEdge = [&](std::size_t depth) {
             return face[rows] + depth <= chosen[rows] && face[columns] + depth <= chosen[columns] &&
-                   sides[litRows].BandInside(chosen[litRows], depth) &&
-                   sides[litColumns].BandInside(chosen[litColumns], depth);
+                   sides[litRows].bandInside(chosen[litRows], depth) &&
+                   sides[litColumns].bandInside(chosen[litColumns], depth);
         };
         std::size_t depth = 0;
         if (clear[rows] != 0 && clear[columns] != 0) {
@@ -205,8 +205,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         } else if (faint[rows] != 0 && faint[columns] != 0 && faint[litRows] == 0 &&
                    faint[litColumns] == 0) {
             depth = faint[rows];
-            if (faint[rows] != faint[columns] || !sides[litRows].BandInside(face[litRows], depth) ||
-                !sides[litColumns].BandInside(face[litColumns], depth))
+            if (faint[rows] != faint[columns] || !sides[litRows].bandInside(face[litRows], depth) ||
+                !sides[litColumns].bandInside(face[litColumns], depth))
                 continue;
             if (frameEdge(depth))
                 continue;
@@ -215,8 +215,8 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
         }
         // A shadow darkens the backdrop it falls on; a band lighter than what lies beyond it
         // is a bevel's lit side or a frame, part of the box.
-        if (!sides[rows].DarkensOutward(face[rows] + depth) ||
-            !sides[columns].DarkensOutward(face[columns] + depth))
+        if (!sides[rows].darkensOutward(face[rows] + depth) ||
+            !sides[columns].darkensOutward(face[columns] + depth))
             continue;
         for (const int i : {rows, columns}) {
             chosen[i] = std::max(chosen[i], face[i] + depth);
@@ -225,7 +225,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     }
     int edge[4];
     for (int i = 0; i < 4; ++i)
-        edge[i] = sides[i].At(chosen[i]);
+        edge[i] = sides[i].at(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
     return {{left, top, right - left + 1, bottom - top + 1}, shadow};
 }
@@ -254,7 +254,7 @@ public:
         y1_ = box.bottom() - inset;
     }
 
-    StepStrength At(const EdgeSide &side, int offset, int threshold) const
+    StepStrength stepAt(const EdgeSide &side, int offset, int threshold) const
     {
         const int at = side.edge + offset * side.outward;
         const int limit = side.rows ? image_.height : image_.width;
@@ -266,7 +266,7 @@ public:
 
     // Whether the edge's step runs on past the box's corners, a little clear of them: a line
     // the box touches, not its own edge.
-    bool RunsPastCorners(const EdgeSide &side, int threshold) const
+    bool runsPastCorners(const EdgeSide &side, int threshold) const
     {
         const int low = side.rows ? box_.left : box_.top;
         const int high = side.rows ? box_.right() : box_.bottom();
@@ -287,17 +287,17 @@ public:
 
     // The mean steps inside the edge, from the edge `from` pixels in (0) to `deepest` pixels
     // further in.
-    std::vector<double> Profile(const EdgeSide &side, int from, int deepest) const
+    std::vector<double> stepProfile(const EdgeSide &side, int from, int deepest) const
     {
         std::vector<double> profile;
         for (int d = 0; d <= deepest; ++d)
-            profile.push_back(At(side, -from - d, params_.stepThreshold).mean);
+            profile.push_back(stepAt(side, -from - d, params_.stepThreshold).mean);
         return profile;
     }
 
     // The mean colour of the pixel lines `from` to `to` inside the edge along the side (0 the
     // first inside it, -1 the first outside it).
-    std::array<double, 3> ColourOf(const EdgeSide &side, int from, int to) const
+    std::array<double, 3> colourOf(const EdgeSide &side, int from, int to) const
     {
         std::array<double, 3> sum{};
         int count = 0;
@@ -321,7 +321,7 @@ public:
     }
 
     // The mean brightness of the line of pixels `depth` inside the edge, along its side.
-    double BrightnessInside(const EdgeSide &side, int depth) const
+    double brightnessInside(const EdgeSide &side, int depth) const
     {
         const int at = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
         const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
@@ -337,21 +337,21 @@ public:
 
     // Whether the line of pixels `depth` inside the edge (outside it when negative) lies in
     // the image.
-    bool LineInImage(const EdgeSide &side, int depth) const
+    bool lineInImage(const EdgeSide &side, int depth) const
     {
         const int at = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
         return at >= 0 && at < (side.rows ? image_.height : image_.width);
     }
 
-    bool StepsAt(const EdgeSide &side, int offset, int threshold) const
+    bool stepsAt(const EdgeSide &side, int offset, int threshold) const
     {
-        return At(side, offset, threshold).share >= params_.stepsAlong;
+        return stepAt(side, offset, threshold).share >= params_.stepsAlong;
     }
 
-    bool LineClose(const EdgeSide &side, int threshold, int from) const
+    bool lineClose(const EdgeSide &side, int threshold, int from) const
     {
         for (int d = from; d <= params_.nearLine; ++d)
-            if (At(side, d, threshold).share >= params_.stepsAlong)
+            if (stepAt(side, d, threshold).share >= params_.stepsAlong)
                 return true;
         return false;
     }
@@ -428,7 +428,7 @@ int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int
                const BoxEdgeParams &params)
 {
     const auto brightness = [&](int side, int depth) {
-        return check.BrightnessInside(sides[side], depth);
+        return check.brightnessInside(sides[side], depth);
     };
     const double contrast = params.bevelContrast;
     for (int face = 1; face <= deepest; ++face) {
@@ -458,14 +458,14 @@ bool BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &o
                   const BoxEdgeParams &params)
 {
     const auto like = [&](double a, double b) { return std::abs(a - b) < params.bevelContrast; };
-    const double band = check.BrightnessInside(one, 0);
+    const double band = check.brightnessInside(one, 0);
     int deeper = 0;
-    while (deeper <= deepest && !like(check.BrightnessInside(other, deeper), band))
+    while (deeper <= deepest && !like(check.brightnessInside(other, deeper), band))
         ++deeper;
-    if (deeper == 0 || deeper > deepest || !check.LineInImage(one, -deeper))
+    if (deeper == 0 || deeper > deepest || !check.lineInImage(one, -deeper))
         return false;
     for (int d = 0; d < deeper; ++d)
-        if (!like(check.BrightnessInside(other, d), check.BrightnessInside(one, d - deeper)))
+        if (!like(check.brightnessInside(other, d), check.brightnessInside(one, d - deeper)))
             return false;
     return true;
 }
@@ -486,7 +486,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     const auto thresholdAt = [&](const EdgeCheck &check, const EdgeSide &side) {
         return std::max(
             params.faintestStep,
-            static_cast<int>(params.partOfEdge * check.At(side, 0, params.stepThreshold).mean));
+            static_cast<int>(params.partOfEdge * check.stepAt(side, 0, params.stepThreshold).mean));
     };
     {
         // A step just outside the edge on every side: the frame's own outer edge, one pixel
@@ -494,7 +494,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         const EdgeCheck check(image, box, params);
         bool allOutside = true;
         for (const EdgeSide &side : sidesOf(box))
-            allOutside = allOutside && check.StepsAt(side, 1, thresholdAt(check, side));
+            allOutside = allOutside && check.stepsAt(side, 1, thresholdAt(check, side));
         if (allOutside)
             box = Grown(box, 1, image.width, image.height);
     }
@@ -502,9 +502,9 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     const std::array<EdgeSide, 4> sides = sidesOf(box);
     std::vector<double> profile[4];
     for (int i = 0; i < 4; ++i) {
-        profile[i] = check.Profile(sides[i], found.shadow[i], deepest);
+        profile[i] = check.stepProfile(sides[i], found.shadow[i], deepest);
         const int threshold = thresholdAt(check, sides[i]);
-        if (check.LineClose(sides[i], threshold, 1) || check.RunsPastCorners(sides[i], threshold))
+        if (check.lineClose(sides[i], threshold, 1) || check.runsPastCorners(sides[i], threshold))
             return std::nullopt;
     }
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
@@ -533,9 +533,9 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         const auto cast = [&](int side) {
             if (profile[side][depth] < params.faintShadowStep)
                 return false;
-            const std::array<double, 3> band = check.ColourOf(sides[side], 0, depth - 1);
-            return params.shadeApart * FromShadeOf(band, check.ColourOf(sides[side], -2, -1)) <
-                   FromShadeOf(band, check.ColourOf(sides[side ^ 1], 0, depth - 1));
+            const std::array<double, 3> band = check.colourOf(sides[side], 0, depth - 1);
+            return params.shadeApart * FromShadeOf(band, check.colourOf(sides[side], -2, -1)) <
+                   FromShadeOf(band, check.colourOf(sides[side ^ 1], 0, depth - 1));
         };
         if (cast(kBottom) && cast(kRight))
             return std::nullopt;
@@ -553,7 +553,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
             bool faceEdge = true;
             for (const int i : {rows, columns}) {
-                shifted[i] = check.Profile(sides[i], depth, deepest);
+                shifted[i] = check.stepProfile(sides[i], depth, deepest);
                 faceEdge = faceEdge &&
                            shifted[i][0] >= std::max<double>(params.faintestStep,
                                                              params.partOfEdge * profile[i][0]);

@@ -51,9 +51,9 @@ public:
                                 std::stop_token stop = {}) const;
 
 private:
-    std::string ReadBest(OcrReader &reader, const CaptionRegion &region,
+    std::string readBest(OcrReader &reader, const CaptionRegion &region,
                          const std::vector<std::string> &captions,
-                         const std::vector<std::string> &alphabets) const;
+                         const std::vector<std::string> &alphabets, bool holdsAnother) const;
 
     Params params_;
     bool cropped_ = false;

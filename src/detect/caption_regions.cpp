@@ -10,6 +10,7 @@
 #include "detect/text_lines.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace menumaker::detect {
@@ -137,6 +138,13 @@ bool SamePlace(const PixelRect &a, const PixelRect &b)
     return shared * 3 >= either;
 }
 
+// Whether two lines end within `slack` pixels of each other on every side.
+bool EndsAgree(const PixelRect &a, const PixelRect &b, int slack)
+{
+    return std::abs(a.left - b.left) <= slack && std::abs(a.top - b.top) <= slack &&
+           std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
+}
+
 struct Levels
 {
     int sharp = 0; // the least step of an edge
@@ -146,15 +154,16 @@ struct Levels
 
 // A line of text outside the boxes: in a box whose outline went unseen, or written on the
 // picture. Letters found as strokes of one colour, `ink`, are their own box, `inDoubt` when
-// where they end is unclear; the regions before `earlier` were found from the edges.
-void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &line,
+// where they end is unclear; the regions before `earlier` were found from the edges. True
+// when it added the letters' own box in doubt only for ink reaching past them.
+bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &line,
              const Levels &levels, const Params &params,
              const std::optional<InkColour> &ink = std::nullopt, bool inDoubt = false,
              std::size_t earlier = 0)
 {
     const RegionParams &tuning = params.regions;
     if (line.height < 6 || line.height > 100 || line.width < 8)
-        return;
+        return false;
     std::optional<PixelRect> inside =
         BoxAroundLine(image, line, levels.sharp, params.boxAroundLine);
     if (!inside && levels.faint < levels.sharp)
@@ -164,14 +173,14 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     if (inside && ink &&
         std::any_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(earlier),
                     [&](const CaptionRegion &region) { return Overlap(region.rect, *inside); }))
-        return;
+        return false;
     if (inside) {
         // As an outline would hold it: the pixel above and left of each of its steps.
         const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
                                 inside->height + 1};
         AddBoxed(regions, image, outline,
                  TextArea(line, Grown(*inside, -1, image.width, image.height), image), params);
-        return;
+        return false;
     }
     // The letters' own pixels, and the faint rim smoothing gives them.
     const PixelRect around = Grown(line, 3, image.width, image.height);
@@ -182,7 +191,7 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
         AddBoxed(regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
                  TextArea(line, Grown(box, -tuning.frameDepth, image.width, image.height), image),
                  params);
-        return;
+        return false;
     }
     const PixelRect letters = ink      ? NearInkBox(image, around, line, *ink).value_or(line)
                               : inkBox ? inkBox->box
@@ -198,6 +207,7 @@ void AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
         !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
     regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
                        !inDoubt && !onPatch && !markApart && !inkBeyond, ink});
+    return inkBeyond && !inDoubt && !onPatch && !markApart;
 }
 
 } // namespace
@@ -264,10 +274,15 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
         if (!inBox[p] && InkContrast(image, Grown(pieces[p], 1, image.width, image.height),
                                      params.ink) >= tuning.letterContrast)
             loose.push_back(pieces[p]);
+    // For each region in doubt only for ink reaching past its letters, their line.
+    std::vector<std::optional<PixelRect>> inkBeyond(regions.size());
     for (const PixelRect &line : GroupIntoLines(loose, params.lines)) {
         if (stop.stop_requested())
             return {};
-        AddLine(regions, image, line, levels, params);
+        const bool onlyInkBeyond = AddLine(regions, image, line, levels, params);
+        inkBeyond.resize(regions.size());
+        if (onlyInkBeyond)
+            inkBeyond.back() = line;
     }
     // Lines of letters of one colour the regions do not hold yet: on a textured backdrop the
     // edges of its patches join the letters' own, or break them up.
@@ -278,9 +293,27 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
             return (region.boxed && region.rect.contains(line.letters)) ||
                    SamePlace(region.rect, rect);
         };
-        if (std::none_of(regions.begin(), regions.begin() + static_cast<std::ptrdiff_t>(known),
-                         holds))
+        std::vector<std::size_t> holding;
+        for (std::size_t r = 0; r < known; ++r)
+            if (holds(regions[r]))
+                holding.push_back(r);
+        if (holding.empty()) {
             AddLine(regions, image, line.letters, levels, params, line.ink, !line.clearEnds, known);
+            continue;
+        }
+        // Where the edges saw ink beyond their line of letters (a texture's patch, a cloud),
+        // strokes of one colour ending where that line ends measure the letters beyond doubt.
+        const std::size_t held = holding.front();
+        if (holding.size() > 1 || !line.clearEnds || !inkBeyond[held] ||
+            !EndsAgree(*inkBeyond[held], line.letters, params.strokes.endsAgree))
+            continue;
+        std::vector<CaptionRegion> measured(regions.begin(),
+                                            regions.begin() + static_cast<std::ptrdiff_t>(known));
+        AddLine(measured, image, line.letters, levels, params, line.ink, false, known);
+        if (measured.size() > known && measured.back().certain && !measured.back().boxed) {
+            regions[held] = measured.back();
+            inkBeyond[held].reset();
+        }
     }
     return regions;
 }

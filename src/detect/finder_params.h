@@ -44,6 +44,9 @@ struct StrokeParams
     int sameInk = 40;
     // No letter of a line is more than this many tenths of its usual letter's height.
     int tallestLetter = 16;
+    // A line of strokes measures letters the edges left in doubt when both end within this
+    // many pixels of each other on every side.
+    int endsAgree = 1;
 };
 
 // Telling a box's outline from a letter in the sharp-change mask.

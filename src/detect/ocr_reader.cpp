@@ -3,13 +3,11 @@
 #include "detect/tesseract_calls.h"
 #include "detect/tesseract_library.h"
 
-#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 namespace menumaker::detect {
 namespace {
@@ -42,7 +40,7 @@ const LanguageData &BundledLanguageData()
 
 } // namespace
 
-Result<OcrReader> OcrReader::Open()
+Result<OcrReader> OcrReader::open()
 {
     const Result<const TesseractCalls *> loaded = LoadTesseract();
     if (!loaded)
@@ -67,105 +65,11 @@ Result<OcrReader> OcrReader::Open()
                          : calls->init(reader.api_, nullptr, "eng", tesseract::OEM_LSTM_ONLY,
                                        nullptr, 0, names, values, std::size(names), false) != 0;
         if (failed)
-            return Status::Error("Tesseract could not load its English data (tesseract-ocr-eng)");
+            return Status::failure("Tesseract could not load its English data (tesseract-ocr-eng)");
     }
     calls->setPageSegMode(reader.api_, tesseract::PSM_SINGLE_LINE);
     calls->setVariable(reader.api_, "tessedit_do_invert", "0"); // the lines come dark on light
     return reader;
-}
-
-namespace {
-
-// The readers not lent out, and those being opened ahead with the borrowers waiting for them.
-// Never destroyed: at exit Tesseract's own objects may be gone before a reader could be ended.
-struct Pool
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::unique_ptr<OcrReader>> free;
-    int openingAhead = 0;
-    int waiting = 0;
-};
-
-Pool &ThePool()
-{
-    static Pool *const pool = new Pool;
-    return *pool;
-}
-
-} // namespace
-
-Result<OcrReader::Borrowed> OcrReader::Borrow()
-{
-    Pool &pool = ThePool();
-    {
-        std::unique_lock lock(pool.mutex);
-        // Readers opened ahead go to the borrowers that come first; the others open their own
-        // at once rather than wait for a reader given back.
-        if (pool.free.empty() && pool.openingAhead > pool.waiting) {
-            ++pool.waiting;
-            pool.changed.wait(lock, [&] { return !pool.free.empty() || pool.openingAhead == 0; });
-            --pool.waiting;
-        }
-        if (!pool.free.empty()) {
-            Borrowed reader(pool.free.back().release());
-            pool.free.pop_back();
-            return reader;
-        }
-    }
-    Result<OcrReader> opened = Open();
-    if (!opened)
-        return opened.status();
-    return Borrowed(new OcrReader(std::move(opened).value()));
-}
-
-OcrReader::Borrowed OcrReader::BorrowFree()
-{
-    Pool &pool = ThePool();
-    const std::lock_guard lock(pool.mutex);
-    if (pool.free.empty())
-        return nullptr;
-    Borrowed reader(pool.free.back().release());
-    pool.free.pop_back();
-    return reader;
-}
-
-void OcrReader::GiveBack::operator()(OcrReader *reader) const
-{
-    Pool &pool = ThePool();
-    {
-        const std::lock_guard lock(pool.mutex);
-        pool.free.emplace_back(reader);
-    }
-    pool.changed.notify_all();
-}
-
-OcrReader::Ahead OcrReader::OpenAhead()
-{
-    Pool &pool = ThePool();
-    {
-        const std::lock_guard lock(pool.mutex);
-        if (!pool.free.empty() || pool.openingAhead > 0)
-            return {};
-        ++pool.openingAhead;
-    }
-    return Ahead(std::thread([&pool] {
-        // Where it cannot be opened, the borrower waiting for it opens one and says why.
-        Result<OcrReader> opened = Open();
-        {
-            const std::lock_guard lock(pool.mutex);
-            if (opened)
-                pool.free.push_back(std::make_unique<OcrReader>(std::move(opened).value()));
-            --pool.openingAhead;
-        }
-        pool.changed.notify_all();
-    }));
-}
-
-OcrReader::Ahead::~Ahead()
-{
-    if (thread_.joinable())
-        thread_.join();
 }
 
 OcrReader::OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api)
@@ -200,13 +104,15 @@ void OcrReader::close()
     api_ = nullptr;
 }
 
-void OcrReader::OnlyCharacters(const std::string &characters)
+void OcrReader::onlyCharacters(const std::string &characters)
 {
     calls_->setVariable(api_, "tessedit_char_whitelist", characters.c_str());
 }
 
-std::string OcrReader::Read(const GreyImage &line)
+std::string OcrReader::read(const GreyImage &line)
 {
+    if (calls_->setMaxActiveLevels)
+        calls_->setMaxActiveLevels(0); // this thread's parallel regions run on it alone
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);
     const std::unique_ptr<char, decltype(calls_->deleteText)> text(calls_->utf8Text(api_),

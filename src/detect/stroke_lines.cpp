@@ -65,18 +65,25 @@ Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
 
 // Whether a stroke that is no letter touches `box`, the line's box with the pixel around it:
 // a letter at its end may have joined it. And whether a stroke not of the line lies just past
-// its ends, within `reach`: the last letter may be cut in two.
-bool TouchesOther(const Strokes &strokes, const std::vector<int> &line, const PixelRect &box,
-                  int reach, int width)
+// its ends, within `reach`: the last letter may be cut in two. Only pixels of the letters' own
+// colour, `ink`, count: a piece of a letter has them, the texture's strokes around a line do
+// not.
+bool TouchesOther(const Rgb8Image &image, const Strokes &strokes, const std::vector<int> &line,
+                  const PixelRect &box, int reach, const InkColour &ink, int sameInk)
 {
+    const int width = image.width;
     std::vector<int> own;
     for (int i : line)
         own.push_back(strokes.letters[static_cast<std::size_t>(i)].label);
     const int from = std::max(0, box.left - reach), to = std::min(width - 1, box.right() + reach);
     for (int y = box.top; y <= box.bottom(); ++y)
         for (int x = from; x <= to; ++x) {
-            const int label = strokes.components.labels[static_cast<std::size_t>(y) * width + x];
+            const std::size_t at = static_cast<std::size_t>(y) * width + x;
+            const int label = strokes.components.labels[at];
             if (label == 0)
+                continue;
+            const std::uint8_t *pixel = image.rgb.data() + at * 3;
+            if (ColourApart(ink, {pixel[0], pixel[1], pixel[2]}) > sameInk)
                 continue;
             const bool pastEnd = x < box.left || x > box.right();
             if (pastEnd ? std::find(own.begin(), own.end(), label) == own.end()
@@ -150,14 +157,13 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &al
                 heights.push_back(boxes[static_cast<std::size_t>(i)].height);
             std::sort(heights.begin(), heights.end());
             const int usual = heights[heights.size() / 2];
-            StrokeLine result{box,
-                              {},
-                              heights.back() * 10 <= usual * params.tallestLetter &&
-                                  !TouchesOther(found, line.pieces,
-                                                Grown(box, 1, image.width, image.height),
-                                                box.height / 2, image.width)};
+            StrokeLine result{box, {}, true};
             for (int c = 0; c < 3; ++c)
                 result.ink[c] = static_cast<int>(sum[c] / std::max(1L, pixels));
+            result.clearEnds =
+                heights.back() * 10 <= usual * params.tallestLetter &&
+                !TouchesOther(image, found, line.pieces, Grown(box, 1, image.width, image.height),
+                              box.height / 2, result.ink, params.sameInk);
             lines.push_back(result);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "detect/tesseract_library.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace menumaker::detect {
@@ -47,6 +48,13 @@ Loaded Load()
         Resolve(library, "TessBaseAPISetSourceResolution", c.setSourceResolution, p) &&
         Resolve(library, "TessBaseAPIGetUTF8Text", c.utf8Text, p) &&
         Resolve(library, "TessDeleteText", c.deleteText, p);
+    // The finder reads with several engines side by side, one per thread: an engine's own
+    // OpenMP threads would only contend with the others. OpenMP reads OMP_THREAD_LIMIT once,
+    // when it starts, which may be before the program's main (Qt can bring it in), so each
+    // reading thread turns its parallel regions off instead; a limit the user set holds.
+    if (!std::getenv("OMP_THREAD_LIMIT"))
+        c.setMaxActiveLevels = reinterpret_cast<void (*)(int)>(
+            platform::FunctionOf(library, "omp_set_max_active_levels"));
     return loaded;
 }
 
@@ -56,7 +64,7 @@ Result<const TesseractCalls *> LoadTesseract()
 {
     static const Loaded loaded = Load();
     if (!loaded.complete)
-        return Status::Error(loaded.problem);
+        return Status::failure(loaded.problem);
     return &loaded.calls;
 }
 

@@ -22,6 +22,9 @@ struct TesseractCalls
     decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
     decltype(&TessBaseAPIGetUTF8Text) utf8Text = nullptr;
     decltype(&TessDeleteText) deleteText = nullptr;
+    // The OpenMP runtime's omp_set_max_active_levels, where Tesseract runs on one and the
+    // user set no OMP_THREAD_LIMIT; else nothing.
+    void (*setMaxActiveLevels)(int) = nullptr;
 };
 
 // The calls, loaded once for the whole process; refused when the library cannot be loaded or

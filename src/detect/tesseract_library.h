@@ -10,7 +10,8 @@ namespace menumaker::detect::platform {
 // words, when it cannot be opened.
 void *OpenTesseractLibrary(std::string &problem);
 
-// The address of an exported function of the library, or nothing.
+// The address of a function the library exports, or nothing. On Linux the libraries it depends
+// on are searched too.
 void *FunctionOf(void *library, const char *name);
 
 // Tesseract's English data shipped beside the program; empty where Tesseract finds the

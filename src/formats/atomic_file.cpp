@@ -183,12 +183,12 @@ const fs::path &PreparedReplacement::target() const
     return temporary_->target;
 }
 
-Result<PreparedReplacement> PreparedReplacement::Prepare(const fs::path &target,
+Result<PreparedReplacement> PreparedReplacement::prepare(const fs::path &target,
                                                          std::string_view bytes)
 {
     const Result<LinkTarget> followed = FollowLinks(target);
     if (!followed)
-        return Status::Error(CannotWrite(target, followed.message()));
+        return Status::failure(CannotWrite(target, followed.message()));
     const LinkTarget &link = followed.value();
 
     std::error_code error;
@@ -197,23 +197,23 @@ Result<PreparedReplacement> PreparedReplacement::Prepare(const fs::path &target,
                             fs::perms::group_write | fs::perms::others_read |
                             fs::perms::others_write;
     if (fs::is_directory(status))
-        return Status::Error(CannotWrite(target, "a folder of that name is in the way"));
+        return Status::failure(CannotWrite(target, "a folder of that name is in the way"));
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status))
-            return Status::Error(CannotWrite(target, "it is not a plain file"));
+            return Status::failure(CannotWrite(target, "it is not a plain file"));
         if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
-            return Status::Error(CannotWrite(target, "the file is read-only"));
+            return Status::failure(CannotWrite(target, "the file is read-only"));
         permissions = status.permissions();
     }
 
     auto temporary = std::make_unique<Temporary>(target);
     temporary->destination = link.path;
     if (const int code = temporary->file.create(link.path, permissions))
-        return Status::Error(CannotWrite(target, SystemReason(code)));
+        return Status::failure(CannotWrite(target, SystemReason(code)));
     if (const int code = temporary->file.write(bytes))
-        return Status::Error(CannotWrite(target, SystemReason(code)));
+        return Status::failure(CannotWrite(target, SystemReason(code)));
     if (const int code = temporary->file.flushAndClose())
-        return Status::Error(CannotWrite(target, SystemReason(code)));
+        return Status::failure(CannotWrite(target, SystemReason(code)));
     return PreparedReplacement(std::move(temporary));
 }
 
@@ -222,9 +222,9 @@ Status PreparedReplacement::commit()
     std::error_code error;
     fs::rename(temporary_->file.path(), temporary_->destination, error);
     if (error)
-        return Status::Error(CannotWrite(temporary_->target, error.message()));
+        return Status::failure(CannotWrite(temporary_->target, error.message()));
     temporary_->file.commit();
-    return Status::Ok();
+    return Status::success();
 }
 
 Status CommitTogether(std::vector<PreparedReplacement> &replacements)
@@ -237,7 +237,7 @@ Status CommitTogether(std::vector<PreparedReplacement> &replacements)
         if (i == 0) {
             if (replacements.size() > 1)
                 message += " None of the files was changed.";
-            return Status::Error(std::move(message));
+            return Status::failure(std::move(message));
         }
         for (std::size_t done = 0; done < i; ++done)
             message += " " + Quoted(replacements[done].target()) + " holds the new contents;";
@@ -245,14 +245,14 @@ Status CommitTogether(std::vector<PreparedReplacement> &replacements)
             message +=
                 " " + Quoted(replacements[left].target()) + " still holds its earlier contents;";
         message.back() = '.';
-        return Status::Error(std::move(message));
+        return Status::failure(std::move(message));
     }
-    return Status::Ok();
+    return Status::success();
 }
 
 Status WriteFileAtomically(const fs::path &target, std::string_view bytes)
 {
-    Result<PreparedReplacement> replacement = PreparedReplacement::Prepare(target, bytes);
+    Result<PreparedReplacement> replacement = PreparedReplacement::prepare(target, bytes);
     if (!replacement.ok())
         return replacement.status();
     return std::move(replacement).value().commit();

@@ -16,7 +16,7 @@ namespace menumaker {
 class PreparedReplacement
 {
 public:
-    static Result<PreparedReplacement> Prepare(const std::filesystem::path &target,
+    static Result<PreparedReplacement> prepare(const std::filesystem::path &target,
                                                std::string_view bytes);
 
     PreparedReplacement(PreparedReplacement &&) noexcept;

@@ -46,8 +46,8 @@ std::string QuotedExcerpt(std::string_view text)
 
 Status NoSideSelected()
 {
-    return Status::Error("Choose a side (USA, Britain or Axis) first: the file names and the "
-                         "entries depend on it.");
+    return Status::failure("Choose a side (USA, Britain or Axis) first: the file names and the "
+                           "entries depend on it.");
 }
 
 std::string RowDescription(const MenuTable &table, int row)
@@ -61,9 +61,9 @@ Result<std::string> EncodeField(std::string_view text, const std::string &what,
                                 const CodePage &codePage)
 {
     if (text.find('\0') != std::string_view::npos)
-        return Status::Error(what + ": " + QuotedExcerpt(text) +
-                             " holds a NUL character, which would end the text in the menu "
-                             "file; it cannot be written.");
+        return Status::failure(what + ": " + QuotedExcerpt(text) +
+                               " holds a NUL character, which would end the text in the menu "
+                               "file; it cannot be written.");
     CodePage::Encoded encoded = codePage.encode(text);
     if (encoded.ok())
         return std::move(encoded.bytes);
@@ -71,12 +71,12 @@ Result<std::string> EncodeField(std::string_view text, const std::string &what,
     const bool malformed =
         character.size() == 1 && static_cast<unsigned char>(character[0]) >= 0x80;
     if (malformed)
-        return Status::Error(what + ": " + QuotedExcerpt(text) +
-                             " is not valid text; only characters of the code page " +
-                             codePage.name() + " can be written.");
-    return Status::Error(what + ": " + QuotedExcerpt(text) + " holds the character \"" + character +
-                         "\", which the code page " + codePage.name() +
-                         " cannot write; only its characters can be used.");
+        return Status::failure(what + ": " + QuotedExcerpt(text) +
+                               " is not valid text; only characters of the code page " +
+                               codePage.name() + " can be written.");
+    return Status::failure(what + ": " + QuotedExcerpt(text) + " holds the character \"" +
+                           character + "\", which the code page " + codePage.name() +
+                           " cannot write; only its characters can be used.");
 }
 
 } // namespace menumaker

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace menumaker {
@@ -19,7 +20,7 @@ public:
     // Waits up to `wait` for a lock another holder has. Refused with the system's reason
     // ("Permission denied") when the lock file cannot be made or opened; `busy` is the refusal when
     // the wait ran out.
-    static Result<FileLock> Acquire(const std::filesystem::path &lockFile,
+    static Result<FileLock> acquire(const std::filesystem::path &lockFile,
                                     std::chrono::milliseconds wait, const Status &busy);
 
     FileLock(FileLock &&other) noexcept;
@@ -32,6 +33,9 @@ private:
     FileLock(std::intptr_t handle, std::filesystem::path path)
         : handle_(handle), path_(std::move(path))
     {}
+    // One attempt, without waiting: the lock, nothing while another holder has it, or the
+    // system's reason why it cannot be had.
+    static Result<std::optional<FileLock>> tryOnce(const std::filesystem::path &lockFile);
     void release();
 
     std::intptr_t handle_ = -1;

@@ -5,69 +5,36 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
 namespace menumaker {
 
-namespace {
-
-constexpr std::chrono::milliseconds kRetryEvery{20};
-
-} // namespace
-
-Result<FileLock> FileLock::Acquire(const std::filesystem::path &lockFile,
-                                   std::chrono::milliseconds wait, const Status &busy)
+Result<std::optional<FileLock>> FileLock::tryOnce(const std::filesystem::path &lockFile)
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         const int descriptor =
             ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor < 0)
-            return Status::Error(SystemReason(errno));
+            return Status::failure(SystemReason(errno));
         FileLock lock(descriptor, lockFile);
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
             // The holder before removes the file as it lets go: a lock on a file no longer
-            // under that name holds nothing, and the next attempt opens the new one.
+            // under that name holds nothing, and the file now under it is tried at once.
             struct stat opened
             {
             }, named{};
             if (::fstat(descriptor, &opened) == 0 && ::stat(lockFile.c_str(), &named) == 0 &&
                 opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
-                return lock;
+                return std::optional<FileLock>(std::move(lock));
             lock.path_.clear();
             continue;
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
-            return Status::Error(SystemReason(errno));
+            return Status::failure(SystemReason(errno));
         lock.path_.clear();
-        if (std::chrono::steady_clock::now() >= deadline)
-            return busy;
-        std::this_thread::sleep_for(kRetryEvery);
+        return std::optional<FileLock>();
     }
-}
-
-FileLock::FileLock(FileLock &&other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_))
-{
-    other.path_.clear();
-}
-
-FileLock &FileLock::operator=(FileLock &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        handle_ = std::exchange(other.handle_, -1);
-        path_ = std::move(other.path_);
-        other.path_.clear();
-    }
-    return *this;
-}
-
-FileLock::~FileLock()
-{
-    release();
 }
 
 void FileLock::release()

@@ -20,16 +20,16 @@ fs::path PairLockFileName(Side side)
 
 Result<FileLock> LockPair(const fs::path &directory, Side side, std::chrono::milliseconds wait)
 {
-    const Status busy = Status::Error(
+    const Status busy = Status::failure(
         "Another program is writing " + Quoted(MenuFileName(side)) + " and " +
         Quoted(SettingsFileName(side)) + " in " + Quoted(directory) + " (it holds " +
         Quoted(PairLockFileName(side)) + "); neither file was changed. Try again when it is done.");
-    Result<FileLock> lock = FileLock::Acquire(directory / PairLockFileName(side), wait, busy);
+    Result<FileLock> lock = FileLock::acquire(directory / PairLockFileName(side), wait, busy);
     if (!lock && lock.message() != busy.message())
-        return Status::Error("Cannot write " + Quoted(directory / MenuFileName(side)) + " or " +
-                             Quoted(directory / SettingsFileName(side)) + ": their lock file " +
-                             Quoted(PairLockFileName(side)) + " cannot be made: " + lock.message() +
-                             ".");
+        return Status::failure("Cannot write " + Quoted(directory / MenuFileName(side)) + " or " +
+                               Quoted(directory / SettingsFileName(side)) + ": their lock file " +
+                               Quoted(PairLockFileName(side)) +
+                               " cannot be made: " + lock.message() + ".");
     return lock;
 }
 

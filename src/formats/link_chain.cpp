@@ -23,18 +23,18 @@ Result<LinkTarget> FollowLinks(const fs::path &name)
         const fs::file_status status = fs::symlink_status(target.path, error);
         if (!fs::is_symlink(status)) {
             if (target.viaLink && !fs::exists(status))
-                return Status::Error("it is a link to " + Quoted(target.path) +
-                                     ", which does not exist");
+                return Status::failure("it is a link to " + Quoted(target.path) +
+                                       ", which does not exist");
             return target;
         }
         const fs::path next = fs::read_symlink(target.path, error);
         if (error)
-            return Status::Error("its link cannot be followed: " + error.message());
+            return Status::failure("its link cannot be followed: " + error.message());
         target.path = next.is_absolute() ? next : target.path.parent_path() / next;
         target.viaLink = true;
     }
-    return Status::Error("it is a loop of links (or a chain of more than " +
-                         std::to_string(kMaxLinks) + ")");
+    return Status::failure("it is a loop of links (or a chain of more than " +
+                           std::to_string(kMaxLinks) + ")");
 }
 
 } // namespace menumaker

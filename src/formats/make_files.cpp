@@ -38,11 +38,11 @@ Result<MadeFiles> MakeMenuAndSettingsFiles(const MenuTable &table,
          {std::pair{MenuFileName(*table.side), &menu.value()},
           std::pair{SettingsFileName(*table.side), &settings.value()}}) {
         Result<PreparedReplacement> prepared =
-            PreparedReplacement::Prepare(directory / name, *bytes);
+            PreparedReplacement::prepare(directory / name, *bytes);
         if (!prepared.ok())
-            return Status::Error(prepared.message() + " Neither " +
-                                 MenuFileName(*table.side).string() + " nor " +
-                                 SettingsFileName(*table.side).string() + " was changed.");
+            return Status::failure(prepared.message() + " Neither " +
+                                   MenuFileName(*table.side).string() + " nor " +
+                                   SettingsFileName(*table.side).string() + " was changed.");
         replacements.push_back(std::move(prepared).value());
     }
     if (Status committed = CommitTogether(replacements); !committed)

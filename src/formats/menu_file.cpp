@@ -79,14 +79,14 @@ private:
             return encoded.status();
         const std::string &characters = encoded.value();
         if (characters.size() > kMaxMenuTextLength)
-            return Status::Error(what + ": " + Excerpt(value) + " has " +
-                                 std::to_string(characters.size()) +
-                                 " characters; the menu file holds at most " +
-                                 std::to_string(kMaxMenuTextLength) + ".");
+            return Status::failure(what + ": " + Excerpt(value) + " has " +
+                                   std::to_string(characters.size()) +
+                                   " characters; the menu file holds at most " +
+                                   std::to_string(kMaxMenuTextLength) + ".");
         count(characters.size() + 1);
         bytes_ += characters;
         byte(0);
-        return Status::Ok();
+        return Status::success();
     }
 
     Status header(int entries)
@@ -101,7 +101,7 @@ private:
         word(static_cast<std::uint16_t>(kScreenHeight));
         count(static_cast<std::size_t>(entries));
         byte(0x35);
-        return Status::Ok();
+        return Status::success();
     }
 
     Status entry(int row, EntryKind kind, int id)
@@ -125,15 +125,15 @@ private:
             const std::string rest = TextAfterNumber(value);
             const auto encoded = ValueToBytes(value);
             if (!rest.empty() || !encoded)
-                return Status::Error(fieldWhat +
-                                     (rest.empty() ? encoded.message() : WhyNoNumber(value, rest)) +
-                                     "; the menu file holds whole numbers from 0 to 65535.");
+                return Status::failure(
+                    fieldWhat + (rest.empty() ? encoded.message() : WhyNoNumber(value, rest)) +
+                    "; the menu file holds whole numbers from 0 to 65535.");
             byte((*encoded)[0]);
             byte((*encoded)[1]);
         }
         byte(kind == EntryKind::Exit ? 0xAF : 0x01);
         word(0);
-        return Status::Ok();
+        return Status::success();
     }
 
     const MenuTable &table_;

@@ -278,9 +278,9 @@ Result<MenuTable> MenuFileContents::tableFor(Side chosen) const
     model.SelectSide(chosen);
     MenuTable table = model.table();
     if (table.EntryCount() != EntryCount())
-        return Status::Error(Quoted(path) + " holds " + std::to_string(EntryCount()) +
-                             " entries; a menu file of the " + std::string(SideCaption(chosen)) +
-                             " side holds " + std::to_string(table.EntryCount()) + ".");
+        return Status::failure(Quoted(path) + " holds " + std::to_string(EntryCount()) +
+                               " entries; a menu file of the " + std::string(SideCaption(chosen)) +
+                               " side holds " + std::to_string(table.EntryCount()) + ".");
     table.pictureName = pictureName;
     for (const MenuEntry &entry : entries) {
         MenuRow &row = table.rows.at(entry.row);
@@ -311,7 +311,7 @@ Result<MenuTable> MenuFileContents::table() const
                            std::string(profile.otherSide2) + "\"");
         names.push_back(std::string(profile.menuFileName));
     }
-    return Status::Error(
+    return Status::failure(
         "Cannot tell the side of " + Quoted(path) + ": " + std::to_string(EntryCount()) +
         " entries fit " + Listed(SideNames(possibleSides()), " and ") +
         " alike, its other-side entries read " + captions + " (" + Listed(defaults, ", ") +
@@ -328,7 +328,7 @@ Result<MenuFileContents> ParseMenuFile(std::string_view bytes, const fs::path &p
     parser.entries(contents);
     parser.trailer();
     if (const std::optional<std::string> failure = parser.failure())
-        return Status::Error(CannotRead(path, "it is not a menu file: " + *failure));
+        return Status::failure(CannotRead(path, "it is not a menu file: " + *failure));
     const auto caption = [&contents](int fromEnd) -> const std::string & {
         return contents.entries.at(contents.entries.size() - fromEnd).caption;
     };

@@ -103,23 +103,23 @@ std::string OpenFailure(const fs::path &path, int code, bool viaLink, std::strin
 
 } // namespace
 
-Result<PlainFileReader> PlainFileReader::Open(const fs::path &name, std::string_view kind,
+Result<PlainFileReader> PlainFileReader::open(const fs::path &name, std::string_view kind,
                                               std::string_view missingHint)
 {
     const Result<LinkTarget> followed = FollowLinks(name);
     if (!followed)
-        return Status::Error(CannotRead(name, followed.message()));
+        return Status::failure(CannotRead(name, followed.message()));
     const LinkTarget &link = followed.value();
     const int descriptor = OpenWithoutWaiting(link.path);
     if (descriptor < 0)
-        return Status::Error(
+        return Status::failure(
             CannotRead(name, OpenFailure(link.path, errno, link.viaLink, kind, missingHint)));
     PlainFileReader reader(descriptor);
     FileInformation information{};
     if (Information(descriptor, information) != 0)
-        return Status::Error(CannotRead(name, SystemReason(errno)));
+        return Status::failure(CannotRead(name, SystemReason(errno)));
     if (!IsPlainFile(information))
-        return Status::Error(
+        return Status::failure(
             CannotRead(name, NotAPlainFile(KindOf(information), kind, link.viaLink)));
     return reader;
 }

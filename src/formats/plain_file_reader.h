@@ -16,7 +16,7 @@ class PlainFileReader
 public:
     // `kind` names what the file should be in the messages ("settings file"); `missingHint`
     // follows the message for a file that is not there.
-    static Result<PlainFileReader> Open(const std::filesystem::path &name, std::string_view kind,
+    static Result<PlainFileReader> open(const std::filesystem::path &name, std::string_view kind,
                                         std::string_view missingHint = {});
 
     PlainFileReader(PlainFileReader &&other) noexcept;

@@ -10,7 +10,7 @@ namespace menumaker {
 Result<std::string> ReadRegularFile(const fs::path &path, std::size_t maxSize,
                                     std::string_view kind)
 {
-    Result<PlainFileReader> opened = PlainFileReader::Open(path, kind);
+    Result<PlainFileReader> opened = PlainFileReader::open(path, kind);
     if (!opened.ok())
         return opened.status();
     PlainFileReader file = std::move(opened).value();
@@ -21,15 +21,15 @@ Result<std::string> ReadRegularFile(const fs::path &path, std::size_t maxSize,
     while (filled < bytes.size()) {
         const std::ptrdiff_t got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
-            return Status::Error(CannotRead(path, SystemReason(static_cast<int>(-got))));
+            return Status::failure(CannotRead(path, SystemReason(static_cast<int>(-got))));
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
     if (filled > maxSize)
-        return Status::Error(CannotRead(path, "it is longer than any " + std::string(kind) +
-                                                  " (at most " + std::to_string(maxSize) +
-                                                  " bytes)"));
+        return Status::failure(CannotRead(path, "it is longer than any " + std::string(kind) +
+                                                    " (at most " + std::to_string(maxSize) +
+                                                    " bytes)"));
     bytes.resize(filled);
     return bytes;
 }

@@ -42,8 +42,8 @@ Result<std::string> BuildSettingsFile(const MenuTable &table, const CodePage &co
             const std::string what =
                 RowDescription(table, row) + ", " + std::string(FieldName(field));
             if (text.find('\r') != std::string::npos)
-                return Status::Error(what + ": the text holds a carriage return, which would "
-                                            "split it in the settings file.");
+                return Status::failure(what + ": the text holds a carriage return, which would "
+                                              "split it in the settings file.");
             Result<std::string> encoded = EncodeField(text, what, codePage);
             if (!encoded.ok())
                 return encoded.status();
@@ -77,7 +77,7 @@ Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory
         return NoSideSelected();
     const fs::path path = directory / SettingsFileName(*table.side);
     Result<PlainFileReader> file =
-        PlainFileReader::Open(path, "settings file", "\"Make  .mnu file\" writes it");
+        PlainFileReader::open(path, "settings file", "\"Make  .mnu file\" writes it");
     if (!file.ok())
         return file.status();
 
@@ -88,10 +88,10 @@ Result<MenuTable> LoadSettings(const MenuTable &table, const fs::path &directory
         [&reader](char *buffer, std::size_t capacity) { return reader.read(buffer, capacity); },
         needed, codePage);
     if (!read.ok())
-        return Status::Error(CannotRead(path, read.message()));
+        return Status::failure(CannotRead(path, read.message()));
     const std::vector<std::string> &lines = read.value();
     if (lines.size() < needed)
-        return Status::Error(CannotRead(
+        return Status::failure(CannotRead(
             path, "it has " + std::to_string(lines.size()) +
                       (lines.size() == 1 ? " line" : " lines") + ", and a settings file of the " +
                       std::string(SideCaption(*table.side)) + " side needs " +

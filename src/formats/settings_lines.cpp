@@ -118,7 +118,7 @@ Result<std::string> DecodeUtf16(const Units &units, std::size_t number)
             units[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            return Status::Error(LineName(number) + " is not valid UTF-16 (a lone surrogate)");
+            return Status::failure(LineName(number) + " is not valid UTF-16 (a lone surrogate)");
         }
         AppendUtf8(text, c);
     }
@@ -130,9 +130,9 @@ Result<std::string> CheckUtf8(std::string text, std::size_t number)
     Utf8Reader reader(text);
     while (!reader.atEnd())
         if (!DecodeUtf8Sequence(reader.nextSequence()))
-            return Status::Error(LineName(number) +
-                                 " is not valid UTF-8, though the file starts with the UTF-8 "
-                                 "byte-order mark");
+            return Status::failure(LineName(number) +
+                                   " is not valid UTF-8, though the file starts with the UTF-8 "
+                                   "byte-order mark");
     return text;
 }
 
@@ -140,9 +140,9 @@ Result<std::string> Decode(const Units &units, Encoding encoding, std::size_t nu
                            const CodePage &codePage)
 {
     if (std::find(units.begin(), units.end(), u'\0') != units.end())
-        return Status::Error(LineName(number) +
-                             " holds a NUL character, which the menu file cannot hold; a "
-                             "settings file is text");
+        return Status::failure(LineName(number) +
+                               " holds a NUL character, which the menu file cannot hold; a "
+                               "settings file is text");
     if (encoding == Encoding::Utf16LittleEndian || encoding == Encoding::Utf16BigEndian)
         return DecodeUtf16(units, number);
     const std::string bytes(units.begin(), units.end());
@@ -166,15 +166,15 @@ public:
         while (lines.size() < count) {
             const std::size_t number = lines.size() + 1;
             if (bytes_.taken() > kMaxSettingsReadBytes)
-                return Status::Error(LineName(number) + " goes past the first " +
-                                     std::to_string(kMaxSettingsReadBytes / 1024 / 1024) +
-                                     " MiB of the file; a settings file is a few kilobytes");
+                return Status::failure(LineName(number) + " goes past the first " +
+                                       std::to_string(kMaxSettingsReadBytes / 1024 / 1024) +
+                                       " MiB of the file; a settings file is a few kilobytes");
             const std::optional<char16_t> unit = nextUnit();
             if (bytes_.error() != 0)
-                return Status::Error(SystemReason(bytes_.error()));
+                return Status::failure(SystemReason(bytes_.error()));
             if (halfUnit_)
-                return Status::Error(LineName(number) +
-                                     " ends in the middle of a UTF-16 character");
+                return Status::failure(LineName(number) +
+                                       " ends in the middle of a UTF-16 character");
             if (!unit)
                 break;
             if (afterCarriageReturn && *unit == u'\n') {
@@ -185,9 +185,9 @@ public:
             if (*unit != u'\r') {
                 line.push_back(*unit);
                 if (line.size() * unitSize() > kMaxSettingsLineBytes)
-                    return Status::Error(LineName(number) + " is longer than " +
-                                         std::to_string(kMaxSettingsLineBytes / 1024) +
-                                         " KiB; a line holds one field of the table");
+                    return Status::failure(LineName(number) + " is longer than " +
+                                           std::to_string(kMaxSettingsLineBytes / 1024) +
+                                           " KiB; a line holds one field of the table");
                 continue;
             }
             if (Status status = finish(line, lines); !status.ok())
@@ -227,7 +227,7 @@ private:
             return text.status();
         lines.push_back(std::move(text).value());
         line.clear();
-        return Status::Ok();
+        return Status::success();
     }
 
     ByteReader bytes_;

@@ -176,7 +176,7 @@ bool StartsWithNumber(std::string_view text)
 Result<std::uint16_t> ToWord(double value)
 {
     if (!std::isfinite(value))
-        return Status::Error(value < 0 ? "is far less than 0" : "is far more than 65535");
+        return Status::failure(value < 0 ? "is far less than 0" : "is far more than 65535");
     // The default floating-point environment rounds halves to the even neighbour.
     const double rounded = std::nearbyint(value);
     if (rounded >= 0 && rounded <= 65535)
@@ -186,12 +186,13 @@ Result<std::uint16_t> ToWord(double value)
     const std::string number = showable ? std::to_string(static_cast<long long>(rounded)) : "";
     const bool fraction = rounded != value;
     if (rounded < 0)
-        return Status::Error(fraction ? "rounds to " + number + ", less than 0" : "is less than 0");
+        return Status::failure(fraction ? "rounds to " + number + ", less than 0"
+                                        : "is less than 0");
     if (!showable)
-        return Status::Error("is far more than 65535");
+        return Status::failure("is far more than 65535");
     if (fraction)
-        return Status::Error("rounds to " + number + ", more than 65535");
-    return Status::Error("is " + number + ", more than 65535");
+        return Status::failure("rounds to " + number + ", more than 65535");
+    return Status::failure("is " + number + ", more than 65535");
 }
 
 Result<std::array<std::uint8_t, 2>> ValueToBytes(std::string_view text)

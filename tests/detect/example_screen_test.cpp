@@ -18,7 +18,7 @@ using screens::kExampleBoxes;
 class ExampleScreen : public testing::TestWithParam<const char *>
 {
 protected:
-    detect::CaptionFinder Finder() const
+    detect::CaptionFinder exampleFinder() const
     {
         const QImage image(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.") +
                            QString::fromLatin1(GetParam()));
@@ -29,7 +29,8 @@ protected:
 
 TEST_P(ExampleScreen, FindsEveryAxisRowToThePixel)
 {
-    const detect::CaptionResults search = Finder().findCaptions(screens::SideCaptions(Side::Axis));
+    const detect::CaptionResults search =
+        exampleFinder().findCaptions(screens::SideCaptions(Side::Axis));
     ASSERT_FALSE(search.problem);
     ASSERT_EQ(search.rects.size(), std::size(kExampleBoxes));
     for (std::size_t row = 0; row < search.rects.size(); ++row) {
@@ -46,7 +47,7 @@ TEST_P(ExampleScreen, FindsEveryAxisRowToThePixel)
 // A point inside a box answers that box; the title is plain text; the wall is nothing.
 TEST_P(ExampleScreen, RegionUnderAPoint)
 {
-    const detect::CaptionFinder finder = Finder();
+    const detect::CaptionFinder finder = exampleFinder();
     const std::optional<detect::PixelRect> box = finder.regionAt(62, 122);
     ASSERT_TRUE(box);
     EXPECT_EQ(*box, kExampleBoxes[0]);
@@ -61,7 +62,7 @@ TEST_P(ExampleScreen, RegionUnderAPoint)
 // thread, give what one search alone gives.
 TEST_P(ExampleScreen, SearchesAtOnceAgree)
 {
-    const detect::CaptionFinder finder = Finder();
+    const detect::CaptionFinder finder = exampleFinder();
     const std::vector<std::string> captions = screens::SideCaptions(Side::Axis);
     const detect::CaptionResults alone = finder.findCaptions(captions);
     std::vector<detect::CaptionResults> together(3);

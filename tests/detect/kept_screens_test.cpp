@@ -21,12 +21,12 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "+n+nn++++"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "++++e+u+en+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "++++++u++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
-    {"LowContrast", "low-contrast.png", "+en++++++"},
+    {"LowContrast", "low-contrast.png", "++n++++++"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
@@ -58,9 +58,10 @@ struct HardCase
 
 const HardCase kHard[] = {
     // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
-    // where they end in doubt; a panel of figures reads like a caption but is far taller.
-    {"SkyShadowed15", "e+ee+++++"},
-    {"SkyShadowed51", "+ue+++eee"},
+    // where they end in doubt, unless strokes of one colour end where the letters' edges do;
+    // a panel of figures reads like a caption but is far taller.
+    {"SkyShadowed15", "e+e++++++"},
+    {"SkyShadowed51", "+ce+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
     // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
     {"MetalShadowButtons34", "eeeeeeeeeee"},
@@ -89,10 +90,14 @@ const HardCase kHard[] = {
     {"CapitalsBevelled26", "++++++++eee"},
     // Letters found as strokes of one colour on a textured backdrop: rivets beside a line
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
-    // others, leaves where the line ends in doubt.
+    // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
+    // of the letters' outline and beside their ends, of another colour, leave none.
     {"LowContrastRivets57", "ec+nec+n+"},
-    {"LowContrastTallStroke105", "ececcnnnene"},
-    {"CamouflageOutlined8", "n+neeeeee"},
+    {"LowContrastTallStroke105", "nnecnnnnene"},
+    {"CamouflageOutlined8", "n+n++eeee"},
+    // Patches of the texture beside low-contrast letters reach past their edges; where
+    // strokes of the letters' colour end where their edges do, the letters are measured.
+    {"LowContrastPatches93", "ncc+nn+++"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs

@@ -4,7 +4,7 @@
 // own, so each starts with no reader open.
 
 #include "detect/caption_finder.h"
-#include "detect/ocr_reader.h"
+#include "detect/reader_pool.h"
 #include "example_screen.h"
 #include "picture_files.h"
 #include "screen_generator.h"
@@ -38,7 +38,7 @@ TEST_P(ReadersAhead, EverySearchFindsEveryRow)
 {
     const QImage image(QStringLiteral(MENUMAKER_EXAMPLES_DIR "/hangarg.bmp"));
     ASSERT_FALSE(image.isNull());
-    std::optional<detect::OcrReader::Ahead> ahead = detect::OcrReader::OpenAhead();
+    std::optional<detect::ReaderAhead> ahead = detect::OpenReaderAhead();
     if (GetParam().openedBeforeSearching)
         ahead.reset();
     const detect::CaptionFinder finder(screens::ToRgb8(image));
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadersAhead,
 // Opening ahead again while a reader is on its way, or free, adds none and waits for none.
 TEST(ReadersAheadRepeated, AnotherOpeningAheadIsNoneWhileOneIsThere)
 {
-    detect::OcrReader::Ahead first = detect::OcrReader::OpenAhead();
-    detect::OcrReader::Ahead second = detect::OcrReader::OpenAhead();
+    detect::ReaderAhead first = detect::OpenReaderAhead();
+    detect::ReaderAhead second = detect::OpenReaderAhead();
     EXPECT_FALSE(second.opening());
     {
-        detect::OcrReader::Ahead done = std::move(first);
+        detect::ReaderAhead done = std::move(first);
     }
-    EXPECT_FALSE(detect::OcrReader::OpenAhead().opening());
-    EXPECT_TRUE(detect::OcrReader::BorrowFree());
+    EXPECT_FALSE(detect::OpenReaderAhead().opening());
+    EXPECT_TRUE(detect::BorrowFreeReader());
 }
 
 } // namespace

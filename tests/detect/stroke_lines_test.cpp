@@ -152,13 +152,14 @@ const PixelRect kFourBars{20, 20, 27, 12};
 const LineCase kLines[] = {
     {"LettersOfOneColour", [](Rgb8Image &) {}, {kFourBars}, true},
     // A stroke of another colour just past the letters is not one of them, nor a short one
-    // (a rivet); each leaves where they end in doubt, as the last letter may be cut in two.
+    // (a rivet). A short one of their colour leaves where they end in doubt, as the last
+    // letter may be cut in two; one with no pixel of their colour is no piece of a letter.
     {"OtherColourBeside",
      [](Rgb8Image &image) {
          Fill(image, Bar(4), {170, 170, 170});
      },
      {kFourBars},
-     false},
+     true},
     {"ShortStrokeBeside",
      [](Rgb8Image &image) {
          Fill(image, {52, 27, 3, 4}, kWhite);

@@ -72,7 +72,7 @@ std::set<int> GreyLevels(const QRawFont &font, bool smooth)
 {
     QImage image(200, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
-    TextMask::Draw(font, QStringLiteral("Bf 109K Spitfire"), QPoint(4, 28), smooth)
+    TextMask::draw(font, QStringLiteral("Bf 109K Spitfire"), QPoint(4, 28), smooth)
         .paint(image, Qt::black);
     std::set<int> levels;
     for (int y = 0; y < image.height(); ++y)

@@ -32,7 +32,7 @@ inline Status LoadSettingsInto(EditorModel &model, const std::filesystem::path &
     if (!loaded.ok())
         return loaded.status();
     model.setTable(std::move(loaded).value());
-    return Status::Ok();
+    return Status::success();
 }
 
 // A fresh directory below the system's temporary one, removed with everything in it.

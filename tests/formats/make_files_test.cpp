@@ -101,7 +101,7 @@ TEST(CommitTogether, SaysWhichFileIsNewAndWhichIsOld)
     std::vector<PreparedReplacement> replacements;
     for (const auto &[name, bytes] :
          {std::pair{"hangarg.mnu", "new menu"}, std::pair{"hangarg.txt", "new\r\nsettings\r\n"}}) {
-        Result<PreparedReplacement> prepared = PreparedReplacement::Prepare(dir / name, bytes);
+        Result<PreparedReplacement> prepared = PreparedReplacement::prepare(dir / name, bytes);
         ASSERT_TRUE(prepared.ok()) << prepared.message();
         replacements.push_back(std::move(prepared).value());
     }
@@ -131,7 +131,7 @@ TEST(CommitTogether, FirstFailingChangesNothing)
     WriteBytes(dir / "b", "old b");
     std::vector<PreparedReplacement> replacements;
     for (const char *name : {"a", "b"})
-        replacements.push_back(PreparedReplacement::Prepare(dir / name, "new").value());
+        replacements.push_back(PreparedReplacement::prepare(dir / name, "new").value());
     ReplaceByFolder(dir / "a");
     WriteBytes(dir / "a" / "keep", "x");
 

@@ -119,6 +119,8 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("LowContrastSeams93", 93, 2),
         HardCaseScreen("LowContrastTallStroke105", 105, 1),
         HardCaseScreen("CamouflageOutlined8", 8, 1),
+        // Low-contrast letters whose ink box the texture's patches reach past.
+        HardCaseScreen("LowContrastPatches93", 93, 1),
         HardCaseScreen("SmallListOnSky97", 97, 2),
         HardCaseScreen("MetalShadowButtons106", 106, 2),
         // Buttons that cast a shadow the outline took in, bevelled or not; metallic faces

@@ -71,7 +71,7 @@ int Find(const char *path, Side side)
     }
     if (std::getenv("DETECT_SCREENS_REGIONS")) {
         const detect::Rgb8Image picture = screens::ToRgb8(image);
-        Result<detect::OcrReader> reader = detect::OcrReader::Open();
+        Result<detect::OcrReader> reader = detect::OcrReader::open();
         if (!reader) {
             std::fprintf(stderr, "%s\n", reader.message().c_str());
             return 1;
@@ -80,7 +80,7 @@ int Find(const char *path, Side side)
         for (const detect::CaptionRegion &region : detect::FindCaptionRegions(picture, params))
             out << (region.boxed ? "box " : "text ") << RectText(region.rect) << " reads in "
                 << RectText(region.text) << ": "
-                << QString::fromStdString(reader->Read(detect::ReadableLine(
+                << QString::fromStdString(reader->read(detect::ReadableLine(
                                               picture, region.text, params.reading.heights.front(),
                                               params.ink, region.boxed, region.ink)))
                        .trimmed()

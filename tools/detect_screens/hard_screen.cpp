@@ -516,7 +516,7 @@ void PaintDecorations(QImage &image, Dice &dice, const Design &design, Occupancy
         }
         letters = DistinctFrom(dice, {panelFill});
         for (int i = 0; i < lines; ++i)
-            TextMask::Draw(design.font, texts[i],
+            TextMask::draw(design.font, texts[i],
                            QPoint(panelRect.left() + design.padX,
                                   panelRect.top() + design.padY + i * (lineHeight + 2) +
                                       static_cast<int>(std::ceil(design.font.ascent()))),
@@ -649,7 +649,7 @@ Screen DrawHardScreen(const HardScreenOptions &options)
     PaintDecorations(image, dice, design, occupancy, room);
 
     const QColor titleColour = LettersColour(dice, image, titleRect, 90);
-    TextMask::Draw(design.titleFont, title,
+    TextMask::draw(design.titleFont, title,
                    QPoint(titleRect.left(),
                           titleRect.top() + static_cast<int>(std::ceil(design.titleFont.ascent()))),
                    true)
@@ -682,12 +682,12 @@ Screen DrawHardScreen(const HardScreenOptions &options)
             QColor text = buttonText;
             if (button.face == ButtonFace::FrameOnly)
                 text = LettersColour(dice, image, item.rect.adjusted(1, 1, -1, -1), contrast);
-            TextMask::Draw(design.font, item.text, origin, design.smooth).paint(image, text);
+            TextMask::draw(design.font, item.text, origin, design.smooth).paint(image, text);
             screen.truth[row] = BoxTruth(item.rect);
             continue;
         }
         const QPoint origin(item.rect.left(), item.rect.top() + ascent);
-        const TextMask letters = TextMask::Draw(design.font, item.text, origin, design.smooth);
+        const TextMask letters = TextMask::draw(design.font, item.text, origin, design.smooth);
         const QRect around = letters.box().adjusted(-3, -3, 3, 3);
         const QColor colour = LettersColour(dice, image, around, contrast);
         const TextMask effect = EffectOf(letters, design.effect, dice);

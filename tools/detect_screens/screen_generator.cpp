@@ -83,7 +83,7 @@ TextMask PaintText(QPainter &painter, const QRawFont &font, bool smooth, const Q
     auto &image = *static_cast<QImage *>(painter.device());
     const QPainter::RenderHints hints = painter.renderHints();
     painter.end();
-    const TextMask mask = TextMask::Draw(font, text, origin, smooth);
+    const TextMask mask = TextMask::draw(font, text, origin, smooth);
     mask.paint(image, colour);
     painter.begin(&image);
     painter.setRenderHints(hints);

@@ -62,7 +62,7 @@ int TextHeight(const QRawFont &font)
     return static_cast<int>(std::ceil(font.ascent()) + std::ceil(font.descent()));
 }
 
-TextMask TextMask::Draw(const QRawFont &font, const QString &text, QPoint origin, bool smooth)
+TextMask TextMask::draw(const QRawFont &font, const QString &text, QPoint origin, bool smooth)
 {
     const int margin = 4;
     const int ascent = static_cast<int>(std::ceil(font.ascent()));

@@ -24,7 +24,7 @@ public:
     TextMask() = default;
     // `text` with its baseline starting at `origin`; `smooth` keeps the font's anti-aliasing,
     // else each pixel is covered or not.
-    static TextMask Draw(const QRawFont &font, const QString &text, QPoint origin, bool smooth);
+    static TextMask draw(const QRawFont &font, const QString &text, QPoint origin, bool smooth);
 
     // The box of the pixels more than about a third covered; null when nothing is.
     QRect box() const;

@@ -11,7 +11,7 @@ namespace {
 
 Status CutShort(const char *format, const char *what)
 {
-    return Status::Error(std::string("The ") + format + " file is cut short: " + what);
+    return Status::failure(std::string("The ") + format + " file is cut short: " + what);
 }
 
 // Little-endian and big-endian fields; the caller has made sure they lie inside `bytes`.
@@ -87,7 +87,7 @@ Status CheckBmpWhole(const QByteArray &bytes)
     case 124:
         break;
     default:
-        return Status::Ok(); // not a header the reader knows; it refuses the file itself
+        return Status::success(); // not a header the reader knows; it refuses the file itself
     }
     if (size < kFileHeader + qsizetype(infoSize))
         return CutShort("BMP", "it ends inside its header");
@@ -109,7 +109,7 @@ Status CheckBmpWhole(const QByteArray &bytes)
             compression = Le32(bytes, 30);
     }
     if (width <= 0 || height == 0 || bitCount == 0 || bitCount > 32)
-        return Status::Ok(); // the reader refuses these itself
+        return Status::success(); // the reader refuses these itself
     const qint64 rows = std::llabs(height);
 
     switch (compression) {
@@ -120,23 +120,23 @@ Status CheckBmpWhole(const QByteArray &bytes)
         qint64 pixelBytes = 0;
         qint64 end = 0;
         if (qMulOverflow(rowBytes, rows, &pixelBytes) || qAddOverflow(offset, pixelBytes, &end))
-            return Status::Error("The BMP file is cut short: its " + std::to_string(width) + " x " +
-                                 std::to_string(rows) +
-                                 " pixels need more bytes than any file has");
+            return Status::failure("The BMP file is cut short: its " + std::to_string(width) +
+                                   " x " + std::to_string(rows) +
+                                   " pixels need more bytes than any file has");
         if (end > size)
-            return Status::Error("The BMP file is cut short: its " + std::to_string(width) + " x " +
-                                 std::to_string(rows) + " pixels end at byte " +
-                                 std::to_string(end) + ", the file has " + std::to_string(size) +
-                                 " bytes");
-        return Status::Ok();
+            return Status::failure("The BMP file is cut short: its " + std::to_string(width) +
+                                   " x " + std::to_string(rows) + " pixels end at byte " +
+                                   std::to_string(end) + ", the file has " + std::to_string(size) +
+                                   " bytes");
+        return Status::success();
     }
     case kBiRle8:
     case kBiRle4:
         if (offset >= size || !RunLengthDataIsWhole(bytes, offset, rows, compression == kBiRle4))
             return CutShort("BMP", "its run-length coded pixels stop before the last row");
-        return Status::Ok();
+        return Status::success();
     default:
-        return Status::Ok();
+        return Status::success();
     }
 }
 
@@ -207,7 +207,7 @@ Status CheckJpegWhole(const QByteArray &bytes)
 {
     if (WalkJpeg(bytes).cutShort)
         return CutShort("JPEG", "it ends before its end-of-image marker");
-    return Status::Ok();
+    return Status::success();
 }
 
 // Skips a chain of data sub-blocks; false when the file ends before its zero terminator.
@@ -242,7 +242,7 @@ Status CheckGifWhole(const QByteArray &bytes)
     while (pos < size) {
         const std::uint32_t block = Byte(bytes, pos++);
         if (block == kTrailer)
-            return Status::Ok();
+            return Status::success();
         if (block == kExtension) {
             ++pos; // the label
         } else if (block == kImage) {
@@ -252,8 +252,8 @@ Status CheckGifWhole(const QByteArray &bytes)
             pos += kDescriptor + GifColorTableBytes(Byte(bytes, pos + kDescriptor - 1));
             ++pos; // the LZW minimum code size
         } else {
-            return Status::Error("The GIF file is damaged: byte " + std::to_string(pos - 1) +
-                                 " starts no block");
+            return Status::failure("The GIF file is damaged: byte " + std::to_string(pos - 1) +
+                                   " starts no block");
         }
         if (!SkipGifSubBlocks(bytes, pos))
             return missingEnd;
@@ -271,7 +271,7 @@ Status CheckImageWhole(const QByteArray &bytes, const QByteArray &format)
         return CheckJpegWhole(bytes);
     if (format == "gif")
         return CheckGifWhole(bytes);
-    return Status::Ok();
+    return Status::success();
 }
 
 Status CheckDecodingCost(const QByteArray &bytes, const QByteArray &format)
@@ -280,13 +280,13 @@ Status CheckDecodingCost(const QByteArray &bytes, const QByteArray &format)
     // bytes it has; encoders write about ten.
     constexpr int kMaxJpegScans = 50;
     if (format != "jpeg" && format != "jpg")
-        return Status::Ok();
+        return Status::success();
     const int scans = WalkJpeg(bytes).scans;
     if (scans <= kMaxJpegScans)
-        return Status::Ok();
-    return Status::Error("The JPEG file has " + std::to_string(scans) + " scans, more than the " +
-                         std::to_string(kMaxJpegScans) +
-                         " a picture is decoded with in reasonable time");
+        return Status::success();
+    return Status::failure("The JPEG file has " + std::to_string(scans) + " scans, more than the " +
+                           std::to_string(kMaxJpegScans) +
+                           " a picture is decoded with in reasonable time");
 }
 
 QByteArray SniffedImageFormat(const QByteArray &bytes)

@@ -23,7 +23,7 @@ constexpr qint64 kMaxFileBytes = kMaxImagePixels * 4 + 1024 * 1024;
 
 Status CannotRead(const std::error_code &error)
 {
-    return Status::Error("The file cannot be read: " + ErrorWords(error));
+    return Status::failure("The file cannot be read: " + ErrorWords(error));
 }
 
 Status CannotRead(int errnoValue)
@@ -40,10 +40,10 @@ Result<QImage> LoadImageFile(const QString &path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(name, error);
     if (std::filesystem::is_directory(status))
-        return Status::Error(path.toStdString() + " is a folder, not an image");
+        return Status::failure(path.toStdString() + " is a folder, not an image");
     // Opening a pipe or a device could wait for ever, or never end reading.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return Status::Error(path.toStdString() + " is not an ordinary file");
+        return Status::failure(path.toStdString() + " is not an ordinary file");
     std::ifstream file(name, std::ios::binary);
     if (!file)
         return CannotRead(errno);
@@ -51,10 +51,10 @@ Result<QImage> LoadImageFile(const QString &path)
     if (error)
         return CannotRead(error);
     if (size == 0)
-        return Status::Error("The file is empty");
+        return Status::failure("The file is empty");
     if (size > static_cast<std::uintmax_t>(kMaxFileBytes))
-        return Status::Error("The file has " + std::to_string(size) +
-                             " bytes, more than an image for this window can have");
+        return Status::failure("The file has " + std::to_string(size) +
+                               " bytes, more than an image for this window can have");
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     file.read(bytes.data(), bytes.size());
     if (file.gcount() != bytes.size())
@@ -68,18 +68,18 @@ Result<QImage> LoadImageFile(const QString &path)
     QImageReader reader(&buffer, SniffedImageFormat(bytes));
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxImagePixels)
-        return Status::Error("The image declares " + std::to_string(declared.width()) + " x " +
-                             std::to_string(declared.height()) +
-                             " pixels, more than this window can hold");
+        return Status::failure("The image declares " + std::to_string(declared.width()) + " x " +
+                               std::to_string(declared.height()) +
+                               " pixels, more than this window can hold");
     if (Status cost = CheckDecodingCost(bytes, reader.format()); !cost)
         return cost;
     if (Status whole = CheckImageWhole(bytes, reader.format()); !whole)
         return whole;
     QImage image = reader.read();
     if (image.isNull() && reader.format().isEmpty())
-        return Status::Error(NoPictureReason());
+        return Status::failure(NoPictureReason());
     if (image.isNull())
-        return Status::Error(reader.errorString().toStdString());
+        return Status::failure(reader.errorString().toStdString());
     return image;
 }
 

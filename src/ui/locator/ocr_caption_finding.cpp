@@ -38,13 +38,13 @@ public:
             const detect::NotFound reason =
                 i < results.reasons.size() ? results.reasons[i] : detect::NotFound::NothingLooked;
             found.rects.push_back(rect);
-            found.reasons.push_back(rect ? QString() : ReasonText(reason));
+            found.reasons.push_back(rect ? QString() : reasonText(reason));
         }
         return found;
     }
 
 private:
-    static QString ReasonText(detect::NotFound reason)
+    static QString reasonText(detect::NotFound reason)
     {
         const std::string_view text = detect::NotFoundText(reason);
         return QString::fromUtf8(text.data(), qsizetype(text.size()));

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ RectangleLocator::RectangleLocator(EditorModel &model, EditHistory &history, QWi
     setGeometry(QRect(kClientPosition, size()));
     connect(view_, &PictureView::gridChanged, this, [this] {
         layOutPicture();
+        // A picture grown for a screen of a larger scale would leave part of the window off
+        // that screen.
+        keepOnScreen();
         showTable();
         arrangeMarkerTags();
     });
@@ -143,6 +147,19 @@ void RectangleLocator::layOutPicture()
 {
     frame_->setGeometry(kMargin, 0, view_->width() + 2 * kMargin, view_->height() + 2 * kMargin);
     layOutBelowPicture();
+}
+
+void RectangleLocator::keepOnScreen()
+{
+    if (!isVisible() || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1));
+    if (left != frame.left() || top != frame.top())
+        move(pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
 void RectangleLocator::layOutBelowPicture()

@@ -112,6 +112,9 @@ private:
     void fitPictureToScreen();
     // The frame around the picture and the lines under it, for the picture's size.
     void layOutPicture();
+    // Moves the shown window the least way that puts it inside its screen's free area, its
+    // top-left corner first when it is larger than the area.
+    void keepOnScreen();
     // The line under the picture: the file name, the position under the cursor and the key
     // hint, as high as the font needs.
     void layOutBelowPicture();

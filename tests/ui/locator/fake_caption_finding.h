@@ -119,7 +119,7 @@ private:
             std::lock_guard lock(state_->mutex);
             for (const QRect &region : state_->regions)
                 if (region.contains(point))
-                    return ToScreen(region);
+                    return toScreen(region);
             return std::nullopt;
         }
 
@@ -137,7 +137,7 @@ private:
             for (const std::string &caption : captions) {
                 const auto place = state_->captions.find(caption);
                 const bool known = place != state_->captions.end();
-                found.rects.push_back(known ? std::optional(ToScreen(place->second))
+                found.rects.push_back(known ? std::optional(toScreen(place->second))
                                             : std::nullopt);
                 found.reasons.push_back(known ? QString() : state_->reason);
             }
@@ -145,7 +145,7 @@ private:
         }
 
     private:
-        static menumaker::ScreenRect ToScreen(const QRect &rect)
+        static menumaker::ScreenRect toScreen(const QRect &rect)
         {
             return {rect.left(), rect.top(), rect.width(), rect.height()};
         }

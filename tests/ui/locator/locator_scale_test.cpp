@@ -131,6 +131,23 @@ private slots:
                  qPrintable(Describe(locator_->geometry()) + " on " + Describe(room)));
     }
 
+    // A window near a screen's far corner, moved to a screen of a larger zoom, grows past that
+    // corner unless it is pulled back.
+    void theWindowStaysOnItsScreenWhenThePictureGrows()
+    {
+        QVERIFY(showOn("125 %"));
+        QScreen *larger = ScreenNamed("150 %");
+        const QRect room = larger->availableGeometry();
+        locator_->move(room.bottomRight() - QPoint(locator_->frameGeometry().width() + 8,
+                                                   locator_->frameGeometry().height() + 8));
+        QVERIFY(QTest::qWaitFor([&] { return locator_->devicePixelRatioF() == 1.5; }));
+        QVERIFY(locator_->view()->width() * 1.5 >= kScreenWidth * 2);
+
+        QVERIFY2(room.contains(locator_->frameGeometry()),
+                 qPrintable(Describe(locator_->frameGeometry()) + " on " + Describe(room)));
+        QCOMPARE(locator_->screen(), larger);
+    }
+
     void dragsMeasureThePixelsDrawnUnderThePointer_data()
     {
         QTest::addColumn<QString>("screen");

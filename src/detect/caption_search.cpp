@@ -1,13 +1,13 @@
+// The finder's search: reading its regions, matching the readings to the captions and
+// giving each caption found its rectangle.
+
 #include "detect/caption_finder.h"
 #include "detect/caption_matching.h"
 #include "detect/ocr_reader.h"
-#include "detect/usable_cores.h"
+#include "detect/reader_pool.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <mutex>
-#include <thread>
 
 namespace menumaker::detect {
 namespace {
@@ -30,58 +30,12 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
     return nearest;
 }
 
-// The regions are read side by side, each reader on a thread of its own; which reader reads
-// which region changes nothing, so the result is the same on any number of cores.
-// Calls `read` for every index below `count`, on a few threads at once, each with a reader of
-// its own; stops between regions when asked. `problem` says why no reader could be opened.
-// Readers open one after another (Tesseract loads its data for one at a time), so each thread
-// starts the next once its own reader is there: with a reader left free in the pool, or while
-// enough regions are left unread to repay opening another by the time it is open.
-template <typename Read>
-void ReadAll(std::size_t count, const ReadingParams &params, std::stop_token stop,
-             std::string &problem, const Read &read)
-{
-    const std::size_t most = std::min<std::size_t>(platform::UsableCores(), params.mostReaders);
-    std::atomic<std::size_t> next = 0;
-    std::atomic<std::size_t> readers = 0;
-    std::mutex failed;
-    const auto fail = [&](const std::string &why) {
-        const std::lock_guard lock(failed);
-        problem = why;
-    };
-    const auto work = [&](const auto &self, OcrReader::Borrowed reader) -> void {
-        const std::size_t open = ++readers;
-        const std::size_t taken = next;
-        std::jthread another;
-        if (open < most && !stop.stop_requested() && taken < count) {
-            if (OcrReader::Borrowed spare = OcrReader::BorrowFree())
-                another = std::jthread(
-                    [&self, spare = std::move(spare)]() mutable { self(self, std::move(spare)); });
-            else if (count - taken > open * params.regionsPerReader)
-                another = std::jthread([&] {
-                    Result<OcrReader::Borrowed> opened = OcrReader::Borrow();
-                    if (opened)
-                        self(self, std::move(opened).value());
-                    else
-                        fail(opened.message());
-                });
-        }
-        for (std::size_t r = next++; r < count && !stop.stop_requested(); r = next++)
-            read(*reader, r);
-    };
-    Result<OcrReader::Borrowed> first = OcrReader::Borrow();
-    if (!first) {
-        fail(first.message());
-        return;
-    }
-    work(work, std::move(first).value());
-}
-
 } // namespace
 
-std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &region,
+std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
-                                    const std::vector<std::string> &alphabets) const
+                                    const std::vector<std::string> &alphabets,
+                                    bool holdsAnother) const
 {
     std::string best;
     double bestDistance = 1e9;
@@ -90,7 +44,7 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
         // A line made alike at two heights (a large one is not enlarged) reads alike too.
         if (std::find(lines.begin(), lines.end(), line) != lines.end())
             return false;
-        std::string reading = reader.Read(line);
+        std::string reading = reader.read(line);
         lines.push_back(std::move(line));
         const double distance = NearestCaption(reading, captions, params_.matching);
         if (distance < bestDistance) {
@@ -105,16 +59,18 @@ std::string CaptionFinder::ReadBest(OcrReader &reader, const CaptionRegion &regi
     for (const std::string &alphabet : alphabets) {
         if (bestDistance <= params_.reading.nearEnough)
             break;
-        reader.OnlyCharacters(alphabet);
+        reader.onlyCharacters(alphabet);
         lines.clear();
         for (int height : params_.reading.heights)
             if (read(lineAt(height, region.ink)))
                 return best;
     }
     // Letters with a shadow, an outline or a glow of another shade read as the two run
-    // together: a line read like no caption is read again in each kind of its ink alone.
-    if (bestDistance > params_.reading.nearEnough && !region.ink) {
-        reader.OnlyCharacters(alphabets.front());
+    // together: a line read like no caption is read again in each kind of its ink alone. Not a
+    // line of plain text holding another: it takes in something beside those letters (a
+    // cloud, a patch of the texture), whose kind may read like them again.
+    if (bestDistance > params_.reading.nearEnough && !region.ink && !holdsAnother) {
+        reader.onlyCharacters(alphabets.front());
         lines.clear();
         for (const InkColour &kind : InkColourClasses(image_, region.text, params_.ink))
             for (int height : params_.reading.heights)
@@ -165,12 +121,18 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         read.push_back(&region);
     }
     std::vector<std::string> readings(read.size());
-    std::string problem;
-    ReadAll(read.size(), params_.reading, stop, problem, [&](OcrReader &reader, std::size_t r) {
-        readings[r] = ReadBest(reader, *read[r], captions, alphabets);
-    });
-    if (!problem.empty()) {
-        search.problem = problem;
+    std::vector<char> holdsAnother(read.size(), 0);
+    for (std::size_t r = 0; r < read.size(); ++r)
+        for (const CaptionRegion &other : regions_)
+            if (!read[r]->boxed && !other.boxed && read[r]->text.contains(other.text) &&
+                !other.text.contains(read[r]->text))
+                holdsAnother[r] = 1;
+    const Status readAll =
+        ReadSideBySide(read.size(), params_.reading, stop, [&](OcrReader &reader, std::size_t r) {
+            readings[r] = readBest(reader, *read[r], captions, alphabets, holdsAnother[r]);
+        });
+    if (!readAll) {
+        search.problem = readAll.message();
         return search;
     }
     if (stop.stop_requested()) {
@@ -178,16 +140,6 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         search.stopped = true;
         return search;
     }
-    // Plain text read alike within a larger line of plain text is the same letters read twice,
-    // the larger line taking in something beside them: only the letters' own line is a reading.
-    for (std::size_t outer = 0; outer < read.size(); ++outer)
-        for (std::size_t inner = 0; inner < read.size(); ++inner)
-            if (inner != outer && !read[outer]->boxed && !read[inner]->boxed &&
-                read[outer]->text.contains(read[inner]->text) &&
-                !(read[inner]->text.contains(read[outer]->text)) &&
-                !Comparable(readings[inner]).empty() &&
-                Comparable(readings[outer]) == Comparable(readings[inner]))
-                readings[outer].clear();
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
     std::vector<int> heights;
     for (const CaptionMatch &m : match)
