@@ -16,6 +16,25 @@ namespace {
 // 2 left, 3 right.
 constexpr std::pair<int, int> kCorners[] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
 
+// How far `colour` lies from the nearest mix of `one` and `other`, as the distance between
+// the two points in the space of the three channels.
+double FromMixOf(const std::array<double, 3> &colour, const std::array<double, 3> &one,
+                 const std::array<double, 3> &other)
+{
+    double along = 0, length = 0;
+    for (int c = 0; c < 3; ++c) {
+        along += (colour[c] - one[c]) * (other[c] - one[c]);
+        length += (other[c] - one[c]) * (other[c] - one[c]);
+    }
+    const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+    double apart = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double mix = one[c] + t * (other[c] - one[c]);
+        apart += (colour[c] - mix) * (colour[c] - mix);
+    }
+    return std::sqrt(apart);
+}
+
 // The steps on one side of a box, from `inner` - `outward` * inward out to `reach` beyond
 // `inner`. The search starts a little inside, so that the box's own step is among those
 // compared even when specks beside the outline widen it.
@@ -58,18 +77,10 @@ struct SideSteps
         // way round on the sides where the steps are taken inward; the distance is the same).
         const std::array<double, 3> &toLine = steps[i].change;
         std::array<double, 3> across{};
-        double along = 0, length = 0;
-        for (int c = 0; c < 3; ++c) {
-            across[c] = toLine[c] + steps[i - 1].change[c];
-            along += toLine[c] * across[c];
-            length += across[c] * across[c];
-        }
-        const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
-        double apart = 0;
         for (int c = 0; c < 3; ++c)
-            apart += (toLine[c] - t * across[c]) * (toLine[c] - t * across[c]);
+            across[c] = toLine[c] + steps[i - 1].change[c];
         // JPEG's ripples beside an edge are faint lines of their own.
-        return std::sqrt(apart) >= params->stepThreshold;
+        return FromMixOf(toLine, {}, across) >= params->stepThreshold;
     }
 
     // How far past `edge` the outermost step above `least` lies that stands out from the
@@ -348,11 +359,35 @@ public:
         return stepAt(side, offset, threshold).share >= params_.stepsAlong;
     }
 
-    bool lineClose(const EdgeSide &side, int threshold, int from) const
+    // How many lines inside the edge its brightness steps, where the edge steps in colour but
+    // hardly in brightness and the band between is a mix of the colours on either side: JPEG
+    // keeps colour at half resolution, brightness at full, and smears colour's edges outward.
+    // A frame as bright as the backdrop is a line of its own colour. 0 for no such band.
+    int colourSmear(const EdgeSide &side) const
     {
-        for (int d = from; d <= params_.nearLine; ++d)
-            if (stepAt(side, d, threshold).share >= params_.stepsAlong)
+        const double atEdge = stepAt(side, 0, params_.stepThreshold).brightness;
+        if (atEdge >= params_.faintestStep)
+            return 0;
+        for (int d = 1; d <= 2; ++d) {
+            const double inside = stepAt(side, -d, params_.stepThreshold).brightness;
+            if (inside >= params_.faintestStep && inside >= params_.colourOnly * atEdge)
+                return FromMixOf(colourOf(side, 0, d - 1), colourOf(side, -2, -1),
+                                 colourOf(side, d, d)) < params_.stepThreshold
+                           ? d
+                           : 0;
+        }
+        return 0;
+    }
+
+    // Whether a line runs close outside the edge; past an edge where colour smears, only a
+    // step in brightness is one.
+    bool lineClose(const EdgeSide &side, int threshold, bool smeared) const
+    {
+        for (int d = 1; d <= params_.nearLine; ++d) {
+            const StepStrength step = stepAt(side, d, threshold);
+            if (smeared ? step.brightness >= threshold : step.share >= params_.stepsAlong)
                 return true;
+        }
         return false;
     }
 
@@ -382,22 +417,6 @@ bool Alike(const std::vector<double> &one, const std::vector<double> &other,
     return true;
 }
 
-// How far `colour` lies from the nearest shade of `of` (`of` scaled, as a shadow or a darker
-// shade scales a colour), in the largest channel.
-double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of)
-{
-    double dot = 0, length = 0;
-    for (int c = 0; c < 3; ++c) {
-        dot += colour[c] * of[c];
-        length += of[c] * of[c];
-    }
-    const double scale = length > 0 ? dot / length : 0;
-    double farthest = 0;
-    for (int c = 0; c < 3; ++c)
-        farthest = std::max(farthest, std::abs(colour[c] - scale * of[c]));
-    return farthest;
-}
-
 // How deep inside the edge, up to `depth`, the innermost step lies that is not faint beside
 // the others there; 0 for none.
 int InnermostStep(const std::vector<double> &profile, int depth, const BoxEdgeParams &params)
@@ -420,6 +439,37 @@ bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other
                     InnermostStep(other, depth + 1, params)) <= 1;
 }
 
+// The first depth inside the box's edge, up to `deepest`, at which its four sides show one
+// face, and that face's brightness; depth 0 for none.
+struct Face
+{
+    int depth = 0;
+    double brightness = 0;
+};
+Face OneFace(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+             const BoxEdgeParams &params)
+{
+    for (int depth = 1; depth <= deepest; ++depth) {
+        std::array<double, 4> sideFace{};
+        for (int i = 0; i < 4; ++i)
+            sideFace[i] = check.brightnessInside(sides[i], depth);
+        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
+        if (*highest - *lowest < params.bevelContrast)
+            return {depth, (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4};
+    }
+    return {};
+}
+
+// How far each side's line `depth` inside the edge is lighter than the face.
+std::array<double, 4> LighterThan(const Face &face, const EdgeCheck &check,
+                                  const std::array<EdgeSide, 4> &sides, int depth)
+{
+    std::array<double, 4> lighter{};
+    for (int i = 0; i < 4; ++i)
+        lighter[i] = check.brightnessInside(sides[i], depth) - face.brightness;
+    return lighter;
+}
+
 // How deep a bevel's bands reach inside the box's edge; 0 for a box with no bevel. Past its
 // bands a bevelled box shows one face on all four sides, and before it a band lighter than
 // that face above and on the left and darker below and on the right. A shadow cast below and
@@ -427,27 +477,37 @@ bool BevelAlike(const std::vector<double> &one, const std::vector<double> &other
 int BevelDepth(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
                const BoxEdgeParams &params)
 {
-    const auto brightness = [&](int side, int depth) {
-        return check.brightnessInside(sides[side], depth);
-    };
+    const Face face = OneFace(check, sides, deepest, params);
     const double contrast = params.bevelContrast;
-    for (int face = 1; face <= deepest; ++face) {
-        std::array<double, 4> sideFace{};
-        for (int i = 0; i < 4; ++i)
-            sideFace[i] = brightness(i, face);
-        const auto [lowest, highest] = std::minmax_element(sideFace.begin(), sideFace.end());
-        if (*highest - *lowest >= contrast)
-            continue;
-        const double faceBrightness = (sideFace[0] + sideFace[1] + sideFace[2] + sideFace[3]) / 4;
-        for (int d = 0; d < face; ++d) {
-            const auto lit = [&](int side) { return brightness(side, d) - faceBrightness; };
-            if (lit(0) >= contrast && lit(2) >= contrast && -lit(1) >= contrast &&
-                -lit(3) >= contrast)
-                return face;
-        }
-        return 0;
+    for (int d = 0; d < face.depth; ++d) {
+        const std::array<double, 4> lit = LighterThan(face, check, sides, d);
+        if (lit[0] >= contrast && lit[2] >= contrast && -lit[1] >= contrast && -lit[3] >= contrast)
+            return face.depth;
     }
     return 0;
+}
+
+// Whether a band lighter than the face lies inside the top and left edges, as deep on both,
+// with the face itself reaching the bottom and right edges and something darker beyond them:
+// a bevel whose shaded band is as dark as the backdrop may lie past the edge found there. A
+// backdrop lighter than the face would show it.
+bool LitWithoutShade(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+                     const BoxEdgeParams &params)
+{
+    const Face face = OneFace(check, sides, deepest, params);
+    const double contrast = params.bevelContrast;
+    const auto darkBeyond = [&](int side) {
+        return check.lineInImage(sides[side], -1) &&
+               check.brightnessInside(sides[side], -1) <= face.brightness - contrast;
+    };
+    bool lit = face.depth > 0 && darkBeyond(1) && darkBeyond(3), shaded = false;
+    for (int d = 0; d < face.depth; ++d) {
+        const std::array<double, 4> apart = LighterThan(face, check, sides, d);
+        lit = lit && apart[0] >= contrast && apart[2] >= contrast;
+        shaded = shaded || std::abs(apart[1]) > params.faceAlike ||
+                 std::abs(apart[3]) > params.faceAlike;
+    }
+    return lit && !shaded;
 }
 
 // Whether the band just inside the edge on `one` side lies deeper inside the edge on the
@@ -498,15 +558,28 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         if (allOutside)
             box = Grown(box, 1, image.width, image.height);
     }
+    // Each edge where brightness places it, past the band a smear of colour adds.
+    std::array<int, 4> smear{};
+    {
+        const EdgeCheck check(image, box, params);
+        const std::array<EdgeSide, 4> sides = sidesOf(box);
+        for (int i = 0; i < 4; ++i)
+            smear[i] = check.colourSmear(sides[i]);
+        box = {box.left + smear[2], box.top + smear[0], box.width - smear[2] - smear[3],
+               box.height - smear[0] - smear[1]};
+    }
     const EdgeCheck check(image, box, params);
     const std::array<EdgeSide, 4> sides = sidesOf(box);
     std::vector<double> profile[4];
     for (int i = 0; i < 4; ++i) {
         profile[i] = check.stepProfile(sides[i], found.shadow[i], deepest);
         const int threshold = thresholdAt(check, sides[i]);
-        if (check.lineClose(sides[i], threshold, 1) || check.runsPastCorners(sides[i], threshold))
+        if (check.lineClose(sides[i], threshold, smear[i] > 0) ||
+            check.runsPastCorners(sides[i], threshold))
             return std::nullopt;
     }
+    if (LitWithoutShade(check, sides, deepest, params))
+        return std::nullopt;
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
     const int bevel = BevelDepth(check, sides, deepest, params);

@@ -2,6 +2,7 @@
 
 #include "detect/box_around_line.h"
 #include "detect/box_edges.h"
+#include "detect/cast_shadow.h"
 #include "detect/colour_steps.h"
 #include "detect/components.h"
 #include "detect/patch_around_text.h"
@@ -10,7 +11,6 @@
 #include "detect/text_lines.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace menumaker::detect {
@@ -103,8 +103,15 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     const int depth = params.regions.frameDepth;
     const BoxEdge found = OuterBoxEdge(image, outline, depth, params.boxEdges);
     const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, depth, params.boxEdges);
-    const PixelRect box = checked ? *checked : found.rect;
-    const bool certain = checked.has_value();
+    PixelRect box = checked ? *checked : found.rect;
+    bool certain = checked.has_value();
+    // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
+    // where the steps there leave them in doubt, or took the shadow in.
+    const CastShadow shadow = CastShadowBeside(image, box, params.castShadow);
+    if (shadow.seen) {
+        certain = shadow.button.has_value();
+        box = shadow.button.value_or(box);
+    }
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
             region.text = Union(region.text, text);
@@ -136,13 +143,6 @@ bool SamePlace(const PixelRect &a, const PixelRect &b)
     const long either =
         static_cast<long>(a.width) * a.height + static_cast<long>(b.width) * b.height;
     return shared * 3 >= either;
-}
-
-// Whether two lines end within `slack` pixels of each other on every side.
-bool EndsAgree(const PixelRect &a, const PixelRect &b, int slack)
-{
-    return std::abs(a.left - b.left) <= slack && std::abs(a.top - b.top) <= slack &&
-           std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
 }
 
 struct Levels
@@ -199,6 +199,10 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     // Letters on a patch that ends close around them lie in a box whose edge went unseen.
     const bool onPatch =
         OnPatchAroundText(image, letters, tuning.patchEdge + levels.noise / 4, params.patch);
+    // Letters in a frame too faint in places for the edges to show it whole: the box is the
+    // frame's, where it ends unclear.
+    const bool framed =
+        FramedAroundText(image, letters, params.patch.frameLine + levels.noise / 2, params.patch);
     // A bullet beside the text might be taken for part of it or not: in doubt.
     const bool markApart = !ink && inkBox && inkBox->markApart;
     // Ink reaching well past the letters' own edges is something else beside them (a
@@ -206,8 +210,32 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     const bool inkBeyond =
         !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
     regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
-                       !inDoubt && !onPatch && !markApart && !inkBeyond, ink});
-    return inkBeyond && !inDoubt && !onPatch && !markApart;
+                       !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink});
+    return inkBeyond && !inDoubt && !onPatch && !framed && !markApart;
+}
+
+// Letters with an outline or a glow make two lines of strokes at one place, a bright and a
+// dark one. Where one measures the letters beyond doubt and its rectangle holds the strokes
+// of the other, in doubt, that other is the same caption: it would only read alike.
+std::vector<CaptionRegion>
+WithoutOutlinesInDoubt(std::vector<CaptionRegion> regions,
+                       const std::vector<std::optional<PixelRect>> &strokesOf)
+{
+    const auto measuredBy = [&](std::size_t doubtful, std::size_t sure) {
+        return sure != doubtful && strokesOf[sure] && regions[sure].certain &&
+               SamePlace(regions[sure].rect, regions[doubtful].rect) &&
+               regions[sure].rect.contains(*strokesOf[doubtful]);
+    };
+    std::vector<CaptionRegion> kept;
+    for (std::size_t r = 0; r < regions.size(); ++r) {
+        bool measured = false;
+        for (std::size_t other = 0; other < regions.size() && strokesOf[r] && !regions[r].certain;
+             ++other)
+            measured = measured || measuredBy(r, other);
+        if (!measured)
+            kept.push_back(regions[r]);
+    }
+    return kept;
 }
 
 } // namespace
@@ -287,6 +315,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
     // Lines of letters of one colour the regions do not hold yet: on a textured backdrop the
     // edges of its patches join the letters' own, or break them up.
     const std::size_t known = regions.size();
+    // For each plain region found from strokes, the box of those strokes.
+    std::vector<std::optional<PixelRect>> strokesOf(known);
     for (const StrokeLine &line : FindStrokeLines(image, params, stop)) {
         const PixelRect rect = Grown(line.letters, tuning.plainMargin, image.width, image.height);
         const auto holds = [&](const CaptionRegion &region) {
@@ -299,13 +329,16 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
                 holding.push_back(r);
         if (holding.empty()) {
             AddLine(regions, image, line.letters, levels, params, line.ink, !line.clearEnds, known);
+            strokesOf.resize(regions.size());
+            if (regions.size() > known && !regions.back().boxed)
+                strokesOf.back() = line.letters;
             continue;
         }
         // Where the edges saw ink beyond their line of letters (a texture's patch, a cloud),
         // strokes of one colour ending where that line ends measure the letters beyond doubt.
         const std::size_t held = holding.front();
         if (holding.size() > 1 || !line.clearEnds || !inkBeyond[held] ||
-            !EndsAgree(*inkBeyond[held], line.letters, params.strokes.endsAgree))
+            !SidesWithin(*inkBeyond[held], line.letters, params.strokes.endsAgree))
             continue;
         std::vector<CaptionRegion> measured(regions.begin(),
                                             regions.begin() + static_cast<std::ptrdiff_t>(known));
@@ -315,7 +348,8 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
             inkBeyond[held].reset();
         }
     }
-    return regions;
+    strokesOf.resize(regions.size());
+    return WithoutOutlinesInDoubt(std::move(regions), strokesOf);
 }
 
 } // namespace menumaker::detect

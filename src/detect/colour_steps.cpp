@@ -1,6 +1,7 @@
 #include "detect/colour_steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace menumaker::detect {
@@ -35,6 +36,11 @@ Mean3 MeanAlong(const Rgb8Image &image, int x, int y, int dx, int dy)
     return mean;
 }
 
+int Luma(const Mean3 &mean)
+{
+    return (299 * mean.channel[0] + 587 * mean.channel[1] + 114 * mean.channel[2]) / 1000;
+}
+
 int Distance(const Mean3 &a, const Mean3 &b)
 {
     int largest = 0;
@@ -51,7 +57,7 @@ StepStrength LineStep(const Rgb8Image &image, int x, int y, int ax, int ay, int 
     if (length <= 0)
         return strength;
     int above = 0;
-    long total = 0;
+    long total = 0, brightness = 0;
     std::array<long, 3> change{};
     for (int i = 0; i < length; ++i) {
         const int px = x + i * dx;
@@ -63,11 +69,13 @@ StepStrength LineStep(const Rgb8Image &image, int x, int y, int ax, int ay, int 
         const int step = Distance(before, after);
         total += step;
         above += step > threshold ? 1 : 0;
+        brightness += std::abs(Luma(after) - Luma(before));
         for (int c = 0; c < 3; ++c)
             change[c] += after.channel[c] - before.channel[c];
     }
     strength.share = static_cast<double>(above) / length;
     strength.mean = static_cast<double>(total) / length;
+    strength.brightness = static_cast<double>(brightness) / length;
     for (int c = 0; c < 3; ++c)
         strength.change[c] = static_cast<double>(change[c]) / length;
     return strength;
@@ -159,6 +167,20 @@ StepStrength RowStep(const Rgb8Image &image, int y, int from, int to, int thresh
 StepStrength ColumnStep(const Rgb8Image &image, int x, int from, int to, int threshold)
 {
     return LineStep(image, x, from, 1, 0, 0, 1, to - from + 1, threshold);
+}
+
+double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of)
+{
+    double dot = 0, length = 0;
+    for (int c = 0; c < 3; ++c) {
+        dot += colour[c] * of[c];
+        length += of[c] * of[c];
+    }
+    const double scale = length > 0 ? dot / length : 0;
+    double farthest = 0;
+    for (int c = 0; c < 3; ++c)
+        farthest = std::max(farthest, std::abs(colour[c] - scale * of[c]));
+    return farthest;
 }
 
 } // namespace menumaker::detect

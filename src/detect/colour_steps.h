@@ -33,9 +33,16 @@ struct StepStrength
     // The mean change of each channel across the step, from the upper or left pixel to the
     // other: which way it goes.
     std::array<double, 3> change{};
+    // The mean step in brightness alone (luma, as JPEG keeps it at full resolution where it
+    // may keep colour at half).
+    double brightness = 0;
 };
 StepStrength RowStep(const Rgb8Image &image, int y, int from, int to, int threshold);
 // The same between column x - 1 and column x over rows [from, to].
 StepStrength ColumnStep(const Rgb8Image &image, int x, int from, int to, int threshold);
+
+// How far `colour` lies from the nearest shade of `of` (`of` scaled, as a shadow or a darker
+// shade scales a colour), in the largest channel.
+double FromShadeOf(const std::array<double, 3> &colour, const std::array<double, 3> &of);
 
 } // namespace menumaker::detect

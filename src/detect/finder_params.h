@@ -119,16 +119,40 @@ struct BoxEdgeParams
     double stepsAlong = 0.6;
     double partOfEdge = 0.5;
     int faintestStep = 12;
+    // An edge whose brightness steps less than `faintestStep` and this many times less than
+    // a line or two inside it steps in colour alone.
+    double colourOnly = 4;
     // A bevel's lit band is at least this much lighter than its face and its shaded band this
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;
     double partOfBevel = 0.25;
+    // A line inside the edge at most this much lighter or darker than the face is the face.
+    double faceAlike = 5;
     // How close outside the edge a line leaves it in doubt.
     int nearLine = 4;
     // Past a corner, blurring and a neighbour close by leave `cornerClear` pixels out of the
     // check of a line running on; `pastCorner` pixels beyond are looked at.
     int cornerClear = 3;
     int pastCorner = 3;
+};
+
+// A raised button's drop shadow: its silhouette cast on the backdrop down and right.
+struct CastShadowParams
+{
+    // How far a shadow may be cast, across and down, and the least: a band one pixel deep is
+    // as like a frame's side.
+    int deepestOffset = 6;
+    int leastOffset = 2;
+    // A shadow is at least this much darker than the backdrop it falls on.
+    double leastDarkening = 24;
+    // Its colour lies at most this far from a shade of the backdrop's (in the largest
+    // channel), as blurring and JPEG's coarser colour leave it.
+    double shadeTolerance = 24;
+    // Backdrop beside the button's corner is told from what differs from it by this share of
+    // the shadow's darkening.
+    double unlikeShare = 3;
+    // Neighbouring lines closer than this in brightness are alike.
+    double faintestStep = 12;
 };
 
 // Whether plain text stands on a patch that ends close around it.
@@ -141,6 +165,10 @@ struct PatchParams
     // A button is as wide as the longest caption it was made for: a short one leaves this
     // much of its width empty beside the letters.
     int widestButton = 160;
+    // A frame's side is a line up to this many pixels wide standing out from both sides of it
+    // by more than `frameLine` (plus half the grain).
+    int thickestFrame = 3;
+    int frameLine = 8;
 };
 
 // Telling ink from background and making a line easy to read.
@@ -210,6 +238,7 @@ struct Params
     StrokeParams strokes;
     BoxAroundLineParams boxAroundLine;
     BoxEdgeParams boxEdges;
+    CastShadowParams castShadow;
     PatchParams patch;
     InkParams ink;
     ReadingParams reading;

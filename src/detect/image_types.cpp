@@ -21,6 +21,12 @@ PixelRect Union(const PixelRect &a, const PixelRect &b)
             std::max(a.bottom(), b.bottom()) - top + 1};
 }
 
+bool SidesWithin(const PixelRect &a, const PixelRect &b, int slack)
+{
+    return std::abs(a.left - b.left) <= slack && std::abs(a.top - b.top) <= slack &&
+           std::abs(a.right() - b.right()) <= slack && std::abs(a.bottom() - b.bottom()) <= slack;
+}
+
 PixelRect Grown(const PixelRect &rect, int margin, int width, int height)
 {
     const int left = std::max(0, rect.left - margin);

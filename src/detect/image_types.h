@@ -47,6 +47,9 @@ struct PixelRect
 // The smallest rectangle holding both.
 PixelRect Union(const PixelRect &a, const PixelRect &b);
 
+// Whether each side of `a` lies within `slack` pixels of the same side of `b`.
+bool SidesWithin(const PixelRect &a, const PixelRect &b, int slack);
+
 // `rect` grown by `margin` on every side, kept inside a picture of width x height.
 PixelRect Grown(const PixelRect &rect, int margin, int width, int height);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 namespace menumaker::detect {
@@ -56,14 +55,6 @@ Colour ColourOfLines(const Rgb8Image &image, const PixelRect &letters, const Sid
     return colour;
 }
 
-int Distance(const Colour &a, const Colour &b)
-{
-    int largest = 0;
-    for (int c = 0; c < 3; ++c)
-        largest = std::max(largest, std::abs(a[c] - b[c]));
-    return largest;
-}
-
 // Whether the background beside the letters changes within `reach` lines outward.
 bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &side, int reach,
                 int least, const PatchParams &params)
@@ -80,7 +71,7 @@ bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &si
         const Colour colour = ColourOfLines(image, letters, side, distance, lines, inside);
         if (!inside)
             return false;
-        const bool away = Distance(colour, background) > least;
+        const bool away = ColourApart(colour, background) > least;
         if (away && departed)
             return true;
         departed = away;
@@ -88,19 +79,65 @@ bool EndsWithin(const Rgb8Image &image, const PixelRect &letters, const Side &si
     return false;
 }
 
+// Whether a line one to three pixels wide runs along the letters' side within `reach` lines
+// outward, standing out in one channel by more than `least` from the lines on either side of
+// it, one way: a frame's side.
+bool LineWithin(const Rgb8Image &image, const PixelRect &letters, const Side &side, int reach,
+                int least, const PatchParams &params)
+{
+    std::vector<Colour> lines;
+    for (int distance = 0; distance <= reach + params.thickestFrame; ++distance) {
+        bool inside = false;
+        const Colour colour = ColourOfLines(image, letters, side, distance, 1, inside);
+        if (!inside)
+            break;
+        lines.push_back(colour);
+    }
+    const int count = static_cast<int>(lines.size());
+    for (int first = params.backgroundAt + 1; first <= reach; ++first)
+        for (int width = 1; width <= params.thickestFrame && first + width < count; ++width)
+            for (int c = 0; c < 3; ++c) {
+                const int before = lines[first - 1][c], after = lines[first + width][c];
+                bool lighter = true, darker = true;
+                for (int line = first; line < first + width; ++line) {
+                    const int value = lines[line][c];
+                    lighter = lighter && value > before + least && value > after + least;
+                    darker = darker && value < before - least && value < after - least;
+                }
+                if (lighter || darker)
+                    return true;
+            }
+    return false;
+}
+
+// Whether `holds` is true of every side of the letters, each looked at as far out as a
+// caption's box leaves room around its letters: a little above and below, more beside.
+template <typename SideTest>
+bool AllAround(const PixelRect &letters, const PatchParams &params, const SideTest &holds)
+{
+    const int height = letters.height;
+    const int aboveAndBelow = height + 4;
+    const int beside = std::max(4 * height + 8, (params.widestButton - letters.width) / 2);
+    return holds(Side{0, -1}, aboveAndBelow) && holds(Side{0, 1}, aboveAndBelow) &&
+           holds(Side{-1, 0}, beside) && holds(Side{1, 0}, beside);
+}
+
 } // namespace
+
+bool FramedAroundText(const Rgb8Image &image, const PixelRect &letters, int least,
+                      const PatchParams &params)
+{
+    return AllAround(letters, params, [&](const Side &side, int reach) {
+        return LineWithin(image, letters, side, reach, least, params);
+    });
+}
 
 bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least,
                        const PatchParams &params)
 {
-    // A caption's box leaves room around its letters: a little above and below, more beside.
-    const int height = letters.height;
-    const int aboveAndBelow = height + 4;
-    const int beside = std::max(4 * height + 8, (params.widestButton - letters.width) / 2);
-    return EndsWithin(image, letters, {0, -1}, aboveAndBelow, least, params) &&
-           EndsWithin(image, letters, {0, 1}, aboveAndBelow, least, params) &&
-           EndsWithin(image, letters, {-1, 0}, beside, least, params) &&
-           EndsWithin(image, letters, {1, 0}, beside, least, params);
+    return AllAround(letters, params, [&](const Side &side, int reach) {
+        return EndsWithin(image, letters, side, reach, least, params);
+    });
 }
 
 } // namespace menumaker::detect

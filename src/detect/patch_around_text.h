@@ -15,4 +15,11 @@ namespace menumaker::detect {
 bool OnPatchAroundText(const Rgb8Image &image, const PixelRect &letters, int least,
                        const PatchParams &params);
 
+// Whether a thin line runs along all four sides of the letters, close around them as a
+// caption's box leaves room, standing out by more than `least` from what lies on either side
+// of it: a frame around text on its backdrop's colour, its outline too faint in places for
+// the edges to show it whole.
+bool FramedAroundText(const Rgb8Image &image, const PixelRect &letters, int least,
+                      const PatchParams &params);
+
 } // namespace menumaker::detect

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 
 namespace menumaker::detect {
@@ -81,14 +80,6 @@ struct InkDistances
     int threshold = 0;
 };
 
-int Farthest(const Colour &a, const Colour &b)
-{
-    int largest = 0;
-    for (int c = 0; c < 3; ++c)
-        largest = std::max(largest, std::abs(a[c] - b[c]));
-    return largest;
-}
-
 // Each channel's mean over the pixels of `parts`: the colour a dithered fill mixes.
 Colour MeanOver(const Rgb8Image &image, std::initializer_list<PixelRect> parts)
 {
@@ -117,8 +108,9 @@ std::vector<Colour> RowBackgrounds(const Rgb8Image &image, const PixelRect &area
     const std::vector<Colour> rim(static_cast<std::size_t>(area.height), RimMedian(image, area));
     const int ends = params.rowEnds;
     if (area.width < 2 * ends + 2 ||
-        Farthest(MeanOver(image, {{area.left, area.top, area.width, 1}}),
-                 MeanOver(image, {{area.left, area.bottom(), area.width, 1}})) <= params.leastInk)
+        ColourApart(MeanOver(image, {{area.left, area.top, area.width, 1}}),
+                    MeanOver(image, {{area.left, area.bottom(), area.width, 1}})) <=
+            params.leastInk)
         return rim;
     std::vector<Colour> backgrounds;
     int unlikeEnds = 0;
@@ -126,7 +118,7 @@ std::vector<Colour> RowBackgrounds(const Rgb8Image &image, const PixelRect &area
         const int top = std::max(area.top, y - 1), bottom = std::min(area.bottom(), y + 1);
         const PixelRect left{area.left, top, ends, bottom - top + 1};
         const PixelRect right{area.right() - ends + 1, top, ends, bottom - top + 1};
-        if (Farthest(MeanOver(image, {left}), MeanOver(image, {right})) > params.leastInk)
+        if (ColourApart(MeanOver(image, {left}), MeanOver(image, {right})) > params.leastInk)
             ++unlikeEnds;
         backgrounds.push_back(MeanOver(image, {left, right}));
     }
@@ -146,7 +138,7 @@ InkDistances MeasureInk(const Rgb8Image &image, const PixelRect &area, const Ink
     ink.distance.resize(static_cast<std::size_t>(area.width) * area.height);
     for (int y = 0; y < area.height; ++y)
         for (int x = 0; x < area.width; ++x)
-            ink.distance[static_cast<std::size_t>(y) * area.width + x] = Farthest(
+            ink.distance[static_cast<std::size_t>(y) * area.width + x] = ColourApart(
                 At(image, area.left + x, area.top + y), backgrounds[static_cast<std::size_t>(y)]);
     ink.threshold = std::max(params.leastInk, OtsuThreshold(ink.distance));
     return ink;

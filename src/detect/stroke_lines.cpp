@@ -32,7 +32,7 @@ struct Strokes
     std::vector<bool> other; // for each component, whether it is no letter
 };
 
-Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
+Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask, bool bright,
                   const OutlineParams &outlines)
 {
     Strokes found{{}, ConnectedComponents(mask, image.width, image.height), {}};
@@ -47,27 +47,38 @@ Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
             continue;
         }
         Stroke stroke{component.box, {}, component.pixels, i + 1};
-        std::array<long, 3> sum{};
+        // A stroke's rim is a blend of its ink and what is around it, and a narrow gap of the
+        // backdrop between two strokes may stand out as one: its colour is that of its
+        // stronger half, the brighter one of a bright stroke, the darker of a dark one.
+        std::vector<std::pair<int, std::size_t>> pixels; // brightness, where
         for (int y = component.box.top; y <= component.box.bottom(); ++y)
             for (int x = component.box.left; x <= component.box.right(); ++x) {
                 const std::size_t at = static_cast<std::size_t>(y) * image.width + x;
                 if (components.labels[at] != i + 1)
                     continue;
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += image.rgb[at * 3 + c];
+                const std::uint8_t *p = image.rgb.data() + at * 3;
+                const int luma = (299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000;
+                pixels.emplace_back(bright ? -luma : luma, at);
             }
+        const auto stronger = pixels.begin() + static_cast<std::ptrdiff_t>((pixels.size() + 1) / 2);
+        std::nth_element(pixels.begin(), stronger - 1, pixels.end());
+        std::array<long, 3> sum{};
+        for (auto pixel = pixels.begin(); pixel != stronger; ++pixel)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += image.rgb[pixel->second * 3 + c];
+        const auto counted = std::max<long>(1, stronger - pixels.begin());
         for (int c = 0; c < 3; ++c)
-            stroke.ink[c] = static_cast<int>(sum[c] / std::max(1, component.pixels));
+            stroke.ink[c] = static_cast<int>(sum[c] / counted);
         strokes.push_back(stroke);
     }
     return found;
 }
 
-// Whether a stroke that is no letter touches `box`, the line's box with the pixel around it:
-// a letter at its end may have joined it. And whether a stroke not of the line lies just past
-// its ends, within `reach`: the last letter may be cut in two. Only pixels of the letters' own
-// colour, `ink`, count: a piece of a letter has them, the texture's strokes around a line do
-// not.
+// Whether a stroke that is no letter touches the line's box: a letter at its end may have
+// joined it. And whether a stroke not of the line lies on the pixel around the box or just
+// past its ends, within `reach`: the last letter may be cut in two. Only pixels of the
+// letters' own colour, `ink`, count: a piece of a letter has them, the texture's strokes
+// around a line do not.
 bool TouchesOther(const Rgb8Image &image, const Strokes &strokes, const std::vector<int> &line,
                   const PixelRect &box, int reach, const InkColour &ink, int sameInk)
 {
@@ -75,8 +86,10 @@ bool TouchesOther(const Rgb8Image &image, const Strokes &strokes, const std::vec
     std::vector<int> own;
     for (int i : line)
         own.push_back(strokes.letters[static_cast<std::size_t>(i)].label);
-    const int from = std::max(0, box.left - reach), to = std::min(width - 1, box.right() + reach);
-    for (int y = box.top; y <= box.bottom(); ++y)
+    const PixelRect around = Grown(box, 1, image.width, image.height);
+    const int from = std::max(0, around.left - reach);
+    const int to = std::min(width - 1, around.right() + reach);
+    for (int y = around.top; y <= around.bottom(); ++y)
         for (int x = from; x <= to; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * width + x;
             const int label = strokes.components.labels[at];
@@ -85,9 +98,8 @@ bool TouchesOther(const Rgb8Image &image, const Strokes &strokes, const std::vec
             const std::uint8_t *pixel = image.rgb.data() + at * 3;
             if (ColourApart(ink, {pixel[0], pixel[1], pixel[2]}) > sameInk)
                 continue;
-            const bool pastEnd = x < box.left || x > box.right();
-            if (pastEnd ? std::find(own.begin(), own.end(), label) == own.end()
-                        : strokes.other[static_cast<std::size_t>(label - 1)])
+            if (box.contains(x, y) ? strokes.other[static_cast<std::size_t>(label - 1)]
+                                   : std::find(own.begin(), own.end(), label) == own.end())
                 return true;
         }
     return false;
@@ -104,7 +116,7 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &al
     for (const std::vector<std::uint8_t> *mask : {&masks.bright, &masks.dark}) {
         if (stop.stop_requested())
             return {};
-        const Strokes found = StrokesOf(image, *mask, all.outlines);
+        const Strokes found = StrokesOf(image, *mask, mask == &masks.bright, all.outlines);
         const std::vector<Stroke> &strokes = found.letters;
         std::vector<PixelRect> boxes;
         for (const Stroke &stroke : strokes)
@@ -160,10 +172,9 @@ std::vector<StrokeLine> FindStrokeLines(const Rgb8Image &image, const Params &al
             StrokeLine result{box, {}, true};
             for (int c = 0; c < 3; ++c)
                 result.ink[c] = static_cast<int>(sum[c] / std::max(1L, pixels));
-            result.clearEnds =
-                heights.back() * 10 <= usual * params.tallestLetter &&
-                !TouchesOther(image, found, line.pieces, Grown(box, 1, image.width, image.height),
-                              box.height / 2, result.ink, params.sameInk);
+            result.clearEnds = heights.back() * 10 <= usual * params.tallestLetter &&
+                               !TouchesOther(image, found, line.pieces, box, box.height / 2,
+                                             result.ink, params.sameInk);
             lines.push_back(result);
         }
     }

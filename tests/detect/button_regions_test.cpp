@@ -5,6 +5,7 @@
 #include "../case_names.h"
 #include "detect/caption_regions.h"
 #include "detect/readable_line.h"
+#include "painted_pictures.h"
 
 #include <algorithm>
 #include <array>
@@ -17,31 +18,6 @@ namespace menumaker::detect_tests {
 namespace {
 
 using menumaker::testing::PrintTo;
-using Colour = std::array<std::uint8_t, 3>;
-
-struct Fill
-{
-    detect::PixelRect rect;
-    Colour colour;
-    // Every other pixel in the other colour, as a palette of 256 colours dithers a fill.
-    std::optional<Colour> dither = std::nullopt;
-};
-
-detect::Rgb8Image Paint(int width, int height, const std::vector<Fill> &fills)
-{
-    detect::Rgb8Image image;
-    image.width = width;
-    image.height = height;
-    image.rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
-    for (const Fill &fill : fills)
-        for (int y = fill.rect.top; y <= fill.rect.bottom(); ++y)
-            for (int x = fill.rect.left; x <= fill.rect.right(); ++x) {
-                const Colour &colour = fill.dither && (x + y) % 2 ? *fill.dither : fill.colour;
-                std::copy(colour.begin(), colour.end(),
-                          image.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 3);
-            }
-    return image;
-}
 
 constexpr Colour kPlate{150, 150, 150};
 constexpr Colour kSeam{40, 40, 40};
@@ -61,12 +37,6 @@ std::vector<Fill> Letters(int left, int top, int count, int height, bool bold)
         letters.push_back({{x, top + height - stroke, bold ? 7 : 6, stroke}, kInk});
     }
     return letters;
-}
-
-std::vector<Fill> Joined(std::vector<Fill> first, const std::vector<Fill> &second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 // A plate, with a seam down it or not.
@@ -108,6 +78,24 @@ const std::vector<Fill> kBevelledFace = {{{61, 31, 128, 28}, {90, 60, 60}},
                                          {{61, 57, 128, 2}, {40, 20, 20}},
                                          {{187, 31, 2, 28}, {40, 20, 20}}};
 
+// The shadow a button casts on the plate, three pixels down and right, half as bright.
+const std::vector<Fill> kCastShadow = {{{190, 33, 3, 30}, {75, 75, 75}},
+                                       {{63, 60, 130, 3}, {75, 75, 75}}};
+// A button framed in yellow on a pale grey as JPEG keeps it, colour at half resolution: a
+// band one pixel wide all round as bright as the backdrop, its colour half-way to the
+// frame's.
+constexpr Colour kPaleGrey{180, 185, 205};
+constexpr Colour kYellowFrame{200, 240, 50};
+const std::vector<Fill> kSmearedFrame = {{{0, 0, 320, 100}, kPaleGrey},
+                                         {detect::Grown(kButton, 1, 320, 100), {180, 202, 117}},
+                                         {kButton, kYellowFrame},
+                                         {detect::Grown(kButton, -2, 320, 100), {190, 120, 190}}};
+// A green frame one pixel wide as bright as the violet backdrop around a dark face: a line
+// of its own colour, no mix of theirs.
+const std::vector<Fill> kFrameAsBright = {{{0, 0, 320, 100}, {120, 100, 200}},
+                                          {kButton, {60, 150, 30}},
+                                          {detect::Grown(kButton, -1, 320, 100), {102, 0, 51}}};
+
 const ButtonCase kButtons[] = {
     // A seam running behind the button joins its outline in the mask.
     {"SeamDownBehindButton", Button(Plate(true), kFlatFace, false), kButton},
@@ -116,6 +104,13 @@ const ButtonCase kButtons[] = {
     {"MetalFaceUnderFrame", Button(Plate(false), kMetalFace, true), kButton},
     // A bevel's lit and shaded bands step unlike against the frame, on a button all the same.
     {"BevelInsideFrame", Button(Plate(false), kBevelledFace, false), kButton},
+    // The frame is as dark as the shadow it casts: the shadow's corners, three pixels in from
+    // the button's, tell where the button ends.
+    {"ShadowAsDarkAsFrame", Button(Joined(Plate(false), kCastShadow), kFlatFace, false), kButton},
+    // Where colour steps and brightness does not, the edge is brightness's: the band outside
+    // the frame is the colour's smear.
+    {"ColourSmearedOutward", Joined(kSmearedFrame, Letters(72, 38, 10, 14, false)), kButton},
+    {"FrameAsBrightAsBackdrop", Joined(kFrameAsBright, Letters(72, 38, 10, 14, false)), kButton},
 };
 
 class ButtonRegion : public ::testing::TestWithParam<ButtonCase>
@@ -138,6 +133,40 @@ TEST_P(ButtonRegion, IsTheBoxAtItsOuterEdge)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ButtonRegion, ::testing::ValuesIn(kButtons),
+                         menumaker::testing::CaseName());
+
+// Buttons whose outer edge the pixels do not show on every side: no region around them is
+// beyond doubt.
+struct DoubtfulCase
+{
+    const char *name;
+    std::vector<Fill> fills;
+};
+
+// Lit above and left, two pixels deep, and shaded below and right in the backdrop's own grey:
+// where the shaded band ends nothing tells.
+const std::vector<Fill> kShadeAsBackdrop = {{{0, 0, 320, 100}, {110, 110, 110}},
+                                            {kButton, {255, 255, 255}},
+                                            {{62, 32, 128, 28}, {110, 110, 110}},
+                                            {{62, 32, 126, 26}, {240, 200, 220}}};
+
+const DoubtfulCase kDoubtful[] = {
+    {"ShadedBandAsDarkAsBackdrop", Joined(kShadeAsBackdrop, Letters(72, 37, 10, 12, false))},
+};
+
+class DoubtfulButton : public ::testing::TestWithParam<DoubtfulCase>
+{};
+
+TEST_P(DoubtfulButton, IsNoBoxBeyondDoubt)
+{
+    for (const detect::CaptionRegion &region :
+         detect::FindCaptionRegions(Paint(320, 100, GetParam().fills), detect::Params{}))
+        EXPECT_FALSE(region.certain)
+            << (region.boxed ? "a box" : "letters") << " beyond doubt at " << region.rect.left
+            << " " << region.rect.top << " " << region.rect.width << " " << region.rect.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DoubtfulButton, ::testing::ValuesIn(kDoubtful),
                          menumaker::testing::CaseName());
 
 // Letters on a face shaded from top to bottom are read as letters alone: each row's own

@@ -32,16 +32,17 @@ const ScreenCase kScreens[] = {
     {"BritainRoundedGradientJpeg", "+++++++++"},
     {"UsaRoundedNoisyGif", "+++++++++"},
     // Raised buttons: a dark band below and right may be the shadow they cast, no part of
-    // them, or their bevel: their edge is in doubt.
-    {"AxisRaisedSolidBmp", "eeeeeeeeeee"},
-    {"BritainRaisedGradientBmp", "eeeeeeeee"},
-    // Captions in capitals, and boxes that cast shadows, their edge in doubt as above.
+    // them, or their bevel. A shadow whose corners start one offset in from the button's, in
+    // a shade of the backdrop, gives the button's edge; elsewhere the edge is in doubt.
+    {"AxisRaisedSolidBmp", "++++++++eee"},
+    {"BritainRaisedGradientBmp", "++++eeeee"},
+    // Captions in capitals, and boxes that cast shadows, their edge told as above.
     {"AxisCapitalsFramedBmp", "+++++++++++"},
     {"BritainCapitalsPlainJpeg", "+++++++++"},
     {"UsaCapitalsFilledGif", "+++++++++"},
     {"AxisShadowsFramedFilledGif", "eeeeeeeeeee"},
-    {"BritainShadowsFramedFilledBmp", "eeeeeeeee"},
-    {"AxisShadowsRoundedBmp", "eeeeeeeeeee"},
+    {"BritainShadowsFramedFilledBmp", "+++++++++"},
+    {"AxisShadowsRoundedBmp", "+++e+++e+++"},
     {"UsaShadowsFilledJpeg", "eeeeeeeee"},
     // A line runs under the first box of each column, touching it or close: that box's edge is
     // in doubt.
@@ -59,7 +60,7 @@ const ScreenCase kScreens[] = {
     // On a dark backdrop the band a raised button casts is lighter than what lies beyond it:
     // no shadow, so the face's edge is the button's.
     {"RaisedOnDarkGif", "+++++++++++"},
-    {"RaisedJpeg", "eeeeeeeee"},
+    {"RaisedJpeg", "++++e++++"},
     // Faces close to the backdrop, their edge faint or unseen: where only the text stands out,
     // it does so on a patch that ends close around it, and the row is in doubt.
     {"FaintRoundedFacesBmp", "eeneeneee"},

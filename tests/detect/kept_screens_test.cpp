@@ -27,7 +27,7 @@ const KeptCase kKept[] = {
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneeneee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetneee"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
@@ -59,18 +59,21 @@ struct HardCase
 const HardCase kHard[] = {
     // Plain captions with a drop shadow on a sky: ink reaching past the letters' edges leaves
     // where they end in doubt, unless strokes of one colour end where the letters' edges do;
-    // a panel of figures reads like a caption but is far taller.
-    {"SkyShadowed15", "e+e++++++"},
-    {"SkyShadowed51", "+ce+++eee"},
+    // a panel of figures reads like a caption as much as that caption's own line does.
+    {"SkyShadowed15", "++e++++++"},
+    {"SkyShadowed51", "++e+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
-    // right edges in a shade of the backdrop, unlike the face, so every edge is in doubt.
-    {"MetalShadowButtons34", "eeeeeeeeeee"},
+    // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
+    // start one offset in from the button's, its outer edges moved back by it are the
+    // button's; elsewhere the edge is in doubt.
+    {"MetalShadowButtons34", "+++eee+eeee"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
-    // of the backdrop and of neither the face nor the lit band across, so the edge is in doubt.
-    {"BevelledShadowButtons34", "eeereeeeree"},
+    // of the backdrop and of neither the face nor the lit band across: the shadow's, by its
+    // corners where they are clear, else the edge is in doubt.
+    {"BevelledShadowButtons34", "+e++e++eree"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
@@ -92,18 +95,30 @@ const HardCase kHard[] = {
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
-    {"LowContrastRivets57", "ec+nec+n+"},
-    {"LowContrastTallStroke105", "nnecnnnnene"},
+    {"LowContrastRivets57", "+c+ne++n+"},
+    {"LowContrastTallStroke105", "cce++++eene"},
     {"CamouflageOutlined8", "n+n++eeee"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
     // strokes of the letters' colour end where their edges do, the letters are measured.
-    {"LowContrastPatches93", "ncc+nn+++"},
+    {"LowContrastPatches93", "++c+n++++"},
+    // The strokes of the letters' outline, of the other brightness, make a second line at the
+    // letters' place, in doubt: no caption is read twice there.
+    {"CamouflageOutlined32", "+++++++++ru"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e++++e++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
     // on beside the letters far past what a long caption leaves, and the letters' own box is
     // not the button's.
     {"SmallOnButtons90", "eeeeeeeee"},
+    // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
+    // like a band beginning a pixel in, no shadow, and they keep their rectangles.
+    {"GradientRounded59", "+++++++++"},
+    // Bevelled buttons whose shaded band is as dark as the backdrop below and right of them:
+    // where it ends nothing tells, and the face's edge is not the button's.
+    {"CapitalsBevelled206", "ereeeecceee"},
+    // A thin light frame as light as the cloud behind one of its sides: the edges show no box,
+    // and the letters inside it are not the caption's rectangle.
+    {"ThinFramesCloud28", "+++ee++++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
@@ -133,8 +148,9 @@ const HardRowCase kHardRows[] = {
     {"LowContrastSeamsSpitfire1A", "LowContrastSeams93", 2, 'e'},
     {"LowContrastSeamsGermany", "LowContrastSeams93", 6, 'e'},
     // A box seen around the strokes of a button's caption, where the edges found something
-    // else than a box beyond doubt, is not taken.
-    {"MetalShadowButtonsBritain", "MetalShadowButtons106", 8, 'e'},
+    // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
+    // is.
+    {"MetalShadowButtonsBritain", "MetalShadowButtons106", 8, '+'},
 };
 
 class HardScreenRow : public ::testing::TestWithParam<HardRowCase>

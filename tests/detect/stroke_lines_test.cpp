@@ -166,6 +166,13 @@ const LineCase kLines[] = {
      },
      {kFourBars},
      false},
+    // A stroke of their colour ending on the pixel above them may be a letter cut in two too.
+    {"StrokeEndingAbove",
+     [](Rgb8Image &image) {
+         Fill(image, {24, 8, 2, 12}, kWhite);
+     },
+     {kFourBars},
+     false},
     // Further than half the letters' height past their end it leaves no doubt.
     {"ShortStrokeWellPast",
      [](Rgb8Image &image) {
@@ -201,6 +208,15 @@ const LineCase kLines[] = {
      },
      {kFourBars},
      false},
+    // Smoothing blends each letter's rim with the backdrop: the letters' colour is that of
+    // their cores.
+    {"BlendedRims",
+     [](Rgb8Image &image) {
+         for (int k = 0; k < 4; ++k)
+             Fill(image, {23 + 8 * k, 20, 1, 12}, {170, 170, 170});
+     },
+     {{20, 20, 28, 12}},
+     true},
     // One letter, however wide, or two side by side no wider than they are high, is no
     // caption's line.
     {"OneWideLetter",

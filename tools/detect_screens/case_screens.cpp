@@ -121,6 +121,8 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CamouflageOutlined8", 8, 1),
         // Low-contrast letters whose ink box the texture's patches reach past.
         HardCaseScreen("LowContrastPatches93", 93, 1),
+        // Outlined letters whose outline's strokes make a line of their own.
+        HardCaseScreen("CamouflageOutlined32", 32, 1),
         HardCaseScreen("SmallListOnSky97", 97, 2),
         HardCaseScreen("MetalShadowButtons106", 106, 2),
         // Buttons that cast a shadow the outline took in, bevelled or not; metallic faces
@@ -131,8 +133,15 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("BevelledShadowButtons34", 34, 2),
         HardCaseScreen("SmallListBar73", 73, 2),
         HardCaseScreen("SmallListBar49", 49, 9),
+        // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve
+        // looks like a band beginning a pixel in, as like a frame's side as a shadow's.
+        HardCaseScreen("GradientRounded59", 59, 1),
         // Short captions on wide rounded buttons dithered to 256 colours.
         HardCaseScreen("SmallOnButtons90", 90, 9),
+        // Bevelled buttons whose shaded band is as dark as the backdrop.
+        HardCaseScreen("CapitalsBevelled206", 206, 9),
+        // Thin light frames on a sky, one of them as light as a cloud behind it.
+        HardCaseScreen("ThinFramesCloud28", 28, 4243),
     };
 }
 
