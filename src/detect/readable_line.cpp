@@ -298,7 +298,7 @@ std::vector<InkColour> InkColourClasses(const Rgb8Image &image, const PixelRect 
     const long all = counts[0] + counts[1];
     std::vector<InkColour> classes;
     for (std::size_t side = 0; side < 2; ++side)
-        if (counts[side] * 100 >= all * params.leastClassShare) {
+        if (counts[side] > 0 && counts[side] * 100 >= all * params.leastClassShare) {
             Colour mean{};
             for (int c = 0; c < 3; ++c)
                 mean[c] = static_cast<int>(sums[side][c] / counts[side]);

@@ -67,6 +67,8 @@ const KindsCase kKinds[] = {
     // A speck of the other shade is no second kind.
     {"ShadowOnlyAtTheFoot", kDark, kLight, 1, {}},
     {"ShadowOfTheSameShade", kDark, InkColour{40, 40, 90}, 12, {}},
+    // Nothing stands out from the backdrop: no ink of either kind.
+    {"NoInkAtAll", kBackdrop, std::nullopt, 0, {}},
 };
 
 class InkKinds : public testing::TestWithParam<KindsCase>
