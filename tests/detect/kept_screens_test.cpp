@@ -136,6 +136,9 @@ const HardCase kHard[] = {
     // no frame of one colour all round, so the letters' steps still count, and the edge is in
     // doubt but where the shadow's corners tell it.
     {"MetalShadowButtons70", "eeeeeecce+e"},
+    // Letters whose stems run nearly the height of low buttons, close inside their frame: the
+    // stems are no part of the frame's band, and the box still holds them.
+    {"MetalShadowButtons94", "n++enc+en"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
