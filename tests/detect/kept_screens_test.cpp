@@ -21,13 +21,13 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "++++++u++n+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "+++++++++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetneee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetne++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
@@ -66,19 +66,21 @@ const HardCase kHard[] = {
     // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
     // start one offset in from the button's, its outer edges moved back by it are the
     // button's; elsewhere the edge is in doubt.
-    {"MetalShadowButtons34", "+++eee+eeee"},
+    {"MetalShadowButtons34", "+++e+e+ee+e"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
     // of the backdrop and of neither the face nor the lit band across: the shadow's, by its
     // corners where they are clear, else the edge is in doubt.
-    {"BevelledShadowButtons34", "+e++e++eree"},
+    {"BevelledShadowButtons34", "+e++e++er++"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
     {"SmallListBar73", "n+++nn+++"},
-    {"SmallListBar49", "uu+ee++++"},
+    // Pieces of the backdrop above and beside a line of the list join it and make it far
+    // taller than its letters; the line's size is its letters'.
+    {"SmallListBar49", "+++ee++++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
@@ -104,8 +106,9 @@ const HardCase kHard[] = {
     // strokes of the letters' colour end where their edges do, the letters are measured.
     {"LowContrastPatches93", "++c+n++++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
-    // letters' place, in doubt: no caption is read twice there.
-    {"CamouflageOutlined32", "+++++++++ru"},
+    // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
+    // the texture; its size is its letters'.
+    {"CamouflageOutlined32", "+++++++++r+"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e+++++++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
@@ -138,7 +141,7 @@ const HardCase kHard[] = {
     {"MetalShadowButtons70", "eeeeeecce+e"},
     // Letters whose stems run nearly the height of low buttons, close inside their frame: the
     // stems are no part of the frame's band, and the box still holds them.
-    {"MetalShadowButtons94", "n++enc+en"},
+    {"MetalShadowButtons94", "n++enc++n"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
