@@ -20,7 +20,7 @@ struct KeptCase
 };
 
 const KeptCase kKept[] = {
-    {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
+    {"BitmapOnSky", "bitmap-on-sky.png", "+n+nn++++"},
     {"CamouflageOutlined", "camouflage-outlined.gif", "+++++++++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
@@ -28,7 +28,7 @@ const KeptCase kKept[] = {
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetne++"},
-    {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
+    {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
@@ -61,7 +61,7 @@ const HardCase kHard[] = {
     // where they end in doubt, unless strokes of one colour end where the letters' edges do;
     // a panel of figures reads like a caption as much as that caption's own line does.
     {"SkyShadowed15", "++e++++++"},
-    {"SkyShadowed51", "+cr+++eee"},
+    {"SkyShadowed51", "++e+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
     // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
     // start one offset in from the button's, its outer edges moved back by it are the
@@ -100,7 +100,7 @@ const HardCase kHard[] = {
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
     {"LowContrastRivets57", "+c+ne++n+"},
-    {"LowContrastTallStroke105", "+re++++eenn"},
+    {"LowContrastTallStroke105", "+re++++eene"},
     {"CamouflageOutlined8", "n+n++ee++"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
     // strokes of the letters' colour end where their edges do, the letters are measured.
