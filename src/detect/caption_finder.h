@@ -53,7 +53,7 @@ public:
 private:
     std::string readBest(OcrReader &reader, const CaptionRegion &region,
                          const std::vector<std::string> &captions,
-                         const std::vector<std::string> &alphabets) const;
+                         const std::vector<std::string> &alphabets, bool holdsAnother) const;
 
     Params params_;
     bool cropped_ = false;

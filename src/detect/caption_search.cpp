@@ -34,25 +34,48 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 
 std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
-                                    const std::vector<std::string> &alphabets) const
+                                    const std::vector<std::string> &alphabets,
+                                    bool holdsAnother) const
 {
     std::string best;
     double bestDistance = 1e9;
+    std::vector<GreyImage> lines; // read with the present letters
+    const auto read = [&](GreyImage line) {
+        // A line made alike at two heights (a large one is not enlarged) reads alike too.
+        if (std::find(lines.begin(), lines.end(), line) != lines.end())
+            return false;
+        std::string reading = reader.read(line);
+        lines.push_back(std::move(line));
+        const double distance = NearestCaption(reading, captions, params_.matching);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = std::move(reading);
+        }
+        return bestDistance == 0;
+    };
+    const auto lineAt = [&](int height, const std::optional<InkColour> &ink) {
+        return ReadableLine(image_, region.text, height, params_.ink, region.boxed, ink);
+    };
     for (const std::string &alphabet : alphabets) {
         if (bestDistance <= params_.reading.nearEnough)
             break;
         reader.onlyCharacters(alphabet);
-        for (int height : params_.reading.heights) {
-            std::string reading = reader.read(
-                ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink));
-            const double distance = NearestCaption(reading, captions, params_.matching);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = std::move(reading);
-            }
-            if (bestDistance == 0)
+        lines.clear();
+        for (int height : params_.reading.heights)
+            if (read(lineAt(height, region.ink)))
                 return best;
-        }
+    }
+    // Letters with a shadow, an outline or a glow of another shade read as the two run
+    // together: a line read like no caption is read again in each kind of its ink alone. Not a
+    // line of plain text holding another: it takes in something beside those letters (a
+    // cloud, a patch of the texture), whose kind may read like them again.
+    if (bestDistance > params_.reading.nearEnough && !region.ink && !holdsAnother) {
+        reader.onlyCharacters(alphabets.front());
+        lines.clear();
+        for (const InkColour &kind : InkColourClasses(image_, region.text, params_.ink))
+            for (int height : params_.reading.heights)
+                if (read(lineAt(height, kind)))
+                    return best;
     }
     return best;
 }
@@ -98,9 +121,15 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         read.push_back(&region);
     }
     std::vector<std::string> readings(read.size());
+    std::vector<char> holdsAnother(read.size(), 0);
+    for (std::size_t r = 0; r < read.size(); ++r)
+        for (const CaptionRegion &other : regions_)
+            if (!read[r]->boxed && !other.boxed && read[r]->text.contains(other.text) &&
+                !other.text.contains(read[r]->text))
+                holdsAnother[r] = 1;
     const Status readAll =
         ReadSideBySide(read.size(), params_.reading, stop, [&](OcrReader &reader, std::size_t r) {
-            readings[r] = readBest(reader, *read[r], captions, alphabets);
+            readings[r] = readBest(reader, *read[r], captions, alphabets, holdsAnother[r]);
         });
     if (!readAll) {
         search.problem = readAll.message();

@@ -76,11 +76,11 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
         }
         return longest;
     };
-    // Nearly all along, or all but the corners where a rounded box bends away: on a side
-    // long enough that its corners leave most of it straight.
+    // Nearly all along, or all but the corners where a rounded box bends away: most of it,
+    // short of two corners. A low button's ends bend away over much of its height.
     const auto runsAlong = [roundedCorner](int run, int length) {
-        return run * 10 >= length * 8 || (length > 4 * roundedCorner && run * 10 >= length * 6 &&
-                                          run >= length - 2 * roundedCorner);
+        return run * 10 >= length * 8 ||
+               (run * 10 >= length * 6 && run >= length - 2 * roundedCorner);
     };
     std::vector<bool> fullRow(static_cast<std::size_t>(box.height));
     std::vector<bool> fullColumn(static_cast<std::size_t>(box.width));
@@ -249,11 +249,20 @@ std::vector<RectangleOutline> OutlinesAmongLines(const Components &components, i
         if (tallest)
             boxes.push_back(*tallest);
     }
-    // The rows inside a box's frame, or a band across its face, make boxes inside it.
+    // The rows inside a box's frame, or a band across its face, make boxes inside it; specks
+    // beside a side may widen such a box a little past the outer one.
+    const int slack = params.sideDepth;
+    const auto holds = [slack](const PixelRect &outer, const PixelRect &inner) {
+        return inner.left >= outer.left - slack && inner.top >= outer.top - slack &&
+               inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
+    };
+    const auto area = [](const PixelRect &r) { return r.width * r.height; };
     std::vector<RectangleOutline> outlines;
     for (const PixelRect &box : boxes) {
         const bool within = std::any_of(boxes.begin(), boxes.end(), [&](const PixelRect &other) {
-            return !(other == box) && other.contains(box);
+            const bool larger =
+                area(other) > area(box) || (area(other) == area(box) && &other < &box);
+            return !(other == box) && larger && holds(other, box);
         });
         if (within)
             continue;

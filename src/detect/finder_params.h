@@ -126,6 +126,11 @@ struct BoxEdgeParams
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;
     double partOfBevel = 0.25;
+    // A band outside an edge is drawn in whole doubled pixels when this share of the pixels
+    // along it are the same in each pair of its lines.
+    double doubledShare = 0.9;
+    // A line of pixels is drawn in one colour when this share of them are the same as the next.
+    double solidShare = 0.9;
     // A line inside the edge at most this much lighter or darker than the face is the face.
     double faceAlike = 5;
     // How close outside the edge a line leaves it in doubt.
@@ -183,6 +188,9 @@ struct InkParams
     // On a face shading from top to bottom, a row's background is taken from this many
     // columns at each of its ends.
     int rowEnds = 3;
+    // Ink lighter and darker than the background is of two kinds (letters and their shadow or
+    // outline) when each holds at least this many percent of it.
+    int leastClassShare = 20;
 };
 
 // Reading the regions.
@@ -196,9 +204,10 @@ struct ReadingParams
     // No picture keeps the finder long: at most this many regions are read. A screen has far
     // fewer; a picture with more is no screen of captions, or one with much else on it.
     std::size_t mostRegionsRead = 60;
-    // The regions are read by up to `mostReaders` readers at once, one more for every
-    // `regionsPerReader` regions: opening a reader costs about as much as reading that many.
-    // Only the time depends on these.
+    // The regions are read by up to `mostReaders` readers at once, never more than the
+    // processors the program may run on; another is opened while more than `regionsPerReader`
+    // regions for each reader open are left unread: opening a reader costs about as much as
+    // reading that many. Only the time depends on these.
     unsigned mostReaders = 4;
     std::size_t regionsPerReader = 16;
     // A region longer than its height times this many letters more than the longest caption
