@@ -176,9 +176,10 @@ struct HardRowCase
 
 const HardRowCase kHardRows[] = {
     // Letters found as strokes touching a seam of the metal plate, one letter joined to it:
-    // where the line ends is in doubt.
+    // by the line's end, where the line ends is in doubt; in its middle, the line's ends are
+    // its first and last letters all the same.
     {"LowContrastSeamsSpitfire1A", "LowContrastSeams93", 2, 'e'},
-    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, 'e'},
+    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, '+'},
     // A box seen around the strokes of a button's caption, where the edges found something
     // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
     // is.
