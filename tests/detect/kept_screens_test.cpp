@@ -139,6 +139,9 @@ const HardCase kHard[] = {
     // no frame of one colour all round, so the letters' steps still count, and the edge is in
     // doubt but where the shadow's corners tell it.
     {"MetalShadowButtons70", "eeeeeecce+e"},
+    // Letters whose stems run nearly the height of low buttons, close inside their frame: the
+    // stems are no part of the frame's band, and the box still holds them.
+    {"MetalShadowButtons94", "n++enc++n"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
@@ -173,9 +176,10 @@ struct HardRowCase
 
 const HardRowCase kHardRows[] = {
     // Letters found as strokes touching a seam of the metal plate, one letter joined to it:
-    // where the line ends is in doubt.
+    // by the line's end, where the line ends is in doubt; in its middle, the line's ends are
+    // its first and last letters all the same.
     {"LowContrastSeamsSpitfire1A", "LowContrastSeams93", 2, 'e'},
-    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, 'e'},
+    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, '+'},
     // A box seen around the strokes of a button's caption, where the edges found something
     // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
     // is.

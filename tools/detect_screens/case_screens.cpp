@@ -151,6 +151,8 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("SmallOnButtons18", 18, 2),
         HardCaseScreen("DoubledBevelled79", 79, 2027),
         HardCaseScreen("MetalShadowButtons70", 70, 2027),
+        // Letters whose stems run nearly the height of low buttons, close inside their frame.
+        HardCaseScreen("MetalShadowButtons94", 94, 2),
         // Bevelled buttons whose shaded band is as dark as the backdrop.
         HardCaseScreen("CapitalsBevelled206", 206, 9),
         // Thin light frames on a sky, one of them as light as a cloud behind it.
