@@ -346,6 +346,41 @@ public:
         return sum / std::max(1, to - from + 1);
     }
 
+    // The share of pixels along the side that are the same in the lines `one` and `other`
+    // deep inside the edge (outside it when negative).
+    double sameShare(const EdgeSide &side, int one, int other) const
+    {
+        const auto line = [&](int depth) {
+            return side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
+        };
+        const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
+        int same = 0;
+        for (int i = from; i <= to; ++i) {
+            const auto pixel = [&](int at) {
+                const int x = side.rows ? i : at, y = side.rows ? at : i;
+                return image_.rgb.data() + (static_cast<std::size_t>(y) * image_.width + x) * 3;
+            };
+            same += std::equal(pixel(line(one)), pixel(line(one)) + 3, pixel(line(other)));
+        }
+        return static_cast<double>(same) / std::max(1, to - from + 1);
+    }
+
+    // The share of pixels along the side, in the line `depth` inside the edge, that are the
+    // same as the next one along it.
+    double sameAlong(const EdgeSide &side, int depth) const
+    {
+        const int line = side.outward < 0 ? side.edge + depth : side.edge - 1 - depth;
+        const int from = side.rows ? x0_ : y0_, to = side.rows ? x1_ : y1_;
+        const auto pixel = [&](int i) {
+            const int x = side.rows ? i : line, y = side.rows ? line : i;
+            return image_.rgb.data() + (static_cast<std::size_t>(y) * image_.width + x) * 3;
+        };
+        int same = 0;
+        for (int i = from; i < to; ++i)
+            same += std::equal(pixel(i), pixel(i) + 3, pixel(i + 1));
+        return static_cast<double>(same) / std::max(1, to - from);
+    }
+
     // Whether the line of pixels `depth` inside the edge (outside it when negative) lies in
     // the image.
     bool lineInImage(const EdgeSide &side, int depth) const
@@ -514,8 +549,9 @@ bool LitWithoutShade(const EdgeCheck &check, const std::array<EdgeSide, 4> &side
 // `other`, past bands that lie just outside the edge on `one`: two sides drawn alike (the top
 // and left of a bevel, or its shaded bottom and right) whose edges lie on different lines, on
 // `other` the box's outer line and on `one` the band inside it.
-bool BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &other, int deepest,
-                  const BoxEdgeParams &params)
+// Gives how much deeper, 0 for not.
+int BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &other, int deepest,
+                 const BoxEdgeParams &params)
 {
     const auto like = [&](double a, double b) { return std::abs(a - b) < params.bevelContrast; };
     const double band = check.brightnessInside(one, 0);
@@ -523,16 +559,88 @@ bool BandDeeperOn(const EdgeCheck &check, const EdgeSide &one, const EdgeSide &o
     while (deeper <= deepest && !like(check.brightnessInside(other, deeper), band))
         ++deeper;
     if (deeper == 0 || deeper > deepest || !check.lineInImage(one, -deeper))
-        return false;
+        return 0;
     for (int d = 0; d < deeper; ++d)
         if (!like(check.brightnessInside(other, d), check.brightnessInside(one, d - deeper)))
-            return false;
-    return true;
+            return 0;
+    return deeper;
+}
+
+// How deep a bevel's lit band lies outside the top and left edges: inside the bottom and right
+// edges a shaded band darker than the face, and outside the top and left a band as deep,
+// lighter than the face, of one colour, ending on a step along the whole side. 0 for none.
+int LitBandOutside(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides, int deepest,
+                   const BoxEdgeParams &params)
+{
+    constexpr int kTop = 0, kBottom = 1, kLeft = 2, kRight = 3;
+    const auto brightness = [&](int side, int depth) {
+        return check.brightnessInside(sides[side], depth);
+    };
+    const double contrast = params.bevelContrast;
+    for (int depth = 1; depth < deepest; ++depth) {
+        const std::array<double, 4> faceAt = {brightness(kTop, 0), brightness(kLeft, 0),
+                                              brightness(kBottom, depth),
+                                              brightness(kRight, depth)};
+        const auto [lowest, highest] = std::minmax_element(faceAt.begin(), faceAt.end());
+        if (*highest - *lowest >= contrast)
+            continue;
+        const double face = (faceAt[0] + faceAt[1] + faceAt[2] + faceAt[3]) / 4;
+        bool bevel = true;
+        for (int d = 0; d < depth && bevel; ++d)
+            bevel = face - brightness(kBottom, d) >= contrast &&
+                    face - brightness(kRight, d) >= contrast;
+        for (const int side : {kTop, kLeft}) {
+            if (!bevel || !check.lineInImage(sides[side], -depth - 1))
+                return 0;
+            const double band = brightness(side, -1);
+            for (int d = 1; d <= depth && bevel; ++d)
+                bevel = brightness(side, -d) - face >= contrast &&
+                        std::abs(brightness(side, -d) - band) < contrast;
+            bevel = bevel && check.stepsAt(sides[side], depth, params.faintestStep);
+        }
+        return bevel ? depth : 0;
+    }
+    return 0;
+}
+
+// How far outside each edge (top, bottom, left, right) a bevelled box's outer line lies where
+// it steps too little against the backdrop for the outline to follow it: a lit band outside
+// the top and left edges as deep as the shaded band inside the bottom and right ones, or on
+// one of two sides drawn alike (top and left, bottom and right) the other's band repeated
+// outside the edge, each ending on a step along the whole side. Only a picture drawn small
+// and doubled is trusted with it: it draws every band in whole pairs of lines, where in others
+// the ring JPEG or smoothing leaves outside an edge looks like a band as well.
+std::array<int, 4> FaintOuterLines(const EdgeCheck &check, const std::array<EdgeSide, 4> &sides,
+                                   int deepest, const BoxEdgeParams &params)
+{
+    const auto doubled = [&](int side, int depth) {
+        bool pairs = depth % 2 == 0;
+        for (int d = 1; d < depth && pairs; d += 2)
+            pairs = check.sameShare(sides[side], -d, -d - 1) >= params.doubledShare;
+        return pairs;
+    };
+    std::array<int, 4> out{};
+    if (const int lit = LitBandOutside(check, sides, deepest, params);
+        lit > 0 && doubled(0, lit) && doubled(2, lit)) {
+        out[0] = out[2] = lit;
+        return out;
+    }
+    for (const auto &[rows, columns] : {std::pair{0, 2}, std::pair{1, 3}})
+        for (const auto &[one, other] : {std::pair{rows, columns}, std::pair{columns, rows}}) {
+            const int deeper = BandDeeperOn(check, sides[one], sides[other], deepest, params);
+            if (deeper > 0 && doubled(one, deeper) &&
+                check.stepsAt(sides[one], deeper, params.faintestStep)) {
+                out[one] = deeper;
+                break;
+            }
+        }
+    return out;
 }
 
 } // namespace
 
-std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found, int deepest,
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &found,
+                                         const PixelRect &letters, int deepest,
                                          const BoxEdgeParams &params)
 {
     PixelRect box = found.rect;
@@ -568,6 +676,12 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         box = {box.left + smear[2], box.top + smear[0], box.width - smear[2] - smear[3],
                box.height - smear[0] - smear[1]};
     }
+    if (found.shadow == std::array<int, 4>{}) {
+        const std::array<int, 4> out =
+            FaintOuterLines(EdgeCheck(image, box, params), sidesOf(box), deepest, params);
+        box = {box.left - out[2], box.top - out[0], box.width + out[2] + out[3],
+               box.height + out[0] + out[1]};
+    }
     const EdgeCheck check(image, box, params);
     const std::array<EdgeSide, 4> sides = sidesOf(box);
     std::vector<double> profile[4];
@@ -580,12 +694,32 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     }
     if (LitWithoutShade(check, sides, deepest, params))
         return std::nullopt;
+    // Letters set close inside a low box step within a frame's depth of its edge, and rarely
+    // as far from the top edge as from the bottom one: from as deep as they lie inside the
+    // nearer of two opposite edges on, the steps inside either are theirs, no frame's to be
+    // matched across. Letters touching the frame leave all to it. Only a frame drawn in one colour
+    // all round is trusted with it: in a JPEG picture a shadow the outline took in may differ from
+    // the other sides by no more than the letters.
+    bool solid = true;
+    for (const EdgeSide &side : sides)
+        solid = solid && check.sameAlong(side, 0) >= params.solidShare;
+    const int rowsToLetters = std::min(letters.top - box.top, box.bottom() - letters.bottom());
+    const int columnsToLetters = std::min(letters.left - box.left, box.right() - letters.right());
+    const auto frameSteps = [&](std::vector<double> steps, int side, int from) {
+        const int toLetters = side < 2 ? rowsToLetters : columnsToLetters;
+        for (int d = 0; d < static_cast<int>(steps.size()) && solid; ++d)
+            if (from + d >= std::max(toLetters, 2))
+                steps[d] = 0;
+        return steps;
+    };
     // A frame is drawn alike on opposite sides: each strong step inside one edge (the frame's
     // inner edge, or a line's) has its like inside the other, give or take a pixel.
     const int bevel = BevelDepth(check, sides, deepest, params);
-    const auto drawnAlike = [&params, bevel](const std::vector<double>(&p)[4]) {
+    const auto drawnAlike = [&](const std::vector<double>(&p)[4], const std::array<int, 4> &from) {
         const auto pairAlike = [&](int one, int other) {
-            return (Alike(p[one], p[other], params) && Alike(p[other], p[one], params)) ||
+            const std::vector<double> a = frameSteps(p[one], one, from[one]);
+            const std::vector<double> b = frameSteps(p[other], other, from[other]);
+            return (Alike(a, b, params) && Alike(b, a, params)) ||
                    (bevel > 0 && BevelAlike(p[one], p[other], bevel, params));
         };
         return pairAlike(0, 1) && pairAlike(2, 3);
@@ -614,24 +748,26 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
             return std::nullopt;
     }
     for (const auto &[rows, columns] : {std::pair{0, 2}, std::pair{1, 3}})
-        if (BandDeeperOn(check, sides[rows], sides[columns], deepest, params) ||
-            BandDeeperOn(check, sides[columns], sides[rows], deepest, params))
+        if (BandDeeperOn(check, sides[rows], sides[columns], deepest, params) > 0 ||
+            BandDeeperOn(check, sides[columns], sides[rows], deepest, params) > 0)
             return std::nullopt;
-    if (drawnAlike(profile))
+    if (drawnAlike(profile, found.shadow))
         return box;
     // Or alike but for a dark band the outline took in with the face, past the face's edge as
     // far on two sides that meet at a corner: in doubt as above.
     for (const auto &[rows, columns] : kCorners)
         for (int depth = 2; depth <= static_cast<int>(params.deepestShadow); ++depth) {
             std::vector<double> shifted[4] = {profile[0], profile[1], profile[2], profile[3]};
+            std::array<int, 4> from = found.shadow;
             bool faceEdge = true;
             for (const int i : {rows, columns}) {
                 shifted[i] = check.stepProfile(sides[i], depth, deepest);
+                from[i] = depth;
                 faceEdge = faceEdge &&
                            shifted[i][0] >= std::max<double>(params.faintestStep,
                                                              params.partOfEdge * profile[i][0]);
             }
-            if (faceEdge && drawnAlike(shifted))
+            if (faceEdge && drawnAlike(shifted, from))
                 return std::nullopt;
         }
     return std::nullopt;

@@ -31,7 +31,9 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
 // A frame's step one pixel outside the box on every side moves the edge out to it. Gives the
 // edge, or nothing where it is in doubt. A box with a dark band on two sides is in doubt: a
 // shadow cast on the backdrop is no part of the button, a bevel is, and the two look alike.
-std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &box, int deepest,
+// The steps of the `letters` the box holds are no part of its frame.
+std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &box,
+                                         const PixelRect &letters, int deepest,
                                          const BoxEdgeParams &params);
 
 } // namespace menumaker::detect

@@ -96,13 +96,15 @@ PixelRect TextArea(const PixelRect &letters, const PixelRect &clear, const Rgb8I
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// Adds the box around an outline, or more text to a box found already.
+// Adds the box around an outline, or more text to a box found already; `letters` are what
+// the box holds.
 void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const PixelRect &outline,
-              const PixelRect &text, const Params &params)
+              const PixelRect &letters, const PixelRect &text, const Params &params)
 {
     const int depth = params.regions.frameDepth;
     const BoxEdge found = OuterBoxEdge(image, outline, depth, params.boxEdges);
-    const std::optional<PixelRect> checked = EdgeBeyondDoubt(image, found, depth, params.boxEdges);
+    const std::optional<PixelRect> checked =
+        EdgeBeyondDoubt(image, found, letters, depth, params.boxEdges);
     PixelRect box = checked ? *checked : found.rect;
     bool certain = checked.has_value();
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
@@ -118,7 +120,7 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
             region.certain = region.certain && certain;
             return;
         }
-    regions.push_back({box, text, true, certain, std::nullopt});
+    regions.push_back({box, text, true, certain, std::nullopt, std::nullopt});
 }
 
 // How many pixels two rectangles share.
@@ -178,7 +180,7 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
         // As an outline would hold it: the pixel above and left of each of its steps.
         const PixelRect outline{inside->left - 1, inside->top - 1, inside->width + 1,
                                 inside->height + 1};
-        AddBoxed(regions, image, outline,
+        AddBoxed(regions, image, outline, line,
                  TextArea(line, Grown(*inside, -1, image.width, image.height), image), params);
         return false;
     }
@@ -188,7 +190,7 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     if (inkBox && inkBox->framed && CaptionBoxShaped(inkBox->box)) {
         // A box whose outline the mask broke up: its frame is the ink's edge.
         const PixelRect &box = inkBox->box;
-        AddBoxed(regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1},
+        AddBoxed(regions, image, {box.left - 1, box.top - 1, box.width + 1, box.height + 1}, line,
                  TextArea(line, Grown(box, -tuning.frameDepth, image.width, image.height), image),
                  params);
         return false;
@@ -210,7 +212,8 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     const bool inkBeyond =
         !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
     regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
-                       !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink});
+                       !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink,
+                       TextArea(letters, around, image)});
     return inkBeyond && !inDoubt && !onPatch && !framed && !markApart;
 }
 
@@ -290,7 +293,7 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
         }
         if (!contents)
             continue;
-        AddBoxed(regions, image, frame.outer,
+        AddBoxed(regions, image, frame.outer, *contents,
                  TextArea(*contents, Grown(frame.inner, -2, image.width, image.height), image),
                  params);
     }

@@ -156,13 +156,13 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     std::vector<int> heights;
     for (const CaptionMatch &m : match)
         if (m.reading)
-            heights.push_back(read[static_cast<std::size_t>(*m.reading)]->text.height);
+            heights.push_back(read[static_cast<std::size_t>(*m.reading)]->sized().height);
     std::sort(heights.begin(), heights.end());
     const int usual = heights.empty() ? 0 : heights[heights.size() / 2];
     const double ratio = params_.reading.usualHeightRatio;
     const auto sizeLikeOthers = [&](const CaptionRegion &region) {
         return heights.size() < params_.reading.leastForUsualHeight ||
-               (region.text.height <= usual * ratio && region.text.height * ratio >= usual);
+               (region.sized().height <= usual * ratio && region.sized().height * ratio >= usual);
     };
     for (std::size_t c = 0; c < captions.size(); ++c) {
         search.reasons[c] = match[c].reason;

@@ -25,6 +25,9 @@ class ShadowSide
 public:
     ShadowSide(const Rgb8Image &image, bool right) : image_(image), right_(right) {}
 
+    // How many lines across the side the picture holds.
+    int lines() const { return right_ ? image_.width : image_.height; }
+
     bool inside(int out, int along) const
     {
         const int x = right_ ? out : along, y = right_ ? along : out;
@@ -118,7 +121,8 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
     // Lines along the side that lie beside the button and beside its shadow, whatever the
     // offset.
     const int from = start + deepest + 1, to = end - deepest - 2;
-    const int far = edge + deepest + 1;
+    // Where the backdrop past the shadow is looked for, short of the picture's edge.
+    const int far = std::min(edge + deepest + 1, side.lines() - 4);
     const int first = edge - 2 * deepest - 2;
     if (to - from < 2 || !side.inside(first, start - 3) || !side.inside(far + 3, end) ||
         !side.inside(far + 3, start - 3))
@@ -157,11 +161,13 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
     const int begins = Begins(side, outer - 1, outer, start, turn, params);
     if (begins < 0)
         return std::nullopt;
-    // Before it begins, beside the button's corner, the backdrop shows, as it does past the
-    // shadow along the same lines.
+    // Before it begins, beside the button's corner, the backdrop shows: as it does before the
+    // button's corner, or past the shadow along the same lines (a grain running one way
+    // matches one of them).
+    const double unlike = (before - within) / params.unlikeShare;
     for (int along = start; along < begins; ++along)
-        if (std::abs(across(along) - side.meanAcross(along, outer + 2, outer + 3)) >=
-            (before - within) / params.unlikeShare)
+        if (std::abs(across(along) - before) >= unlike &&
+            std::abs(across(along) - side.meanAcross(along, outer + 2, outer + 3)) >= unlike)
             return std::nullopt;
     SideShadow found{outer, begins - start, turn, side.lineMedian(opposite, from, to), {}};
     for (int out = outer - deepest - 1; out <= outer; ++out)
@@ -204,6 +210,20 @@ bool SquareCorner(const ShadowSide &side, const SideShadow &shadow, int start, i
     return last - first <= 1;
 }
 
+// Whether the box's first line on a side, `first`, is the button's outermost: it steps from the
+// line past it, and the two lines past it step far less, both the backdrop. Lines [from, to] along
+// the side are looked at.
+bool OuterLine(const ShadowSide &side, int first, int from, int to, const CastShadowParams &params)
+{
+    if (to - from < 2 || !side.inside(first - 2, from))
+        return false;
+    const double own = side.lineMedian(first, from, to);
+    const double past = side.lineMedian(first - 1, from, to);
+    const double further = side.lineMedian(first - 2, from, to);
+    return std::abs(own - past) >= params.faintestStep &&
+           std::abs(past - further) < std::abs(own - past) / 2;
+}
+
 } // namespace
 
 CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
@@ -229,7 +249,13 @@ CastShadow CastShadowBeside(const Rgb8Image &image, const PixelRect &box,
         return {};
     const std::optional<int> lastColumn = ButtonEdge(*onRight, across, params);
     const std::optional<int> lastRow = ButtonEdge(*onBottom, down, params);
-    if (!lastColumn || !lastRow || *lastColumn <= box.left || *lastRow <= box.top)
+    // The shadow's offsets are taken from the box's top and left: those must be the button's
+    // own outer lines, away from the shadow.
+    const int deepest = params.deepestOffset;
+    const bool topAndLeft =
+        OuterLine(bottom, box.top, box.left + 2, box.right() - deepest - 2, params) &&
+        OuterLine(right, box.left, box.top + 2, box.bottom() - deepest - 2, params);
+    if (!lastColumn || !lastRow || !topAndLeft || *lastColumn <= box.left || *lastRow <= box.top)
         return {true, std::nullopt};
     return {true, PixelRect{box.left, box.top, *lastColumn - box.left + 1, *lastRow - box.top + 1}};
 }

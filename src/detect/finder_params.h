@@ -126,6 +126,11 @@ struct BoxEdgeParams
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;
     double partOfBevel = 0.25;
+    // A band outside an edge is drawn in whole doubled pixels when this share of the pixels
+    // along it are the same in each pair of its lines.
+    double doubledShare = 0.9;
+    // A line of pixels is drawn in one colour when this share of them are the same as the next.
+    double solidShare = 0.9;
     // A line inside the edge at most this much lighter or darker than the face is the face.
     double faceAlike = 5;
     // How close outside the edge a line leaves it in doubt.

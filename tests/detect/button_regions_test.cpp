@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -78,6 +79,52 @@ const std::vector<Fill> kBevelledFace = {{{61, 31, 128, 28}, {90, 60, 60}},
                                          {{61, 57, 128, 2}, {40, 20, 20}},
                                          {{187, 31, 2, 28}, {40, 20, 20}}};
 
+// A button with corners rounded `radius` pixels: its frame, one pixel wide, and its face, each
+// row a span that bends in near the top and bottom.
+std::vector<Fill> RoundedButton(const detect::PixelRect &box, int radius, const Fill &face)
+{
+    const auto inset = [&](int row, int r) {
+        const int fromEnd = std::min(row, box.height - 1 - row);
+        if (fromEnd >= r)
+            return 0;
+        const double up = r - fromEnd - 0.5;
+        return r - static_cast<int>(std::lround(std::sqrt(r * r - up * up)));
+    };
+    std::vector<Fill> fills;
+    for (int row = 0; row < box.height; ++row) {
+        const int outer = inset(row, radius);
+        fills.push_back({{box.left + outer, box.top + row, box.width - 2 * outer, 1}, kFrame});
+        if (row == 0 || row == box.height - 1)
+            continue;
+        const int inner = std::max(outer + 1, 1 + inset(row - 1, radius - 1));
+        fills.push_back({{box.left + inner, box.top + row, box.width - 2 * inner, 1},
+                         face.colour,
+                         face.dither});
+    }
+    return fills;
+}
+
+// A short caption on a wide button, low and rounded, on a dithered plate: the ends of the
+// button bend away over much of its height.
+const detect::PixelRect kRoundedButton{60, 40, 90, 20};
+const std::vector<Fill> kDitheredPlate = {
+    {{0, 0, 320, 100}, {153, 153, 153}, Colour{204, 153, 153}}};
+const std::vector<Fill> kLowRoundedButton =
+    Joined(Joined(kDitheredPlate,
+                  RoundedButton(kRoundedButton, 5, {{}, {190, 120, 190}, Colour{220, 150, 220}})),
+           Letters(kRoundedButton.left + 33, kRoundedButton.top + 5, 3, 10, false));
+
+// A bevel two lines deep around a face, lit above and left, shaded below and right, its lit band
+// stepping little against the plate: `inner` and `outer` are the band's lines, the same where
+// the band is drawn in whole doubled pixels.
+std::vector<Fill> FaintLitBevel(const Colour &inner, const Colour &outer)
+{
+    const Colour face{40, 40, 160}, shaded{20, 20, 80};
+    const std::vector<Fill> bevel = {{{0, 0, 320, 100}, kPlate}, {kButton, outer},
+                                     {{61, 31, 129, 29}, inner}, {{62, 32, 128, 28}, face},
+                                     {{62, 58, 128, 2}, shaded}, {{188, 32, 2, 28}, shaded}};
+    return Joined(bevel, Letters(kButton.left + 12, kButton.top + 8, 10, 14, false));
+}
 // The shadow a button casts on the plate, three pixels down and right, half as bright.
 const std::vector<Fill> kCastShadow = {{{190, 33, 3, 30}, {75, 75, 75}},
                                        {{63, 60, 130, 3}, {75, 75, 75}}};
@@ -97,6 +144,10 @@ const std::vector<Fill> kFrameAsBright = {{{0, 0, 320, 100}, {120, 100, 200}},
                                           {detect::Grown(kButton, -1, 320, 100), {102, 0, 51}}};
 
 const ButtonCase kButtons[] = {
+    // A picture drawn small and doubled: the lit band's outer line is the button's edge.
+    {"DoubledBevelFaintOnPlate", FaintLitBevel({176, 176, 176}, {176, 176, 176}), kButton},
+    // Its straight ends are shorter than most of its height.
+    {"LowRoundedButton", kLowRoundedButton, kRoundedButton},
     // A seam running behind the button joins its outline in the mask.
     {"SeamDownBehindButton", Button(Plate(true), kFlatFace, false), kButton},
     // The frame is darker than both the plate and the bright line inside it: its outer edge is
@@ -134,6 +185,19 @@ TEST_P(ButtonRegion, IsTheBoxAtItsOuterEdge)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ButtonRegion, ::testing::ValuesIn(kButtons),
                          menumaker::testing::CaseName());
+
+// A face with a dark band inside its bottom and right edges and, outside its top and left, a
+// light ring of two unlike lines, as JPEG leaves around a face: no band drawn in whole doubled
+// pixels, so no box is certain around the letters.
+TEST(RingAroundFace, LeavesTheEdgeInDoubt)
+{
+    const std::vector<detect::CaptionRegion> regions = detect::FindCaptionRegions(
+        Paint(320, 100, FaintLitBevel({176, 176, 176}, {168, 168, 168})), detect::Params{});
+    for (const detect::CaptionRegion &region : regions)
+        EXPECT_FALSE(region.certain && region.rect.contains(kButton.left + 20, kButton.top + 15))
+            << region.rect.left << " " << region.rect.top << " " << region.rect.width << " "
+            << region.rect.height;
+}
 
 // Buttons whose outer edge the pixels do not show on every side: no region around them is
 // beyond doubt.

@@ -55,6 +55,7 @@ struct ShadowCase
     // The box the edges gave: the button's, or with the shadow taken in.
     detect::PixelRect box;
     Seen seen;
+    int height = 100;
 };
 
 const detect::PixelRect kWithShadow{60, 30, 133, 33};
@@ -99,10 +100,33 @@ std::vector<Fill> DarkBandInFaintFrame()
             {{b.left + 5, b.bottom() - 4, b.width - 7, 3}, {40, 40, 40}}};
 }
 
+// A plate whose grain runs along its rows: the rows just below the button lighter, those
+// further down darker, the shadow half as bright as each row.
+std::vector<Fill> GrainAlongRows()
+{
+    std::vector<Fill> fills = Button({});
+    const auto row = [](int y) -> std::uint8_t {
+        return y == 61 || y == 62 ? 170 : y >= 64 ? 135 : 150;
+    };
+    for (int y = kButton.bottom() + 1; y < 100; ++y)
+        fills.push_back({{0, y, 320, 1}, {row(y), row(y), row(y)}});
+    for (int y = kButton.bottom() + 1; y <= kButton.bottom() + 3; ++y) {
+        const std::uint8_t half = row(y) / 2;
+        fills.push_back({{kButton.left + 3, y, kButton.width, 1}, {half, half, half}});
+    }
+    fills.push_back({{kButton.right() + 1, kButton.top + 3, 3, kButton.height - 3}, kShade});
+    return fills;
+}
+
 const ShadowCase kShadows[] = {
     // The shadow outside the box, or taken in with it: the button's edge either way.
     {"BesideTheBox", Button(Shadow(3, 3, 3, 3)), kButton, Seen::Button},
     {"TakenIn", Button(Shadow(3, 3, 3, 3)), kWithShadow, Seen::Button},
+    // The shadow ends three pixels short of the picture's edge.
+    {"AtThePicturesEdge", Button(Shadow(3, 3, 3, 3)), kWithShadow, Seen::Button, 66},
+    // Beside the bottom-left corner the plate is as it is left of the button on the same rows,
+    // unlike the rows below the shadow.
+    {"GrainAlongRows", GrainAlongRows(), kWithShadow, Seen::Button},
     // Cast further across than down: each offset from the corner on its own side.
     {"FurtherAcross", Button(Shadow(4, 2, 4, 2)), {60, 30, 134, 32}, Seen::Button},
     // A face as dark as the shadow, unframed: the button's own edge barely steps, its
@@ -118,6 +142,9 @@ const ShadowCase kShadows[] = {
     {"LineBesideCorner",
      Button(Joined(Shadow(5, 5, 5, 5), {{{kButton.right() + 1, kButton.top + 2, 5, 1}, kShade}})),
      kWithShadow, Seen::NoShadow},
+    // A box whose top and left lie a pixel inside the button's frame: the shadow's offsets,
+    // taken from them, would be a pixel short, and the edge is in doubt.
+    {"BoxInsideTheFrame", Button(Shadow(3, 3, 3, 3)), {61, 31, 132, 32}, Seen::InDoubt},
     // A band in a colour of its own is no shadow.
     {"NotAShade", Button(Shadow(3, 3, 3, 3, {40, 40, 160})), kWithShadow, Seen::NoShadow},
     // A bevel's shaded side, its lit side in the corners: no shadow.
@@ -145,7 +172,7 @@ TEST_P(CastShadowCase, GivesTheButtonWhereTheShadowAgrees)
 {
     const ShadowCase &c = GetParam();
     const detect::CastShadow shadow =
-        detect::CastShadowBeside(Paint(320, 100, c.fills), c.box, detect::CastShadowParams{});
+        detect::CastShadowBeside(Paint(320, c.height, c.fills), c.box, detect::CastShadowParams{});
     const Seen seen = !shadow.seen ? Seen::NoShadow : shadow.button ? Seen::Button : Seen::InDoubt;
     EXPECT_EQ(seen, c.seen);
     if (shadow.button) {

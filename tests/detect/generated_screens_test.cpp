@@ -34,7 +34,7 @@ const ScreenCase kScreens[] = {
     // Raised buttons: a dark band below and right may be the shadow they cast, no part of
     // them, or their bevel. A shadow whose corners start one offset in from the button's, in
     // a shade of the backdrop, gives the button's edge; elsewhere the edge is in doubt.
-    {"AxisRaisedSolidBmp", "++++++++eee"},
+    {"AxisRaisedSolidBmp", "+++++++++++"},
     {"BritainRaisedGradientBmp", "++++eeeee"},
     // Captions in capitals, and boxes that cast shadows, their edge told as above.
     {"AxisCapitalsFramedBmp", "+++++++++++"},

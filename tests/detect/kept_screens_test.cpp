@@ -21,13 +21,13 @@ struct KeptCase
 
 const KeptCase kKept[] = {
     {"BitmapOnSky", "bitmap-on-sky.png", "+n+nn++++"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "++++++u++n+"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "+++++++++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetneee"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "ennetne++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
@@ -66,26 +66,30 @@ const HardCase kHard[] = {
     // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
     // start one offset in from the button's, its outer edges moved back by it are the
     // button's; elsewhere the edge is in doubt.
-    {"MetalShadowButtons34", "+++eee+eeee"},
+    {"MetalShadowButtons34", "+++e+e+ee+e"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", "+e++e++++"},
     // Bevelled buttons that cast a shadow too: past the bevel's dark side a grey band, a shade
     // of the backdrop and of neither the face nor the lit band across: the shadow's, by its
     // corners where they are clear, else the edge is in doubt.
-    {"BevelledShadowButtons34", "+e++e++eree"},
+    {"BevelledShadowButtons34", "+e++e++er++"},
     // Bevelled buttons in a palette: one whose lit band turned grey, a shade of the backdrop,
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
     {"SmallListBar73", "n+++nn+++"},
-    {"SmallListBar49", "uu+ee++++"},
+    // Pieces of the backdrop above and beside a line of the list join it and make it far
+    // taller than its letters; the line's size is its letters'.
+    {"SmallListBar49", "+++ee++++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
-    {"DoubledBevelled7", "t+nnnn+e+"},
+    {"DoubledBevelled7", "t+nnnn+++"},
     // A light outer line around bevelled buttons, faint against the backdrop above and below
-    // them and strong beside them: an edge inside the line on two sides only is in doubt.
-    {"DoubledBevelled103", "+++eee++eee"},
+    // them and strong beside them, so that the edge is first found inside the line on two
+    // sides only: past it the band of the side drawn alike comes again, in whole doubled
+    // pixels, up to a step along the whole side, and that step is the outer line.
+    {"DoubledBevelled103", "+++++++++++"},
     // Bevelled buttons framed in a dark line: the lit and the shaded band step unlike.
     {"CapitalsBevelled74", "+++++++++"},
     // A frame of its own hue between the backdrop and a lit band, its colour no mix of theirs
@@ -96,8 +100,8 @@ const HardCase kHard[] = {
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
     {"LowContrastRivets57", "+c+ne++n+"},
-    {"LowContrastTallStroke105", "cce++++eene"},
-    {"CamouflageOutlined8", "n+n++eeee"},
+    {"LowContrastTallStroke105", "+re++++eene"},
+    {"CamouflageOutlined8", "n+n++ee++"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
     // strokes of the letters' colour end where their edges do, the letters are measured.
     {"LowContrastPatches93", "++c+n++++"},
@@ -105,14 +109,42 @@ const HardCase kHard[] = {
     // line: read in the letters' kind alone, the line reaches too far past them.
     {"LowContrastPatch45", "+n+++ne++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
-    // letters' place, in doubt: no caption is read twice there.
-    {"CamouflageOutlined32", "+++++++++ru"},
+    // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
+    // the texture; its size is its letters'.
+    {"CamouflageOutlined32", "+++++++++r+"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
-    {"SmallListOnSky97", "+++e++++e++"},
+    {"SmallListOnSky97", "+++e+++++++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
     // on beside the letters far past what a long caption leaves, and the letters' own box is
-    // not the button's.
-    {"SmallOnButtons90", "eeeeeeeee"},
+    // not the button's; where the mask shows the button's outline whole, it is found.
+    {"SmallOnButtons90", "eeee++eee"},
+    // Low rounded buttons: their ends bend away over much of their height, yet they are boxes.
+    {"SmallOnButtons6", "++e++++++"},
+    // A seam behind the buttons joins them; specks beside a frame's inner edge widen it past
+    // the outer edge, and it is still no second box around the letters.
+    {"SmallOnButtons78", "n+nn+++++"},
+    // Doubled bevelled buttons on a sky that their lit band steps little against: the edges
+    // found on the top and left lie inside the band, on the face, and a band as deep lies
+    // outside them, lighter than the face, while the shaded band lies inside the bottom and
+    // right edges: the band's outer line is the edge.
+    {"DoubledBevelled55", "n++++++ee"},
+    // Buttons on a metal plate in JPEG that took in the shadow they cast: a ring lighter than
+    // the face outside one edge is no band drawn in whole doubled pixels: the edge is in doubt
+    // but where the shadow's corners tell it.
+    {"MetalShadowButtons46", "eeeeeee+e"},
+    // Letters set close inside low framed buttons, nearer the top edge than the bottom one:
+    // their own steps are no part of the frame, which is drawn alike all round.
+    {"SmallOnButtons18", "+++++++++"},
+    // A face that reaches a pixel nearer the bottom and right of its bevel than the top and
+    // left: the steps from as deep as it lies inside the nearer edge on are the face's.
+    {"DoubledBevelled79", "+++n++n++"},
+    // Buttons in JPEG whose outline took in the shadow they cast, the letters close inside:
+    // no frame of one colour all round, so the letters' steps still count, and the edge is in
+    // doubt but where the shadow's corners tell it.
+    {"MetalShadowButtons70", "eeeeeecce+e"},
+    // Letters whose stems run nearly the height of low buttons, close inside their frame: the
+    // stems are no part of the frame's band, and the box still holds them.
+    {"MetalShadowButtons94", "n++enc++n"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
@@ -147,9 +179,10 @@ struct HardRowCase
 
 const HardRowCase kHardRows[] = {
     // Letters found as strokes touching a seam of the metal plate, one letter joined to it:
-    // where the line ends is in doubt.
+    // by the line's end, where the line ends is in doubt; in its middle, the line's ends are
+    // its first and last letters all the same.
     {"LowContrastSeamsSpitfire1A", "LowContrastSeams93", 2, 'e'},
-    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, 'e'},
+    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, '+'},
     // A box seen around the strokes of a button's caption, where the edges found something
     // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
     // is.

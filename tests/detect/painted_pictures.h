@@ -22,7 +22,7 @@ struct Fill
     std::optional<Colour> dither = std::nullopt;
 };
 
-// The fills painted in turn, each over those before it, on black.
+// The fills painted in turn, each over those before it, on black, as far as the picture reaches.
 inline detect::Rgb8Image Paint(int width, int height, const std::vector<Fill> &fills)
 {
     detect::Rgb8Image image;
@@ -30,8 +30,9 @@ inline detect::Rgb8Image Paint(int width, int height, const std::vector<Fill> &f
     image.height = height;
     image.rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
     for (const Fill &fill : fills)
-        for (int y = fill.rect.top; y <= fill.rect.bottom(); ++y)
-            for (int x = fill.rect.left; x <= fill.rect.right(); ++x) {
+        for (int y = std::max(0, fill.rect.top); y <= std::min(height - 1, fill.rect.bottom()); ++y)
+            for (int x = std::max(0, fill.rect.left); x <= std::min(width - 1, fill.rect.right());
+                 ++x) {
                 const Colour &colour = fill.dither && (x + y) % 2 ? *fill.dither : fill.colour;
                 std::copy(colour.begin(), colour.end(),
                           image.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * 3);

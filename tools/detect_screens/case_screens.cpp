@@ -141,6 +141,21 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("GradientRounded59", 59, 1),
         // Short captions on wide rounded buttons dithered to 256 colours.
         HardCaseScreen("SmallOnButtons90", 90, 9),
+        // Low rounded buttons, their ends bent away over much of their height; a seam behind
+        // them, and specks beside a frame's inner edge.
+        HardCaseScreen("SmallOnButtons6", 6, 1),
+        HardCaseScreen("SmallOnButtons78", 78, 2),
+        // Doubled bevelled buttons on a sky whose lit outer line is faint against it; buttons
+        // on a metal plate in JPEG, a ring around their face beside a shadow they cast.
+        HardCaseScreen("DoubledBevelled55", 55, 1),
+        HardCaseScreen("MetalShadowButtons46", 46, 2),
+        // Letters set close inside low framed buttons; a face that reaches nearer one side of
+        // its bevel than the other; buttons in JPEG whose outline took in the shadow they cast.
+        HardCaseScreen("SmallOnButtons18", 18, 2),
+        HardCaseScreen("DoubledBevelled79", 79, 2027),
+        HardCaseScreen("MetalShadowButtons70", 70, 2027),
+        // Letters whose stems run nearly the height of low buttons, close inside their frame.
+        HardCaseScreen("MetalShadowButtons94", 94, 2),
         // Bevelled buttons whose shaded band is as dark as the backdrop.
         HardCaseScreen("CapitalsBevelled206", 206, 9),
         // Thin light frames on a sky, one of them as light as a cloud behind it.
