@@ -34,13 +34,13 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 
 std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
-                                    const std::vector<std::string> &alphabets,
-                                    bool holdsAnother) const
+                                    const std::vector<std::string> &alphabets, bool holdsAnother,
+                                    std::optional<InkColour> &readInKind) const
 {
     std::string best;
     double bestDistance = 1e9;
     std::vector<GreyImage> lines; // read with the present letters
-    const auto read = [&](GreyImage line) {
+    const auto read = [&](GreyImage line, const std::optional<InkColour> &kind = {}) {
         // A line made alike at two heights (a large one is not enlarged) reads alike too.
         if (std::find(lines.begin(), lines.end(), line) != lines.end())
             return false;
@@ -50,6 +50,7 @@ std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &regi
         if (distance < bestDistance) {
             bestDistance = distance;
             best = std::move(reading);
+            readInKind = kind;
         }
         return bestDistance == 0;
     };
@@ -74,7 +75,7 @@ std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &regi
         lines.clear();
         for (const InkColour &kind : InkColourClasses(image_, region.text, params_.ink))
             for (int height : params_.reading.heights)
-                if (read(lineAt(height, kind)))
+                if (read(lineAt(height, kind), kind))
                     return best;
     }
     return best;
@@ -121,6 +122,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         read.push_back(&region);
     }
     std::vector<std::string> readings(read.size());
+    std::vector<std::optional<InkColour>> readInKind(read.size());
     std::vector<char> holdsAnother(read.size(), 0);
     for (std::size_t r = 0; r < read.size(); ++r)
         for (const CaptionRegion &other : regions_)
@@ -129,7 +131,8 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
                 holdsAnother[r] = 1;
     const Status readAll =
         ReadSideBySide(read.size(), params_.reading, stop, [&](OcrReader &reader, std::size_t r) {
-            readings[r] = readBest(reader, *read[r], captions, alphabets, holdsAnother[r]);
+            readings[r] =
+                readBest(reader, *read[r], captions, alphabets, holdsAnother[r], readInKind[r]);
         });
     if (!readAll) {
         search.problem = readAll.message();
@@ -140,6 +143,15 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         search.stopped = true;
         return search;
     }
+    // Plain text read in one kind of its ink is letters of that kind; its rectangle may take in
+    // an outline, a shadow or a glow around them, and nothing further.
+    const auto lettersOfKindFill = [&](const CaptionRegion &region, const InkColour &kind) {
+        const std::optional<PixelRect> letters = NearInkBox(image_, region.text, region.text, kind);
+        return letters &&
+               Grown(*letters, params_.reading.effectBeyond + params_.regions.plainMargin,
+                     image_.width, image_.height)
+                   .contains(region.rect);
+    };
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
     std::vector<int> heights;
     for (const CaptionMatch &m : match)
@@ -162,6 +174,8 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         // beyond doubt.
         const bool exact = Comparable(readings[r]) == Comparable(captions[c]);
         if (!region.certain)
+            search.reasons[c] = NotFound::EdgeInDoubt;
+        else if (!region.boxed && readInKind[r] && !lettersOfKindFill(region, *readInKind[r]))
             search.reasons[c] = NotFound::EdgeInDoubt;
         else if (!sizeLikeOthers(region))
             search.reasons[c] = NotFound::UnlikeTheOthers;

@@ -218,6 +218,10 @@ struct ReadingParams
     // (a panel, a title): a screen sets its captions in letters of about one size.
     std::size_t leastForUsualHeight = 3;
     double usualHeightRatio = 1.5;
+    // Plain text read in one kind of its ink: an outline, a shadow or a glow may take its
+    // rectangle this far past the letters of that kind (and the plain margin further); past
+    // that, the line takes in something else and its edge is in doubt.
+    int effectBeyond = 3;
 };
 
 // Matching readings to captions.

@@ -105,6 +105,9 @@ const HardCase kHard[] = {
     // Patches of the texture beside low-contrast letters reach past their edges; where
     // strokes of the letters' colour end where their edges do, the letters are measured.
     {"LowContrastPatches93", "++c+n++++"},
+    // A patch of the texture of another shade beside low-contrast letters, taken in by their
+    // line: read in the letters' kind alone, the line reaches too far past them.
+    {"LowContrastPatch45", "+n+++ne++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
     // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
     // the texture; its size is its letters'.

@@ -121,6 +121,9 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CamouflageOutlined8", 8, 1),
         // Low-contrast letters whose ink box the texture's patches reach past.
         HardCaseScreen("LowContrastPatches93", 93, 1),
+        // Low-contrast letters beside a patch of the texture of another shade, which the
+        // letters' line takes in.
+        HardCaseScreen("LowContrastPatch45", 45, 2027),
         // Outlined letters whose outline's strokes make a line of their own.
         HardCaseScreen("CamouflageOutlined32", 32, 1),
         HardCaseScreen("SmallListOnSky97", 97, 2),
