@@ -3,6 +3,7 @@
 #include "app/exit_status.h"
 #include "detect/caption_finder.h"
 #include "detect/not_found.h"
+#include "detect/reader_pool.h"
 #include "model/editor_model.h"
 #include "ui/finder_image/finder_image.h"
 #include "ui/image_file/image_loader.h"
@@ -28,6 +29,8 @@ int FindCaptionsOnPicture(const QString &imagePath, Side side, std::ostream &out
                                "\" cannot be read as a picture: " + reason + ".");
     }
     const QImage &image = loaded.value();
+    // Tesseract loads its data while the picture is searched.
+    const detect::ReaderAhead reader = detect::OpenReaderAhead();
 
     EditorModel model;
     model.SelectSide(side);

@@ -120,7 +120,7 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
             region.certain = region.certain && certain;
             return;
         }
-    regions.push_back({box, text, true, certain, std::nullopt});
+    regions.push_back({box, text, true, certain, std::nullopt, std::nullopt});
 }
 
 // How many pixels two rectangles share.
@@ -212,7 +212,8 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
     const bool inkBeyond =
         !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
     regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
-                       !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink});
+                       !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink,
+                       TextArea(letters, around, image)});
     return inkBeyond && !inDoubt && !onPatch && !framed && !markApart;
 }
 

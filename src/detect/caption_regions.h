@@ -23,6 +23,12 @@ struct CaptionRegion
     // The colour of its letters where they were found as strokes of one colour: what is read
     // is the pixels close to it, not all that differs from the backdrop.
     std::optional<InkColour> ink;
+    // Its letters with the margin they are read with, clear of pieces of a texture that joined
+    // their line, where that is not `text`.
+    std::optional<PixelRect> letters;
+
+    // What its size is compared by.
+    PixelRect sized() const { return letters.value_or(text); }
 };
 
 // Every box with something inside it and every line of text outside the boxes; nothing when

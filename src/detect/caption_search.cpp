@@ -34,25 +34,49 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 
 std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
-                                    const std::vector<std::string> &alphabets) const
+                                    const std::vector<std::string> &alphabets, bool holdsAnother,
+                                    std::optional<InkColour> &readInKind) const
 {
     std::string best;
     double bestDistance = 1e9;
+    std::vector<GreyImage> lines; // read with the present letters
+    const auto read = [&](GreyImage line, const std::optional<InkColour> &kind = {}) {
+        // A line made alike at two heights (a large one is not enlarged) reads alike too.
+        if (std::find(lines.begin(), lines.end(), line) != lines.end())
+            return false;
+        std::string reading = reader.read(line);
+        lines.push_back(std::move(line));
+        const double distance = NearestCaption(reading, captions, params_.matching);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = std::move(reading);
+            readInKind = kind;
+        }
+        return bestDistance == 0;
+    };
+    const auto lineAt = [&](int height, const std::optional<InkColour> &ink) {
+        return ReadableLine(image_, region.text, height, params_.ink, region.boxed, ink);
+    };
     for (const std::string &alphabet : alphabets) {
         if (bestDistance <= params_.reading.nearEnough)
             break;
         reader.onlyCharacters(alphabet);
-        for (int height : params_.reading.heights) {
-            std::string reading = reader.read(
-                ReadableLine(image_, region.text, height, params_.ink, region.boxed, region.ink));
-            const double distance = NearestCaption(reading, captions, params_.matching);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = std::move(reading);
-            }
-            if (bestDistance == 0)
+        lines.clear();
+        for (int height : params_.reading.heights)
+            if (read(lineAt(height, region.ink)))
                 return best;
-        }
+    }
+    // Letters with a shadow, an outline or a glow of another shade read as the two run
+    // together: a line read like no caption is read again in each kind of its ink alone. Not a
+    // line of plain text holding another: it takes in something beside those letters (a
+    // cloud, a patch of the texture), whose kind may read like them again.
+    if (bestDistance > params_.reading.nearEnough && !region.ink && !holdsAnother) {
+        reader.onlyCharacters(alphabets.front());
+        lines.clear();
+        for (const InkColour &kind : InkColourClasses(image_, region.text, params_.ink))
+            for (int height : params_.reading.heights)
+                if (read(lineAt(height, kind), kind))
+                    return best;
     }
     return best;
 }
@@ -98,9 +122,17 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         read.push_back(&region);
     }
     std::vector<std::string> readings(read.size());
+    std::vector<std::optional<InkColour>> readInKind(read.size());
+    std::vector<char> holdsAnother(read.size(), 0);
+    for (std::size_t r = 0; r < read.size(); ++r)
+        for (const CaptionRegion &other : regions_)
+            if (!read[r]->boxed && !other.boxed && read[r]->text.contains(other.text) &&
+                !other.text.contains(read[r]->text))
+                holdsAnother[r] = 1;
     const Status readAll =
         ReadSideBySide(read.size(), params_.reading, stop, [&](OcrReader &reader, std::size_t r) {
-            readings[r] = readBest(reader, *read[r], captions, alphabets);
+            readings[r] =
+                readBest(reader, *read[r], captions, alphabets, holdsAnother[r], readInKind[r]);
         });
     if (!readAll) {
         search.problem = readAll.message();
@@ -111,17 +143,26 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         search.stopped = true;
         return search;
     }
+    // Plain text read in one kind of its ink is letters of that kind; its rectangle may take in
+    // an outline, a shadow or a glow around them, and nothing further.
+    const auto lettersOfKindFill = [&](const CaptionRegion &region, const InkColour &kind) {
+        const std::optional<PixelRect> letters = NearInkBox(image_, region.text, region.text, kind);
+        return letters &&
+               Grown(*letters, params_.reading.effectBeyond + params_.regions.plainMargin,
+                     image_.width, image_.height)
+                   .contains(region.rect);
+    };
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
     std::vector<int> heights;
     for (const CaptionMatch &m : match)
         if (m.reading)
-            heights.push_back(read[static_cast<std::size_t>(*m.reading)]->text.height);
+            heights.push_back(read[static_cast<std::size_t>(*m.reading)]->sized().height);
     std::sort(heights.begin(), heights.end());
     const int usual = heights.empty() ? 0 : heights[heights.size() / 2];
     const double ratio = params_.reading.usualHeightRatio;
     const auto sizeLikeOthers = [&](const CaptionRegion &region) {
         return heights.size() < params_.reading.leastForUsualHeight ||
-               (region.text.height <= usual * ratio && region.text.height * ratio >= usual);
+               (region.sized().height <= usual * ratio && region.sized().height * ratio >= usual);
     };
     for (std::size_t c = 0; c < captions.size(); ++c) {
         search.reasons[c] = match[c].reason;
@@ -133,6 +174,8 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         // beyond doubt.
         const bool exact = Comparable(readings[r]) == Comparable(captions[c]);
         if (!region.certain)
+            search.reasons[c] = NotFound::EdgeInDoubt;
+        else if (!region.boxed && readInKind[r] && !lettersOfKindFill(region, *readInKind[r]))
             search.reasons[c] = NotFound::EdgeInDoubt;
         else if (!sizeLikeOthers(region))
             search.reasons[c] = NotFound::UnlikeTheOthers;

@@ -76,20 +76,27 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
         }
         return longest;
     };
-    // Nearly all along, or all but the corners where a rounded box bends away: most of it,
-    // short of two corners. A low button's ends bend away over much of its height.
-    const auto runsAlong = [roundedCorner](int run, int length) {
+    // Nearly all along, or all but the corners where a rounded box bends away: on a side
+    // long enough that its corners leave most of it straight. A low button's ends bend away
+    // over much of its height: its outermost columns need only run along all but two corners,
+    // but the stems of letters inside run as far, and only columns that run nearly all along
+    // are the band of its frame.
+    const auto runsAlong = [roundedCorner](int run, int length, bool end) {
         return run * 10 >= length * 8 ||
-               (run * 10 >= length * 6 && run >= length - 2 * roundedCorner);
+               ((end || length > 4 * roundedCorner) && run * 10 >= length * 6 &&
+                run >= length - 2 * roundedCorner);
     };
     std::vector<bool> fullRow(static_cast<std::size_t>(box.height));
     std::vector<bool> fullColumn(static_cast<std::size_t>(box.width));
+    std::vector<bool> endColumn(static_cast<std::size_t>(box.width));
     for (int y = 0; y < box.height; ++y)
         fullRow[static_cast<std::size_t>(y)] =
-            runsAlong(longestRun(box.width, [&](int x) { return isOurs(x, y); }), box.width);
-    for (int x = 0; x < box.width; ++x)
-        fullColumn[static_cast<std::size_t>(x)] =
-            runsAlong(longestRun(box.height, [&](int y) { return isOurs(x, y); }), box.height);
+            runsAlong(longestRun(box.width, [&](int x) { return isOurs(x, y); }), box.width, false);
+    for (int x = 0; x < box.width; ++x) {
+        const int run = longestRun(box.height, [&](int y) { return isOurs(x, y); });
+        fullColumn[static_cast<std::size_t>(x)] = runsAlong(run, box.height, false);
+        endColumn[static_cast<std::size_t>(x)] = runsAlong(run, box.height, true);
+    }
 
     // The sides: the outermost rows and columns the component runs straight nearly all along,
     // and how deep the band of such rows goes. Specks of noise that touch it widen its
@@ -99,12 +106,13 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
         int outer = -1;
         int inner = -1;
     };
-    const auto sideOf = [&params](const std::vector<bool> &full, bool fromEnd) {
+    const auto sideOf = [&params](const std::vector<bool> &outermost, const std::vector<bool> &full,
+                                  bool fromEnd) {
         const int size = static_cast<int>(full.size());
         Side side;
         for (int i = 0; i < size; ++i) {
             const int at = fromEnd ? size - 1 - i : i;
-            if (!full[static_cast<std::size_t>(at)])
+            if (!(side.outer < 0 ? outermost : full)[static_cast<std::size_t>(at)])
                 continue;
             if (side.outer < 0)
                 side.outer = at;
@@ -115,8 +123,9 @@ std::optional<RectangleOutline> OutlineOn(const Components &components, int labe
         }
         return side;
     };
-    const Side top = sideOf(fullRow, false), bottom = sideOf(fullRow, true);
-    const Side left = sideOf(fullColumn, false), right = sideOf(fullColumn, true);
+    const Side top = sideOf(fullRow, fullRow, false), bottom = sideOf(fullRow, fullRow, true);
+    const Side left = sideOf(endColumn, fullColumn, false);
+    const Side right = sideOf(endColumn, fullColumn, true);
     if (top.outer < 0 || left.outer < 0 || bottom.outer - top.outer + 1 < leastHeight ||
         right.outer - left.outer + 1 < leastWidth)
         return std::nullopt;

@@ -188,6 +188,9 @@ struct InkParams
     // On a face shading from top to bottom, a row's background is taken from this many
     // columns at each of its ends.
     int rowEnds = 3;
+    // Ink lighter and darker than the background is of two kinds (letters and their shadow or
+    // outline) when each holds at least this many percent of it.
+    int leastClassShare = 20;
 };
 
 // Reading the regions.
@@ -201,9 +204,10 @@ struct ReadingParams
     // No picture keeps the finder long: at most this many regions are read. A screen has far
     // fewer; a picture with more is no screen of captions, or one with much else on it.
     std::size_t mostRegionsRead = 60;
-    // The regions are read by up to `mostReaders` readers at once, one more for every
-    // `regionsPerReader` regions: opening a reader costs about as much as reading that many.
-    // Only the time depends on these.
+    // The regions are read by up to `mostReaders` readers at once, never more than the
+    // processors the program may run on; another is opened while more than `regionsPerReader`
+    // regions for each reader open are left unread: opening a reader costs about as much as
+    // reading that many. Only the time depends on these.
     unsigned mostReaders = 4;
     std::size_t regionsPerReader = 16;
     // A region longer than its height times this many letters more than the longest caption
@@ -214,6 +218,10 @@ struct ReadingParams
     // (a panel, a title): a screen sets its captions in letters of about one size.
     std::size_t leastForUsualHeight = 3;
     double usualHeightRatio = 1.5;
+    // Plain text read in one kind of its ink: an outline, a shadow or a glow may take its
+    // rectangle this far past the letters of that kind (and the plain margin further); past
+    // that, the line takes in something else and its edge is in doubt.
+    int effectBeyond = 3;
 };
 
 // Matching readings to captions.

@@ -276,6 +276,42 @@ std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
     return bounds;
 }
 
+std::vector<InkColour> InkColourClasses(const Rgb8Image &image, const PixelRect &area,
+                                        const InkParams &params)
+{
+    const InkDistances ink = MeasureInk(image, area, params);
+    const Colour background = RimMedian(image, area);
+    const auto brightness = [](const Colour &c) { return c[0] * 3 + c[1] * 6 + c[2]; };
+    const int backgroundBrightness = brightness(background);
+    std::array<std::array<long, 3>, 2> sums{};
+    std::array<long, 2> counts{};
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            if (ink.distance[static_cast<std::size_t>(y) * area.width + x] <= ink.threshold)
+                continue;
+            const Colour colour = At(image, area.left + x, area.top + y);
+            const std::size_t side = brightness(colour) > backgroundBrightness ? 1 : 0;
+            ++counts[side];
+            for (int c = 0; c < 3; ++c)
+                sums[side][c] += colour[c];
+        }
+    const long all = counts[0] + counts[1];
+    std::vector<InkColour> classes;
+    for (std::size_t side = 0; side < 2; ++side)
+        if (counts[side] > 0 && counts[side] * 100 >= all * params.leastClassShare) {
+            Colour mean{};
+            for (int c = 0; c < 3; ++c)
+                mean[c] = static_cast<int>(sums[side][c] / counts[side]);
+            classes.push_back(mean);
+        }
+    if (classes.size() < 2)
+        return {};
+    // The class further from the background first: letters stand out more than their shadow.
+    if (ColourApart(classes[1], background) > ColourApart(classes[0], background))
+        std::swap(classes[0], classes[1]);
+    return classes;
+}
+
 std::optional<PixelRect> NearInkBox(const Rgb8Image &image, const PixelRect &area,
                                     const PixelRect &letters, const InkColour &ink)
 {

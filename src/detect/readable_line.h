@@ -16,6 +16,8 @@ struct GreyImage
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+
+    bool operator==(const GreyImage &) const = default;
 };
 
 // How far the pixel furthest from the colour most of the area's rim has lies from it.
@@ -32,6 +34,13 @@ struct InkBounds
 };
 std::optional<InkBounds> InkBox(const Rgb8Image &image, const PixelRect &area,
                                 const InkParams &params);
+
+// The colours of the ink in `area` where part of it is lighter and part darker than the
+// background, each part holding a fair share: letters with a shadow, an outline or a glow of
+// another shade. The mean colour of each part, the one further from the background first;
+// nothing where the ink is of one kind.
+std::vector<InkColour> InkColourClasses(const Rgb8Image &image, const PixelRect &area,
+                                        const InkParams &params);
 
 // The box of the pixels within `letters` close to the letters' colour `ink`, as
 // ReadableLine reads `area` with that colour.

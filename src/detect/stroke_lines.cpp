@@ -74,11 +74,11 @@ Strokes StrokesOf(const Rgb8Image &image, const std::vector<std::uint8_t> &mask,
     return found;
 }
 
-// Whether a stroke that is no letter touches the line's box: a letter at its end may have
-// joined it. And whether a stroke not of the line lies on the pixel around the box or just
-// past its ends, within `reach`: the last letter may be cut in two. Only pixels of the
-// letters' own colour, `ink`, count: a piece of a letter has them, the texture's strokes
-// around a line do not.
+// Whether a stroke that is no letter touches the line's box within `reach` of its ends: a
+// letter at its end may have joined it. And whether a stroke not of the line lies on the pixel
+// around the box or just past its ends, within `reach`: the last letter may be cut in two. Only
+// pixels of the letters' own colour, `ink`, count: a piece of a letter has them, the texture's
+// strokes around a line do not.
 bool TouchesOther(const Rgb8Image &image, const Strokes &strokes, const std::vector<int> &line,
                   const PixelRect &box, int reach, const InkColour &ink, int sameInk)
 {
@@ -98,8 +98,12 @@ bool TouchesOther(const Rgb8Image &image, const Strokes &strokes, const std::vec
             const std::uint8_t *pixel = image.rgb.data() + at * 3;
             if (ColourApart(ink, {pixel[0], pixel[1], pixel[2]}) > sameInk)
                 continue;
-            if (box.contains(x, y) ? strokes.other[static_cast<std::size_t>(label - 1)]
-                                   : std::find(own.begin(), own.end(), label) == own.end())
+            // A letter joined to a long stroke drops out of its line; the line's box stays
+            // as it is unless that letter is one of its ends.
+            const bool nearEnd = x < box.left + reach || x > box.right() - reach;
+            if (strokes.other[static_cast<std::size_t>(label - 1)]
+                    ? nearEnd
+                    : !box.contains(x, y) && std::find(own.begin(), own.end(), label) == own.end())
                 return true;
         }
     return false;

@@ -20,15 +20,15 @@ struct KeptCase
 };
 
 const KeptCase kKept[] = {
-    {"BitmapOnSky", "bitmap-on-sky.png", "nnnnn+++n"},
-    {"CamouflageOutlined", "camouflage-outlined.gif", "++++++u++n+"},
+    {"BitmapOnSky", "bitmap-on-sky.png", "+n+nn++++"},
+    {"CamouflageOutlined", "camouflage-outlined.gif", "+++++++++n+"},
     {"CapitalsBevelled", "capitals-bevelled.png", "+++++++++++"},
     {"DitheredMetallic", "dithered-metallic.png", "e++e++e++++"},
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneene++"},
-    {"SkyShadowed", "sky-shadowed.jpg", "+++n+n+++"},
+    {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
@@ -61,7 +61,7 @@ const HardCase kHard[] = {
     // where they end in doubt, unless strokes of one colour end where the letters' edges do;
     // a panel of figures reads like a caption as much as that caption's own line does.
     {"SkyShadowed15", "++e++++++"},
-    {"SkyShadowed51", "+cr+++eee"},
+    {"SkyShadowed51", "++e+++eee"},
     // Buttons whose outline took in the shadow they cast: a band as deep inside the bottom and
     // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
     // start one offset in from the button's, its outer edges moved back by it are the
@@ -78,7 +78,9 @@ const HardCase kHard[] = {
     // and one whose dark side turned into the face's colour, leaving a lit band with nothing
     // across. Above and left of a button no shadow falls: they keep their rectangles.
     {"SmallListBar73", "n+++nn+++"},
-    {"SmallListBar49", "uu+ee++++"},
+    // Pieces of the backdrop above and beside a line of the list join it and make it far
+    // taller than its letters; the line's size is its letters'.
+    {"SmallListBar49", "+++ee++++"},
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
@@ -98,14 +100,18 @@ const HardCase kHard[] = {
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
     {"LowContrastRivets57", "+c+ne++n+"},
-    {"LowContrastTallStroke105", "+re++++eenn"},
+    {"LowContrastTallStroke105", "+re++++eene"},
     {"CamouflageOutlined8", "n+n++ee++"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
     // strokes of the letters' colour end where their edges do, the letters are measured.
     {"LowContrastPatches93", "++c+n++++"},
+    // A patch of the texture of another shade beside low-contrast letters, taken in by their
+    // line: read in the letters' kind alone, the line reaches too far past them.
+    {"LowContrastPatch45", "+n+++ne++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
-    // letters' place, in doubt: no caption is read twice there.
-    {"CamouflageOutlined32", "+++++++++ru"},
+    // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
+    // the texture; its size is its letters'.
+    {"CamouflageOutlined32", "+++++++++r+"},
     // A lighter band of the sky joined to the first letter is not of the letters' colour.
     {"SmallListOnSky97", "+++e+++++++"},
     // A short caption on a wide rounded button, its edge unseen in the dither: the face runs
@@ -136,6 +142,11 @@ const HardCase kHard[] = {
     // no frame of one colour all round, so the letters' steps still count, and the edge is in
     // doubt but where the shadow's corners tell it.
     {"MetalShadowButtons70", "eeeeeecce+e"},
+    // Letters whose stems run nearly the height of low buttons, close inside their frame: the
+    // stems are no part of the frame's band, and the box still holds them. Beside one button's
+    // corner the plate is lighter than around it, as a bevel's lit side would be: no shadow
+    // is taken from it, and that edge is in doubt.
+    {"MetalShadowButtons94", "n+eenc++n"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
@@ -170,9 +181,10 @@ struct HardRowCase
 
 const HardRowCase kHardRows[] = {
     // Letters found as strokes touching a seam of the metal plate, one letter joined to it:
-    // where the line ends is in doubt.
+    // by the line's end, where the line ends is in doubt; in its middle, the line's ends are
+    // its first and last letters all the same.
     {"LowContrastSeamsSpitfire1A", "LowContrastSeams93", 2, 'e'},
-    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, 'e'},
+    {"LowContrastSeamsGermany", "LowContrastSeams93", 6, '+'},
     // A box seen around the strokes of a button's caption, where the edges found something
     // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
     // is.

@@ -201,13 +201,20 @@ const LineCase kLines[] = {
      },
      {{20, 10, 35, 22}},
      false},
-    // A long stroke that is no letter runs through the line.
+    // A long stroke that is no letter runs through the line by its last letter, which may have
+    // joined it; through the middle it leaves the line's ends as they are.
     {"LongStrokeThrough",
      [](Rgb8Image &image) {
          Fill(image, {42, 2, 1, 40}, kWhite);
      },
      {kFourBars},
      false},
+    {"LongStrokeThroughTheMiddle",
+     [](Rgb8Image &image) {
+         Fill(image, {33, 2, 1, 40}, kWhite);
+     },
+     {kFourBars},
+     true},
     // Smoothing blends each letter's rim with the backdrop: the letters' colour is that of
     // their cores.
     {"BlendedRims",

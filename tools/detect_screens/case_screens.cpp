@@ -121,6 +121,9 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CamouflageOutlined8", 8, 1),
         // Low-contrast letters whose ink box the texture's patches reach past.
         HardCaseScreen("LowContrastPatches93", 93, 1),
+        // Low-contrast letters beside a patch of the texture of another shade, which the
+        // letters' line takes in.
+        HardCaseScreen("LowContrastPatch45", 45, 2027),
         // Outlined letters whose outline's strokes make a line of their own.
         HardCaseScreen("CamouflageOutlined32", 32, 1),
         HardCaseScreen("SmallListOnSky97", 97, 2),
@@ -151,6 +154,8 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("SmallOnButtons18", 18, 2),
         HardCaseScreen("DoubledBevelled79", 79, 2027),
         HardCaseScreen("MetalShadowButtons70", 70, 2027),
+        // Letters whose stems run nearly the height of low buttons, close inside their frame.
+        HardCaseScreen("MetalShadowButtons94", 94, 2),
         // Bevelled buttons whose shaded band is as dark as the backdrop.
         HardCaseScreen("CapitalsBevelled206", 206, 9),
         // Thin light frames on a sky, one of them as light as a cloud behind it.

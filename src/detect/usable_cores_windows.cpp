@@ -1,0 +1,18 @@
+#include "detect/usable_cores.h"
+
+#include <algorithm>
+#include <bitset>
+#include <thread>
+#include <windows.h>
+
+namespace menumaker::detect::platform {
+
+unsigned UsableCores()
+{
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return static_cast<unsigned>(std::bitset<sizeof(DWORD_PTR) * 8>(process).count());
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace menumaker::detect::platform
