@@ -21,12 +21,18 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # install Mono or Gecko, which would wait for a click.
 find_program(MENUMAKER_WINE NAMES wine wine64 REQUIRED)
 find_program(MENUMAKER_WINEBOOT NAMES wineboot)
+find_program(MENUMAKER_WINESERVER NAMES wineserver REQUIRED)
 set(MENUMAKER_WINE_ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
                                WINEDLLOVERRIDES=mscoree,mshtml=)
 set(CMAKE_CROSSCOMPILING_EMULATOR env ${MENUMAKER_WINE_ENVIRONMENT} ${MENUMAKER_WINE})
-# Run once before the tests, so that they do not all race to create the prefix.
+# One server for the whole run, started before the tests so that they neither race to create
+# the prefix nor hold the server's pipes (wine-server.sh says why), and stopped after them.
+set(wine_server env ${MENUMAKER_WINE_ENVIRONMENT} ${CMAKE_CURRENT_LIST_DIR}/wine-server.sh)
 if(MENUMAKER_WINEBOOT)
-  set(MENUMAKER_EMULATOR_SETUP env ${MENUMAKER_WINE_ENVIRONMENT} ${MENUMAKER_WINEBOOT} -i)
+  set(MENUMAKER_EMULATOR_SETUP ${wine_server} start ${MENUMAKER_WINESERVER} ${MENUMAKER_WINEBOOT}
+                               -i)
 else()
-  set(MENUMAKER_EMULATOR_SETUP env ${MENUMAKER_WINE_ENVIRONMENT} ${MENUMAKER_WINE} wineboot -i)
+  set(MENUMAKER_EMULATOR_SETUP ${wine_server} start ${MENUMAKER_WINESERVER} ${MENUMAKER_WINE}
+                               wineboot -i)
 endif()
+set(MENUMAKER_EMULATOR_CLEANUP ${wine_server} stop ${MENUMAKER_WINESERVER})

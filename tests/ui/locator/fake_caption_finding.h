@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -70,7 +71,7 @@ private:
     struct State
     {
         mutable std::mutex mutex;
-        std::condition_variable_any changed;
+        std::condition_variable changed;
         std::vector<QRect> regions;
         std::map<std::string, QRect> captions;
         QString reason;
@@ -88,7 +89,11 @@ private:
             JobCounts &counts = this->*kind;
             ++counts.started;
             counts.mostAtOnce = std::max(counts.mostAtOnce, ++counts.running);
-            changed.wait(lock, stop, [this, held] { return !(this->*held); });
+            // The stop is looked at every few milliseconds, not heard through a stop callback:
+            // with libstdc++ 12 for Windows, the end of a callback that ran on another thread
+            // can be waited for for ever.
+            while (this->*held && !stop.stop_requested())
+                changed.wait_for(lock, std::chrono::milliseconds(2));
             --counts.running;
             const bool stopped = stop.stop_requested();
             ++(stopped ? counts.stopped : counts.finished);
