@@ -12,6 +12,9 @@ shift 2
 case $action in
 start)
   mkdir -p "$WINEPREFIX" || exit
+  # A server left from an earlier run may be one that ends with its last program: it goes.
+  "$server" -k >/dev/null 2>&1
+  "$server" -w >/dev/null 2>&1
   # Lingers five minutes after its last program, should the run be stopped before "stop".
   "$server" -p300 </dev/null >/dev/null 2>&1 || exit
   log=$WINEPREFIX/../wineboot.log

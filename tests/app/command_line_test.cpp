@@ -4,6 +4,7 @@
 #include "formats/settings_file.h"
 #include "model/editor_model.h"
 #include "qt_test_main.h"
+#include "started_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,10 +44,13 @@ Run RunProgram(const QString &directory, const QStringList &arguments, const QSt
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(directory);
-    process.start(QStringLiteral(MENUMAKER_PROGRAM), arguments);
+    StartProcess(process, QStringLiteral(MENUMAKER_PROGRAM), arguments);
     Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        qWarning("the program did not end normally: %s (exit code %d)",
+                 qPrintable(process.errorString()), process.exitCode());
         return run;
+    }
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();

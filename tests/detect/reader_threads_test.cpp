@@ -3,6 +3,8 @@
 // process of its own finds the example screen's captions, with the environment each case
 // gives it, and says how many threads the reading added.
 
+#include "started_process.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ std::optional<int> ThreadsAddedByReading(const std::optional<const char *> &user
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess probe;
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(MENUMAKER_READER_THREADS_PROBE), {});
+    StartProcess(probe, QStringLiteral(MENUMAKER_READER_THREADS_PROBE), {});
     const bool ended = probe.waitForFinished(120000);
     EXPECT_TRUE(ended && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
         << probe.readAllStandardError().toStdString();
