@@ -109,10 +109,13 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     bool certain = checked.has_value();
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
     // where the steps there leave them in doubt, or took the shadow in; where it does not
-    // agree, the edge is as the steps left it.
-    if (const std::optional<PixelRect> button = ButtonBesideShadow(image, box, params.castShadow)) {
+    // agree, the edge is as the steps left it, in doubt where a band like a shadow's lies there.
+    const ShadowBeside shadow = ShadowBesideBox(image, box, params.castShadow);
+    if (shadow.button) {
         certain = true;
-        box = *button;
+        box = *shadow.button;
+    } else if (shadow.inDoubt) {
+        certain = false;
     }
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {

@@ -222,6 +222,9 @@ struct ReadingParams
     // rectangle this far past the letters of that kind (and the plain margin further); past
     // that, the line takes in something else and its edge is in doubt.
     int effectBeyond = 3;
+    // Plain text's rectangle may reach this share of its letters' height past the letters its
+    // reading found (or `effectBeyond` past, if more); further, it holds something else too.
+    double beyondRead = 0.5;
 };
 
 // Matching readings to captions.
@@ -237,6 +240,9 @@ struct MatchingParams
     // A reading this far from a caption per letter of it, or `clearLead` if more, is still
     // taken for it.
     double acceptedPerLetter = 0.2;
+    // A character read whose box is wider than this many times the usual height of the
+    // letters' boxes is not measured by it.
+    double widestLetter = 2;
 };
 
 struct Params

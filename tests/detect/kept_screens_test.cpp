@@ -30,7 +30,7 @@ const KeptCase kKept[] = {
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneene++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
+    {"SmallOnButtons", "small-on-buttons.png", "n+ce++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -84,7 +84,7 @@ const HardCase kHard[] = {
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
-    {"DoubledBevelled7", "t+nnnn+++"},
+    {"DoubledBevelled7", "c+nnnn+++"},
     // A light outer line around bevelled buttons, faint against the backdrop above and below
     // them and strong beside them, so that the edge is first found inside the line on two
     // sides only: past it the band of the side drawn alike comes again, in whole doubled
@@ -156,6 +156,15 @@ const HardCase kHard[] = {
     // A thin light frame as light as the cloud behind one of its sides: the edges show no box,
     // and the letters inside it are not the caption's rectangle.
     {"ThinFramesCloud28", "+++ee++++++"},
+    // A reading that slips on one letter and has B where its row has D may be the row whose
+    // own region read short ("P51 B"): not taken.
+    {"SkyShadowedLookAlike3", "nncn+n+ee"},
+    // Buttons whose outline took in their shadow, its corners lighter than the plate: the box
+    // may hold the shadow, its edge is in doubt; buttons whose shadow agrees are found.
+    {"MetalShadowRinging46", "e+e+ee+ee"},
+    // A line of letters that took in a dark patch of the camouflage beside them, well past the
+    // letters its reading found: where it ends is in doubt.
+    {"LowContrastPatch9", "n+ennnenn"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
@@ -189,6 +198,9 @@ const HardRowCase kHardRows[] = {
     // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
     // is.
     {"MetalShadowButtonsBritain", "MetalShadowButtons106", 8, '+'},
+    // A line that took in the rivets on both sides of its letters, read with a rivet as a
+    // first "1": far wider than the letters read, its ends are in doubt.
+    {"LowContrastRivetsSpitfire1A", "LowContrastRivets93", 2, 'e'},
 };
 
 class HardScreenRow : public ::testing::TestWithParam<HardRowCase>

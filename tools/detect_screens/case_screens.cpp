@@ -160,6 +160,15 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CapitalsBevelled206", 206, 9),
         // Thin light frames on a sky, one of them as light as a cloud behind it.
         HardCaseScreen("ThinFramesCloud28", 28, 4243),
+        // Shadowed captions on a sky, one read with a slip and B for D beside a row left unread;
+        // dark buttons on a metal plate in JPEG whose outline took in their shadow, JPEG's
+        // ringing lighter than the plate beside its corners; low-contrast letters on camouflage
+        // whose line took in a dark patch of it.
+        HardCaseScreen("SkyShadowedLookAlike3", 3, 6607),
+        HardCaseScreen("MetalShadowRinging46", 46, 6607),
+        HardCaseScreen("LowContrastPatch9", 9, 6607),
+        // Low-contrast letters on a riveted plate whose line took in the rivets beside them.
+        HardCaseScreen("LowContrastRivets93", 93, 6607),
     };
 }
 
