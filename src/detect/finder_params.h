@@ -122,6 +122,12 @@ struct BoxEdgeParams
     // An edge whose brightness steps less than `faintestStep` and this many times less than
     // a line or two inside it steps in colour alone.
     double colourOnly = 4;
+    // Two lines share one half-resolution colour sample when they lie this many times closer
+    // in colour to each other than either to what lies beyond them.
+    double chromaShared = 3;
+    // A band outside an edge is a frame's drawn in its own colour when it lies this many times
+    // closer to the frame's colour across the box than the colours on either side of it.
+    double ownColour = 2;
     // A bevel's lit band is at least this much lighter than its face and its shaded band this
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;
