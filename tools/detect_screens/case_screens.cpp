@@ -160,6 +160,8 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CapitalsBevelled206", 206, 9),
         // Thin light frames on a sky, one of them as light as a cloud behind it.
         HardCaseScreen("ThinFramesCloud28", 28, 4243),
+        // Rivets beside plain lines, and buttons whose face is far taller than their letters.
+        HardCaseScreen("MetalPlateTallFaces46", 46, 1),
     };
 }
 
