@@ -219,6 +219,10 @@ struct ReadingParams
     // A region longer than its height times this many letters more than the longest caption
     // has is not read: a letter is rarely wider than the line is high.
     int lettersBeyondLongest = 3;
+    // Nor is a region whose letters are narrower than this many tenths of their height for
+    // each letter of the shortest caption: few letters are narrower, and a rivet or a speck
+    // holds none of a caption's.
+    int narrowestLetter = 4;
     // With this many captions read or more, a region read like a caption but more than
     // `usualHeightRatio` times taller or lower than the middle one of theirs is something else
     // (a panel, a title): a screen sets its captions in letters of about one size.

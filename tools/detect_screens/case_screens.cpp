@@ -167,6 +167,8 @@ std::vector<GoldenScreen> CaseScreens()
         // A framed box over a line running across it, its edge found past its frame on one
         // side, in the gap before the frame of the box below.
         SeriesCaseScreen("FramedLineAcross98", 98, 1),
+        // Rivets beside plain lines, and buttons whose face is far taller than their letters.
+        HardCaseScreen("MetalPlateTallFaces46", 46, 1),
     };
 }
 
