@@ -114,6 +114,9 @@ struct BoxEdgeParams
     double shareOfStrongest = 0.5;
     double sharpAlongSide = 0.85;
     double notFading = 0.8;
+    // A line one pixel wide is a frame of its own where it is lighter, or darker, than the
+    // lines on both sides of it by at least this: JPEG's ripples beside an edge overshoot less.
+    int lineStandsOut = 24;
     // Checking an edge: a step counts when this share of the side steps by more than
     // `partOfEdge` of the edge's own step, and never by less than `faintestStep`.
     double stepsAlong = 0.6;

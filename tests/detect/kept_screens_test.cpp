@@ -66,7 +66,7 @@ const HardCase kHard[] = {
     // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
     // start one offset in from the button's, its outer edges moved back by it are the
     // button's; elsewhere the edge is in doubt.
-    {"MetalShadowButtons34", "+++e+e+ee+e"},
+    {"MetalShadowButtons34", "+++e+++e+++"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", "+e++e++++"},
