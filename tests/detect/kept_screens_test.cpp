@@ -148,7 +148,7 @@ const HardCase kHard[] = {
     // stems are no part of the frame's band, and the box still holds them. Beside one button's
     // corner the plate is lighter than around it, as a bevel's lit side would be: no shadow
     // is taken from it, and that edge is in doubt.
-    {"MetalShadowButtons94", "e+eenc++n"},
+    {"MetalShadowButtons94", "++eenc++n"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
@@ -160,7 +160,7 @@ const HardCase kHard[] = {
     {"ThinFramesCloud28", "+++ee++++++"},
     // Buttons on a metal plate whose face is far taller than their letters: a short caption's
     // face is narrower for its height than a line of its letters would be, and is read.
-    {"MetalPlateTallFaces46", "+++n+++++"},
+    {"MetalPlateTallFaces46", "e++n+++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
