@@ -105,13 +105,12 @@ int Begins(const ShadowSide &side, int from, int to, int start, double turn,
            const CastShadowParams &params)
 {
     const int deepest = params.deepestOffset;
-    int begins = start;
-    while (begins <= start + deepest && side.meanAcross(begins, from, to) >= turn)
-        ++begins;
-    for (int along = begins; along <= start + deepest + 3; ++along)
-        if (side.meanAcross(along, from, to) >= turn)
-            return -1;
-    return begins;
+    // Found from the far end back: a dark speck before the shadow (the button's own edge
+    // blurred into its corner, a rivet) does not move where the shadow begins.
+    int begins = start + deepest + 4;
+    while (begins > start && side.meanAcross(begins - 1, from, to) < turn)
+        --begins;
+    return begins <= start + deepest ? begins : -1;
 }
 
 // `start` and `end` are the box's first and last lines along the side, `edge` its last line

@@ -143,6 +143,27 @@ const std::vector<Fill> kFrameAsBright = {{{0, 0, 320, 100}, {120, 100, 200}},
                                           {kButton, {60, 150, 30}},
                                           {detect::Grown(kButton, -1, 320, 100), {102, 0, 51}}};
 
+// A yellow frame one pixel wide on grey around a pink face, as JPEG keeps it: the line
+// outside the frame shares the frame's colour sample at the backdrop's brightness, and the
+// line inside it is half-way to the face. The frame steps little in brightness, and the
+// outline takes that line in for the stronger step in colour.
+const std::vector<Fill> kSharedColourSample = {
+    {{0, 0, 320, 100}, {127, 120, 112}},
+    {detect::Grown(kButton, 1, 320, 100), {127, 130, 57}},
+    {kButton, {167, 170, 97}},
+    {detect::Grown(kButton, -1, 320, 100), {206, 182, 171}},
+    {detect::Grown(kButton, -2, 320, 100), {246, 195, 246}}};
+
+// A white frame one pixel wide around a dark face on a lighter plate: the frame steps less
+// against the plate than against the face, a line lighter than both, no blur between them.
+std::vector<Fill> LightFrameOnDarkFace(const std::vector<Fill> &below)
+{
+    std::vector<Fill> fills = Joined({{{0, 0, 320, 100}, {165, 165, 165}}}, below);
+    fills.push_back({kButton, {240, 240, 240}});
+    fills.push_back({detect::Grown(kButton, -1, 320, 100), {120, 50, 50}});
+    return Joined(fills, Letters(kButton.left + 12, kButton.top + 8, 10, 14, false));
+}
+
 const ButtonCase kButtons[] = {
     // A picture drawn small and doubled: the lit band's outer line is the button's edge.
     {"DoubledBevelFaintOnPlate", FaintLitBevel({176, 176, 176}, {176, 176, 176}), kButton},
@@ -162,6 +183,10 @@ const ButtonCase kButtons[] = {
     // the frame is the colour's smear.
     {"ColourSmearedOutward", Joined(kSmearedFrame, Letters(72, 38, 10, 14, false)), kButton},
     {"FrameAsBrightAsBackdrop", Joined(kFrameAsBright, Letters(72, 38, 10, 14, false)), kButton},
+    // The line outside a frame that shares its colour sample is no part of the frame.
+    {"ColourSampleShared", Joined(kSharedColourSample, Letters(72, 38, 10, 14, false)), kButton},
+    {"LightFrameOnDarkFace", LightFrameOnDarkFace({}), kButton},
+    {"LightFrameCastingShadow", LightFrameOnDarkFace(kCastShadow), kButton},
 };
 
 class ButtonRegion : public ::testing::TestWithParam<ButtonCase>

@@ -157,6 +157,12 @@ const ShadowCase kShadows[] = {
     // A bevel's shaded side as dark as the shadow it casts: two lines alike inside the band
     // are the button's, though its lit side across is unlike them.
     {"BevelAsDarkAsShadow", Bevelled(Shadow(3, 3, 3, 3), {72, 72, 72}), kWithShadow, true},
+    // The button's corner blurred into the shadow's line beside it, above where the shadow
+    // begins: the corner is square all the same.
+    {"CornerBlurredIntoShadow",
+     Button(
+         Joined(Shadow(3, 3, 3, 3), {{{kButton.right() + 1, kButton.top, 1, 1}, {100, 100, 100}}})),
+     kWithShadow, true},
     // A band one pixel deep is as like a frame's side as a shadow's.
     {"OnePixelOffset", Button(Shadow(1, 1, 1, 1)), kButton, false},
     // A short dark line on the plate beside the button's corner, above where the shadow

@@ -27,7 +27,7 @@ const KeptCase kKept[] = {
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneene++"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "eeeeece++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n+ce++n+n"},
@@ -66,7 +66,7 @@ const HardCase kHard[] = {
     // right edges in a shade of the backdrop, unlike the face. Where the shadow's corners
     // start one offset in from the button's, its outer edges moved back by it are the
     // button's; elsewhere the edge is in doubt.
-    {"MetalShadowButtons34", "+++e+e+ee+e"},
+    {"MetalShadowButtons34", "+++e+++e+++"},
     // Metallic buttons dithered to 256 colours: the dither's grain inside the edges casts no
     // shadow, and those buttons keep their rectangles.
     {"DitheredMetallic41", "+e++e++++"},
@@ -84,6 +84,9 @@ const HardCase kHard[] = {
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
+    // Specks of the backdrop's texture, each far narrower than the shortest caption could be,
+    // are not read, and leave room for every region that might be one. The first row reads
+    // "P5iD", slipping once, beside "P51 B", whose region read short: B or D, it may be either.
     {"DoubledBevelled7", "c+nnnn+++"},
     // A light outer line around bevelled buttons, faint against the backdrop above and below
     // them and strong beside them, so that the edge is first found inside the line on two
@@ -146,7 +149,7 @@ const HardCase kHard[] = {
     // stems are no part of the frame's band, and the box still holds them. Beside one button's
     // corner the plate is lighter than around it, as a bevel's lit side would be: no shadow
     // is taken from it, and that edge is in doubt.
-    {"MetalShadowButtons94", "n+eenc++n"},
+    {"MetalShadowButtons94", "++eenc++n"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
@@ -156,9 +159,12 @@ const HardCase kHard[] = {
     // A thin light frame as light as the cloud behind one of its sides: the edges show no box,
     // and the letters inside it are not the caption's rectangle.
     {"ThinFramesCloud28", "+++ee++++++"},
+    // Buttons on a metal plate whose face is far taller than their letters: a short caption's
+    // face is narrower for its height than a line of its letters would be, and is read.
+    {"MetalPlateTallFaces46", "e++n+++++"},
     // A reading that slips on one letter and has B where its row has D may be the row whose
     // own region read short ("P51 B"): not taken.
-    {"SkyShadowedLookAlike3", "nncn+n+ee"},
+    {"SkyShadowedLookAlike3", "n+cn+n+ee"},
     // Buttons whose outline took in their shadow, its corners lighter than the plate: the box
     // may hold the shadow, its edge is in doubt; buttons whose shadow agrees are found.
     {"MetalShadowRinging46", "e+e+ee+ee"},
