@@ -129,29 +129,48 @@ double ReadingDistance(std::string_view reading, std::string_view caption,
 std::optional<PixelRect> CaptionLettersBox(const std::vector<ReadLetter> &read,
                                            std::string_view caption, const MatchingParams &params)
 {
-    std::string letters;
-    for (const ReadLetter &l : read)
-        letters.push_back(l.letter);
     const std::string wanted = Comparable(caption);
-    const auto distance = [&](std::size_t first, std::size_t end) {
-        return ReadingDistance(std::string_view(letters).substr(first, end - first), wanted,
-                               params);
-    };
-    // A character the caption accounts for costs less to keep than to leave out (an edit).
-    std::size_t first = 0, end = letters.size();
-    while (first < end && distance(first + 1, end) < distance(first, end) - 0.5)
-        ++first;
-    while (first < end && distance(first, end - 1) < distance(first, end) - 0.5)
-        --end;
-    // Where the caption's first or last letter went unread, its letters may reach further.
-    const double kept = distance(first, end);
-    const auto without = [&](std::size_t from, std::size_t length) {
-        return ReadingDistance(std::string_view(letters).substr(first, end - first),
-                               std::string_view(wanted).substr(from, length), params);
-    };
-    if (wanted.size() > 1 &&
-        (without(1, wanted.size() - 1) < kept - 0.5 || without(0, wanted.size() - 1) < kept - 0.5))
+    const std::size_t n = read.size(), m = wanted.size();
+    if (n == 0 || m == 0)
         return std::nullopt;
+    // The cheapest alignment of the reading with the caption, as ReadingDistance measures it:
+    // which characters read stand for a letter of the caption, which were read beyond them.
+    const CostTable &swaps = SwapCostsFor(params);
+    std::vector<std::vector<double>> cost(n + 1, std::vector<double>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i)
+        for (std::size_t j = 0; j <= m; ++j)
+            cost[i][j] =
+                i == 0 ? static_cast<double>(j)
+                : j == 0
+                    ? static_cast<double>(i)
+                    : std::min({cost[i - 1][j] + 1, cost[i][j - 1] + 1,
+                                cost[i - 1][j - 1] +
+                                    SubstitutionCost(swaps, read[i - 1].letter, wanted[j - 1])});
+    std::vector<bool> standsFor(n, false);
+    bool firstRead = false, lastRead = false;
+    for (std::size_t i = n, j = m; i > 0 && j > 0;) {
+        const double diagonal =
+            cost[i - 1][j - 1] + SubstitutionCost(swaps, read[i - 1].letter, wanted[j - 1]);
+        if (cost[i][j] == diagonal) {
+            standsFor[i - 1] = true;
+            firstRead = firstRead || j == 1;
+            lastRead = lastRead || j == m;
+            --i;
+            --j;
+        } else if (cost[i][j] == cost[i - 1][j] + 1) {
+            --i;
+        } else {
+            --j;
+        }
+    }
+    // Where the caption's first or last letter went unread, its letters may reach further.
+    if (!firstRead || !lastRead)
+        return std::nullopt;
+    std::size_t first = 0, end = n;
+    while (!standsFor[first])
+        ++first;
+    while (!standsFor[end - 1])
+        --end;
     // The reader may give a character the whole line's box: no letter is that much wider than
     // the letters are high.
     std::vector<int> heights;

@@ -140,6 +140,9 @@ const LettersCase kLetters[] = {
     // A rivet or a seam read as a character beside the letters is none of them.
     {"ReadBeforeTheLetters", "1SPITFIRE1A", "Spitfire 1A", 1, 10},
     {"ReadAfterTheLetters", "EXITI", "EXIT", 0, 3},
+    // A character read too many inside the line, which the last letter could stand for as well
+    // (6 for G): the last letter is still the caption's.
+    {"ReadTooManyInside", "BF1106G", "Bf 110G", 0, 6},
     // Where the caption's last or first letter went unread, the letters may reach further.
     {"LastLetterUnread", "GERMAN", "Germany", -1, -1},
     {"FirstLetterUnread", "SA", "USA", -1, -1},
