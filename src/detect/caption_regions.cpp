@@ -109,8 +109,11 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     bool certain = checked.has_value();
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
     // where the steps there leave them in doubt, or took the shadow in; where it does not
-    // agree, the edge is as the steps left it.
-    if (const std::optional<PixelRect> button = ButtonBesideShadow(image, box, params.castShadow)) {
+    // agree, the edge is as the steps left it. Its top and left edges must be the button's
+    // outermost lines: where the steps are in doubt, a rim of the button's own may lie outside.
+    const PixelRect beside = checked ? box : WithOwnLinesOutside(image, box, params.boxEdges);
+    if (const std::optional<PixelRect> button =
+            ButtonBesideShadow(image, beside, params.castShadow)) {
         certain = true;
         box = *button;
     }

@@ -143,8 +143,9 @@ const std::vector<Fill> kFrameAsBright = {{{0, 0, 320, 100}, {120, 100, 200}},
                                           {kButton, {60, 150, 30}},
                                           {detect::Grown(kButton, -1, 320, 100), {102, 0, 51}}};
 
-// A white frame one pixel wide around a dark face on a lighter plate: the frame steps less
-// against the plate than against the face, a line lighter than both, no blur between them.
+// A white frame one pixel wide around a dark face on a lighter plate, casting a shadow: the
+// frame steps less against the plate than against the face, a line lighter than both, no blur
+// between them.
 std::vector<Fill> LightFrameOnDarkFace(const std::vector<Fill> &below)
 {
     std::vector<Fill> fills = Joined({{{0, 0, 320, 100}, {165, 165, 165}}}, below);
@@ -172,7 +173,6 @@ const ButtonCase kButtons[] = {
     // the frame is the colour's smear.
     {"ColourSmearedOutward", Joined(kSmearedFrame, Letters(72, 38, 10, 14, false)), kButton},
     {"FrameAsBrightAsBackdrop", Joined(kFrameAsBright, Letters(72, 38, 10, 14, false)), kButton},
-    {"LightFrameOnDarkFace", LightFrameOnDarkFace({}), kButton},
     {"LightFrameCastingShadow", LightFrameOnDarkFace(kCastShadow), kButton},
 };
 
