@@ -35,6 +35,32 @@ double FromMixOf(const std::array<double, 3> &colour, const std::array<double, 3
     return std::sqrt(apart);
 }
 
+double Luma(const std::array<double, 3> &c)
+{
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2];
+}
+
+// How far apart two colours are in colour alone, their brightness (luma) taken out: the
+// distance of their blue and red differences from luma, as JPEG keeps them.
+double ChromaApart(const std::array<double, 3> &one, const std::array<double, 3> &other)
+{
+    const auto chroma = [](const std::array<double, 3> &c) {
+        return std::array<double, 2>{0.564 * (c[2] - Luma(c)), 0.713 * (c[0] - Luma(c))};
+    };
+    const std::array<double, 2> a = chroma(one), b = chroma(other);
+    return std::hypot(a[0] - b[0], a[1] - b[1]);
+}
+
+// Whether `line` and `partner` beside it share one colour sample apart from what lies
+// `beyond`: JPEG may keep colour for pairs of lines, brightness for each, so that a line
+// beside an edge takes the other side's colour at its own brightness.
+bool OneColourSample(const std::array<double, 3> &line, const std::array<double, 3> &partner,
+                     const std::array<double, 3> &beyond, const BoxEdgeParams &params)
+{
+    return ChromaApart(line, partner) * params.chromaShared <
+           std::min(ChromaApart(line, beyond), ChromaApart(partner, beyond));
+}
+
 // The steps on one side of a box, from `inner` - `outward` * inward out to `reach` beyond
 // `inner`. The search starts a little inside, so that the box's own step is among those
 // compared even when specks beside the outline widen it.
@@ -238,7 +264,7 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     for (int i = 0; i < 4; ++i)
         edge[i] = sides[i].at(chosen[i]);
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
-    return {{left, top, right - left + 1, bottom - top + 1}, shadow};
+    return {{left, top, right - left + 1, bottom - top + 1}, shadow, outline};
 }
 
 namespace {
@@ -450,13 +476,55 @@ public:
             return 0;
         for (int d = 1; d <= 2; ++d) {
             const double inside = stepAt(side, -d, params_.stepThreshold).brightness;
-            if (inside >= params_.faintestStep && inside >= params_.colourOnly * atEdge)
-                return FromMixOf(colourOf(side, 0, d - 1), colourOf(side, -2, -1),
-                                 colourOf(side, d, d)) < params_.stepThreshold
-                           ? d
-                           : 0;
+            if (inside < params_.faintestStep || inside < params_.colourOnly * atEdge)
+                continue;
+            const std::array<double, 3> band = colourOf(side, 0, d - 1);
+            const std::array<double, 3> beyond = colourOf(side, -2, -1);
+            const std::array<double, 3> within = colourOf(side, d, d);
+            // Or one line with the colour of the line inside it and the brightness of what
+            // lies beyond.
+            const bool sampleShared = d == 1 && OneColourSample(band, within, beyond, params_);
+            return FromMixOf(band, beyond, within) < params_.stepThreshold || sampleShared ? d : 0;
         }
         return 0;
+    }
+
+    // How deep a band of the colour inside the edge `across` the box lies outside the edge of
+    // `side`, ending on a step along the whole side, with colours unlike it inside both
+    // bands: the frame's outer edge, past the edge found on `side`. 0 for none.
+    int frameOutside(const EdgeSide &side, const EdgeSide &across, int deepest, int threshold) const
+    {
+        // Brightness held sharper than colour, as JPEG holds it.
+        const auto apart = [](const std::array<double, 3> &a, const std::array<double, 3> &b) {
+            return std::max(std::abs(Luma(a) - Luma(b)), ChromaApart(a, b));
+        };
+        for (int d = 1; d <= deepest; ++d) {
+            if (!lineInImage(side, -d - 1) || !stepsAt(side, d, threshold))
+                continue;
+            const std::array<double, 3> frame = colourOf(across, 0, d - 1);
+            double band = 0;
+            for (int k = 1; k <= d; ++k)
+                band = std::max(band, k < d && stepsAt(side, k, threshold)
+                                          ? params_.stepThreshold
+                                          : apart(colourOf(side, -k, -k), frame));
+            const double unlike = std::max<double>(params_.faintestStep, params_.ownColour * band);
+            const bool own = band < params_.stepThreshold &&
+                             apart(colourOf(side, 0, 0), frame) >= unlike &&
+                             apart(colourOf(across, d, d), frame) >= unlike &&
+                             apart(colourOf(side, -d - 1, -d - 1), frame) >= unlike;
+            return own ? d : 0;
+        }
+        return 0;
+    }
+
+    // Whether the line just outside the edge has the colour of the line just inside it and
+    // the brightness of what lies beyond: the edge's colour smeared one line outward.
+    bool smearedOutside(const EdgeSide &side) const
+    {
+        return stepAt(side, 1, params_.stepThreshold).brightness < params_.faintestStep &&
+               stepAt(side, 0, params_.stepThreshold).brightness >= params_.faintestStep &&
+               OneColourSample(colourOf(side, -1, -1), colourOf(side, 0, 0), colourOf(side, -3, -2),
+                               params_);
     }
 
     // Whether a line runs close outside the edge; past an edge where colour smears, only a
@@ -711,6 +779,27 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
         if (allOutside)
             box = Grown(box, 1, image.width, image.height);
     }
+    {
+        // A frame drawn in a colour of its own whose edge was found inside it on some sides:
+        // there the frame's band lies outside the edge, as deep as inside the edge across the
+        // box, and no further out than the outline's step.
+        const EdgeCheck check(image, box, params);
+        const std::array<EdgeSide, 4> sides = sidesOf(box);
+        const PixelRect &o = found.outline;
+        const std::array<EdgeSide, 4> outline =
+            sidesOf({o.left + 1, o.top + 1, o.width - 1, o.height - 1});
+        std::array<int, 4> out{};
+        for (int i = 0; i < 4; ++i) {
+            const int most = (outline[i].edge - sides[i].edge) * sides[i].outward;
+            out[i] = check.frameOutside(sides[i], sides[i ^ 1], std::min(deepest, most),
+                                        thresholdAt(check, sides[i]));
+        }
+        for (int i = 0; i < 4; i += 2)
+            if (out[i] > 0 && out[i + 1] > 0)
+                out[i] = out[i + 1] = 0;
+        box = {box.left - out[2], box.top - out[0], box.width + out[2] + out[3],
+               box.height + out[0] + out[1]};
+    }
     // Each edge where brightness places it, past the band a smear of colour adds.
     std::array<int, 4> smear{};
     {
@@ -733,7 +822,7 @@ std::optional<PixelRect> EdgeBeyondDoubt(const Rgb8Image &image, const BoxEdge &
     for (int i = 0; i < 4; ++i) {
         profile[i] = check.stepProfile(sides[i], found.shadow[i], deepest);
         const int threshold = thresholdAt(check, sides[i]);
-        if (check.lineClose(sides[i], threshold, smear[i] > 0) ||
+        if (check.lineClose(sides[i], threshold, smear[i] > 0 || check.smearedOutside(sides[i])) ||
             check.runsPastCorners(sides[i], threshold))
             return std::nullopt;
     }

@@ -20,6 +20,8 @@ struct BoxEdge
     PixelRect rect;
     // How deep a shadow lies inside each edge (top, bottom, left, right), past the face.
     std::array<int, 4> shadow{};
+    // The outline it was measured from.
+    PixelRect outline;
 };
 BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach,
                      const BoxEdgeParams &params);

@@ -11,10 +11,11 @@
 namespace menumaker::detect {
 namespace {
 
-// Groups of characters that reading mistakes for each other often, and pairs of letters it
-// takes for each other now and then: swapping them costs less than an edit.
+// Groups of characters that reading mistakes for each other often, and pairs it takes for
+// each other now and then (a 4 for an A, its closed top alike): swapping them costs less than
+// an edit.
 constexpr std::string_view kConfusables[] = {"0OQD", "1IL", "5S", "2Z", "8B", "6G", "UV"};
-constexpr std::string_view kLookAlikes[] = {"CG", "EF", "PR", "HN", "MN", "VY"};
+constexpr std::string_view kLookAlikes[] = {"CG", "EF", "PR", "HN", "MN", "VY", "4A"};
 constexpr double kTooFar = 1e6;
 
 constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

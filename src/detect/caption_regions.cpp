@@ -110,10 +110,15 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
     // where the steps there leave them in doubt, or took the shadow in; where it does not
     // agree, the edge is as the steps left it. Its top and left edges must be the button's
-    // outermost lines: where the steps are in doubt, a rim of the button's own may lie outside.
-    const PixelRect beside = checked ? box : WithOwnLinesOutside(image, box, params.boxEdges);
-    if (const std::optional<PixelRect> button =
-            ButtonBesideShadow(image, beside, params.castShadow)) {
+    // outermost lines: where the steps are in doubt, a rim of the button's own may lie just
+    // outside them.
+    std::optional<PixelRect> button;
+    if (!checked)
+        button = ButtonBesideShadow(image, WithOwnLinesOutside(image, box, params.boxEdges),
+                                    params.castShadow);
+    if (!button)
+        button = ButtonBesideShadow(image, box, params.castShadow);
+    if (button) {
         certain = true;
         box = *button;
     }

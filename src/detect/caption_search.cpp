@@ -20,6 +20,16 @@ bool TooLongFor(const CaptionRegion &region, std::size_t longestCaption,
     return region.text.width > region.text.height * letters;
 }
 
+// Whether a line of text is too short to hold the shortest of the captions. A box's text is
+// what its face leaves room for, not its letters.
+bool TooShortFor(const CaptionRegion &region, std::size_t shortestCaption,
+                 const ReadingParams &params)
+{
+    const PixelRect letters = region.sized();
+    return !region.boxed && letters.width * 10 < letters.height * params.narrowestLetter *
+                                                     static_cast<int>(shortestCaption);
+}
+
 double NearestCaption(const std::string &reading, const std::vector<std::string> &captions,
                       const MatchingParams &params)
 {
@@ -87,9 +97,13 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     CaptionResults search;
     search.rects.assign(captions.size(), std::nullopt);
     search.reasons.assign(captions.size(), NotFound::NothingLooked);
-    std::size_t longest = 0;
-    for (const std::string &caption : captions)
+    std::size_t longest = 0, shortest = 0;
+    for (const std::string &caption : captions) {
         longest = std::max(longest, caption.size());
+        const std::size_t letters = Comparable(caption).size();
+        if (letters > 0)
+            shortest = shortest == 0 ? letters : std::min(shortest, letters);
+    }
     if (longest == 0)
         return search;
 
@@ -113,7 +127,8 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     std::vector<const CaptionRegion *> read;
     bool allRead = true;
     for (const CaptionRegion &region : regions_) {
-        if (TooLongFor(region, longest, params_.reading))
+        if (TooLongFor(region, longest, params_.reading) ||
+            TooShortFor(region, shortest, params_.reading))
             continue;
         if (read.size() == params_.reading.mostRegionsRead) {
             allRead = false;

@@ -125,6 +125,12 @@ struct BoxEdgeParams
     // An edge whose brightness steps less than `faintestStep` and this many times less than
     // a line or two inside it steps in colour alone.
     double colourOnly = 4;
+    // Two lines share one half-resolution colour sample when they lie this many times closer
+    // in colour to each other than either to what lies beyond them.
+    double chromaShared = 3;
+    // A band outside an edge is a frame's drawn in its own colour when it lies this many times
+    // closer to the frame's colour across the box than the colours on either side of it.
+    double ownColour = 2;
     // A bevel's lit band is at least this much lighter than its face and its shaded band this
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
     double bevelContrast = 15;
@@ -216,6 +222,10 @@ struct ReadingParams
     // A region longer than its height times this many letters more than the longest caption
     // has is not read: a letter is rarely wider than the line is high.
     int lettersBeyondLongest = 3;
+    // Nor is a region whose letters are narrower than this many tenths of their height for
+    // each letter of the shortest caption: few letters are narrower, and a rivet or a speck
+    // holds none of a caption's.
+    int narrowestLetter = 4;
     // With this many captions read or more, a region read like a caption but more than
     // `usualHeightRatio` times taller or lower than the middle one of theirs is something else
     // (a panel, a title): a screen sets its captions in letters of about one size.

@@ -1,25 +1,14 @@
 #include "formats/atomic_file.h"
 
+#include "formats/file_descriptor.h"
 #include "formats/file_system_error.h"
 #include "formats/link_chain.h"
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#define MENUMAKER_GETPID _getpid
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#define MENUMAKER_GETPID getpid
-#endif
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -33,7 +22,7 @@ fs::path TemporaryNameFor(const fs::path &target, int attempt)
 {
     static std::atomic<unsigned> counter{0};
     fs::path name = target;
-    name += std::string(kTemporaryMark) + std::to_string(MENUMAKER_GETPID()) + "-" +
+    name += std::string(kTemporaryMark) + std::to_string(descriptor::ProcessId()) + "-" +
             std::to_string(counter++) + "-" + std::to_string(attempt);
     return name;
 }
@@ -54,80 +43,41 @@ public:
         }
     }
 
-    // Creates a file of a name nobody else has; errno on failure. Windows has no
-    // permissions to carry over but read-only, and a read-only target is refused before.
-    int create(const fs::path &target, [[maybe_unused]] fs::perms permissions)
+    // Creates a file of a name nobody else has; errno on failure.
+    int create(const fs::path &target, fs::perms permissions)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const fs::path candidate = TemporaryNameFor(target, attempt);
-#ifdef _WIN32
-            fd_ = _wopen(candidate.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                         _S_IREAD | _S_IWRITE);
-#else
-            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                         static_cast<mode_t>(permissions));
-#endif
-            if (fd_ >= 0) {
+            const int created = descriptor::CreateNew(candidate, permissions);
+            if (created >= 0) {
+                fd_ = created;
                 path_ = candidate;
                 return 0;
             }
-            if (errno != EEXIST)
-                return errno;
+            if (created != -EEXIST)
+                return -created;
         }
         return EEXIST;
     }
 
-    int write(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-#ifdef _WIN32
-            const auto written = _write(fd_, bytes.data(), static_cast<unsigned>(bytes.size()));
-#else
-            const auto written = ::write(fd_, bytes.data(), bytes.size());
-#endif
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-        return 0;
-    }
+    int write(std::string_view bytes) { return descriptor::WriteAll(fd_, bytes); }
 
     int flushAndClose()
     {
-#ifdef _WIN32
-        if (_commit(fd_) != 0)
-            return errno;
-#else
-        if (::fsync(fd_) != 0)
-            return errno;
-#endif
+        if (const int code = descriptor::FlushToDisk(fd_))
+            return code;
         return close();
     }
 
-    const fs::path &path() const
-    {
-        return path_;
-    }
-    void commit()
-    {
-        committed_ = true;
-    }
+    const fs::path &path() const { return path_; }
+    void commit() { committed_ = true; }
 
 private:
     int close()
     {
         if (fd_ < 0)
             return 0;
-#ifdef _WIN32
-        const int result = _close(fd_);
-#else
-        const int result = ::close(fd_);
-#endif
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
+        return descriptor::Close(std::exchange(fd_, -1));
     }
 
     fs::path path_;

@@ -62,11 +62,4 @@ const CodePage &Windows1252()
     return codePage;
 }
 
-#ifndef _WIN32
-const CodePage &ActiveCodePage()
-{
-    return Windows1252();
-}
-#endif
-
 } // namespace menumaker

@@ -1,17 +1,11 @@
 #include "formats/plain_file_reader.h"
 
+#include "formats/file_descriptor.h"
 #include "formats/file_system_error.h"
 #include "formats/link_chain.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <utility>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -19,63 +13,9 @@ namespace menumaker {
 
 namespace {
 
-#ifdef _WIN32
-using FileInformation = struct _stat64;
-int OpenWithoutWaiting(const fs::path &path)
+std::string NotAPlainFile(std::string_view what, std::string_view kind, bool viaLink)
 {
-    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
-}
-int Information(int descriptor, FileInformation &information)
-{
-    return _fstat64(descriptor, &information);
-}
-int CloseDescriptor(int descriptor)
-{
-    return _close(descriptor);
-}
-bool IsPlainFile(const FileInformation &information)
-{
-    return (information.st_mode & _S_IFMT) == _S_IFREG;
-}
-const char *KindOf(const FileInformation &information)
-{
-    return (information.st_mode & _S_IFMT) == _S_IFDIR ? "a folder" : "a device";
-}
-#else
-using FileInformation = struct stat;
-// O_NONBLOCK lets a FIFO open without a writer; the descriptor is checked to be a plain file
-// before anything is read from it.
-int OpenWithoutWaiting(const fs::path &path)
-{
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-}
-int Information(int descriptor, FileInformation &information)
-{
-    return ::fstat(descriptor, &information);
-}
-int CloseDescriptor(int descriptor)
-{
-    return ::close(descriptor);
-}
-bool IsPlainFile(const FileInformation &information)
-{
-    return S_ISREG(information.st_mode);
-}
-const char *KindOf(const FileInformation &information)
-{
-    if (S_ISDIR(information.st_mode))
-        return "a folder";
-    if (S_ISFIFO(information.st_mode))
-        return "a pipe (FIFO)";
-    if (S_ISSOCK(information.st_mode))
-        return "a socket";
-    return "a device";
-}
-#endif
-
-std::string NotAPlainFile(const char *what, std::string_view kind, bool viaLink)
-{
-    return std::string(viaLink ? "it is a link to " : "it is ") + what + ", not a " +
+    return std::string(viaLink ? "it is a link to " : "it is ") + std::string(what) + ", not a " +
            std::string(kind);
 }
 
@@ -85,14 +25,11 @@ std::string OpenFailure(const fs::path &path, int code, bool viaLink, std::strin
     if (code == ENOENT)
         return missingHint.empty() ? "there is no such file"
                                    : "there is no such file; " + std::string(missingHint);
-#ifndef _WIN32
     // A socket cannot be opened at all; what is there says why.
     if (code == ENXIO || code == EOPNOTSUPP) {
-        FileInformation information{};
-        if (::stat(path.c_str(), &information) == 0)
-            return NotAPlainFile(KindOf(information), kind, viaLink);
+        if (const descriptor::Kind there = descriptor::KindAt(path); there.notPlain)
+            return NotAPlainFile(*there.notPlain, kind, viaLink);
     }
-#endif
     std::error_code ignored;
     if (code == EISDIR || fs::is_directory(path, ignored))
         return NotAPlainFile("a folder", kind, viaLink);
@@ -110,17 +47,16 @@ Result<PlainFileReader> PlainFileReader::open(const fs::path &name, std::string_
     if (!followed)
         return Status::failure(CannotRead(name, followed.message()));
     const LinkTarget &link = followed.value();
-    const int descriptor = OpenWithoutWaiting(link.path);
-    if (descriptor < 0)
+    const int opened = descriptor::OpenForReading(link.path);
+    if (opened < 0)
         return Status::failure(
-            CannotRead(name, OpenFailure(link.path, errno, link.viaLink, kind, missingHint)));
-    PlainFileReader reader(descriptor);
-    FileInformation information{};
-    if (Information(descriptor, information) != 0)
-        return Status::failure(CannotRead(name, SystemReason(errno)));
-    if (!IsPlainFile(information))
-        return Status::failure(
-            CannotRead(name, NotAPlainFile(KindOf(information), kind, link.viaLink)));
+            CannotRead(name, OpenFailure(link.path, -opened, link.viaLink, kind, missingHint)));
+    PlainFileReader reader(opened);
+    const descriptor::Kind what = descriptor::KindOf(opened);
+    if (what.error != 0)
+        return Status::failure(CannotRead(name, SystemReason(what.error)));
+    if (what.notPlain)
+        return Status::failure(CannotRead(name, NotAPlainFile(*what.notPlain, kind, link.viaLink)));
     return reader;
 }
 
@@ -137,22 +73,12 @@ PlainFileReader &PlainFileReader::operator=(PlainFileReader &&other) noexcept
 PlainFileReader::~PlainFileReader()
 {
     if (descriptor_ >= 0)
-        CloseDescriptor(descriptor_);
+        descriptor::Close(descriptor_);
 }
 
 std::ptrdiff_t PlainFileReader::read(char *buffer, std::size_t capacity)
 {
-    for (;;) {
-#ifdef _WIN32
-        const int read = _read(descriptor_, buffer, static_cast<unsigned>(capacity));
-#else
-        const ssize_t read = ::read(descriptor_, buffer, capacity);
-#endif
-        if (read >= 0)
-            return static_cast<std::ptrdiff_t>(read);
-        if (errno != EINTR)
-            return -errno;
-    }
+    return descriptor::Read(descriptor_, buffer, capacity);
 }
 
 } // namespace menumaker

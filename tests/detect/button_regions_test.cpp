@@ -143,6 +143,17 @@ const std::vector<Fill> kFrameAsBright = {{{0, 0, 320, 100}, {120, 100, 200}},
                                           {kButton, {60, 150, 30}},
                                           {detect::Grown(kButton, -1, 320, 100), {102, 0, 51}}};
 
+// A yellow frame one pixel wide on grey around a pink face, as JPEG keeps it: the line
+// outside the frame shares the frame's colour sample at the backdrop's brightness, and the
+// line inside it is half-way to the face. The frame steps little in brightness, and the
+// outline takes that line in for the stronger step in colour.
+const std::vector<Fill> kSharedColourSample = {
+    {{0, 0, 320, 100}, {127, 120, 112}},
+    {detect::Grown(kButton, 1, 320, 100), {127, 130, 57}},
+    {kButton, {167, 170, 97}},
+    {detect::Grown(kButton, -1, 320, 100), {206, 182, 171}},
+    {detect::Grown(kButton, -2, 320, 100), {246, 195, 246}}};
+
 // A white frame one pixel wide around a dark face on a lighter plate, casting a shadow: the
 // frame steps less against the plate than against the face, a line lighter than both, no blur
 // between them.
@@ -173,6 +184,8 @@ const ButtonCase kButtons[] = {
     // the frame is the colour's smear.
     {"ColourSmearedOutward", Joined(kSmearedFrame, Letters(72, 38, 10, 14, false)), kButton},
     {"FrameAsBrightAsBackdrop", Joined(kFrameAsBright, Letters(72, 38, 10, 14, false)), kButton},
+    // The line outside a frame that shares its colour sample is no part of the frame.
+    {"ColourSampleShared", Joined(kSharedColourSample, Letters(72, 38, 10, 14, false)), kButton},
     {"LightFrameCastingShadow", LightFrameOnDarkFace(kCastShadow), kButton},
 };
 

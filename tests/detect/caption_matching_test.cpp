@@ -76,6 +76,8 @@ const MatchCase kMatches[] = {
      {"Spitire1", "Typhoon", "EXIT"},
      {"Spitfire IX", "Spitfire 1A", "Typhoon", "EXIT"},
      {std::nullopt, std::nullopt, 1, 2}},
+    // A 4 is read as an A now and then ("P47 D" as "Pa7D").
+    {"FourReadAsA", {"Pa7D", "P47C", "EXIT"}, {"P47 D", "P47 C", "EXIT"}, {0, 1, 2}},
     {"UnlikeNeighbourLeftWithoutReading",
      {"Bf 109K", "EXIT"},
      {"Bf 109K", "Bf 109G", "EXIT"},

@@ -80,6 +80,14 @@ const ScreenCase kScreens[] = {
     {"SameCaptionTwiceBritain", "rc+++++++"},
     // The title reads as the first caption.
     {"DecoyTitleUsa", "r++++++++"},
+    // Frames in JPEG: a line beside the frame sharing its colour sample, at the backdrop's
+    // brightness, is no line of its own; where the outline led inside the frame on one side,
+    // the frame's band outside that edge, as deep as across the box, is the frame's.
+    {"FramedFilledHalfColour116", "++++e++++++"},
+    {"FramedFilledRingUnlike102", "+++++++++"},
+    // A box over a line running across it whose edge was found past its frame, in the gap
+    // before the frame of the box below: that frame is no band of its own.
+    {"FramedLineAcross98", "+++++++e+++"},
 };
 
 class GeneratedScreen : public ::testing::TestWithParam<ScreenCase>

@@ -27,7 +27,7 @@ const KeptCase kKept[] = {
     {"DoubledBevelled", "doubled-bevelled.png", "+++++++++"},
     {"GradientRounded", "gradient-rounded.png", "eeeeeeee+++"},
     {"LowContrast", "low-contrast.png", "++n++++++"},
-    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "enneene++"},
+    {"MetalShadowButtons", "metal-shadow-buttons.jpg", "eeeeece++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
     {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
@@ -84,7 +84,9 @@ const HardCase kHard[] = {
     // Seams across a metal plate touch and cross the buttons; metallic faces dithered to 256
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
-    {"DoubledBevelled7", "t+nnnn+++"},
+    // Specks of the backdrop's texture, each far narrower than the shortest caption could be,
+    // are not read, and leave room for every region that might be one.
+    {"DoubledBevelled7", "++nnnn+++"},
     // A light outer line around bevelled buttons, faint against the backdrop above and below
     // them and strong beside them, so that the edge is first found inside the line on two
     // sides only: past it the band of the side drawn alike comes again, in whole doubled
@@ -146,7 +148,7 @@ const HardCase kHard[] = {
     // stems are no part of the frame's band, and the box still holds them. Beside one button's
     // corner the plate is lighter than around it, as a bevel's lit side would be: no shadow
     // is taken from it, and that edge is in doubt.
-    {"MetalShadowButtons94", "n+eenc++n"},
+    {"MetalShadowButtons94", "++eenc++n"},
     // Rounded buttons framed darker than the backdrop: beside a corner the frame's curve looks
     // like a band beginning a pixel in, no shadow, and they keep their rectangles.
     {"GradientRounded59", "+++++++++"},
@@ -156,6 +158,9 @@ const HardCase kHard[] = {
     // A thin light frame as light as the cloud behind one of its sides: the edges show no box,
     // and the letters inside it are not the caption's rectangle.
     {"ThinFramesCloud28", "+++ee++++++"},
+    // Buttons on a metal plate whose face is far taller than their letters: a short caption's
+    // face is narrower for its height than a line of its letters would be, and is read.
+    {"MetalPlateTallFaces46", "+++n+++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

@@ -160,6 +160,15 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("CapitalsBevelled206", 206, 9),
         // Thin light frames on a sky, one of them as light as a cloud behind it.
         HardCaseScreen("ThinFramesCloud28", 28, 4243),
+        // Screens of the clean series in JPEG: framed and filled buttons whose frame's colour
+        // JPEG keeps at half resolution, and whose outline lies unlike far outside the frame.
+        SeriesCaseScreen("FramedFilledHalfColour116", 116, 6607),
+        SeriesCaseScreen("FramedFilledRingUnlike102", 102, 6607),
+        // A framed box over a line running across it, its edge found past its frame on one
+        // side, in the gap before the frame of the box below.
+        SeriesCaseScreen("FramedLineAcross98", 98, 1),
+        // Rivets beside plain lines, and buttons whose face is far taller than their letters.
+        HardCaseScreen("MetalPlateTallFaces46", 46, 1),
     };
 }
 

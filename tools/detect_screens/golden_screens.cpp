@@ -62,6 +62,14 @@ GoldenScreen HardCaseScreen(const char *name, int index, std::uint32_t seed)
     return HardGolden(HardSeriesEntry(index, seed), QString::fromLatin1(name));
 }
 
+GoldenScreen SeriesCaseScreen(const char *name, int index, std::uint32_t seed)
+{
+    const SeriesScreen entry = SeriesEntry(index, seed);
+    return {[options = entry.options] { return DrawScreen(options); }, entry.format,
+            entry.jpegQuality,
+            QStringLiteral("%1.%2").arg(QString::fromLatin1(name), Extension(entry.format))};
+}
+
 QString WriteGolden(const GoldenScreen &golden, const QString &folder)
 {
     const Screen screen = golden.draw();

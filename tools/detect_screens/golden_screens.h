@@ -31,6 +31,8 @@ std::vector<GoldenScreen> CaseScreens(); // in case_screens.cpp
 // hard series' screen `index` of `seed` in its style's format.
 GoldenScreen CaseScreen(const char *name, const ScreenOptions &options, PictureFormat format);
 GoldenScreen HardCaseScreen(const char *name, int index, std::uint32_t seed);
+// Screen `index` of the clean series from `seed`, as the series draws and writes it.
+GoldenScreen SeriesCaseScreen(const char *name, int index, std::uint32_t seed);
 // The case screen whose file is named after `caseName`; none if there is no such case.
 const GoldenScreen *CaseScreenNamed(const QString &caseName);
 

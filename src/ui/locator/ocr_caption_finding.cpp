@@ -1,5 +1,6 @@
 #include "detect/caption_finder.h"
 #include "detect/not_found.h"
+#include "detect/reader_pool.h"
 #include "ui/finder_image/finder_image.h"
 #include "ui/locator/caption_finding.h"
 
@@ -61,6 +62,9 @@ public:
     {
         if (stop.stop_requested())
             return nullptr;
+        // Opening Tesseract takes about as long as looking at the picture: a reader opened
+        // beside the look is ready for the first search.
+        const detect::ReaderAhead reader = detect::OpenReaderAhead();
         return std::make_shared<const OcrLookedAtPicture>(image, std::move(stop));
     }
 };

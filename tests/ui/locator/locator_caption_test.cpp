@@ -2,6 +2,7 @@
 // finder is a fake that answers as told, but for one search with Tesseract on the example
 // screen.
 
+#include "detect/reader_pool.h"
 #include "locator_test_support.h"
 #include "qt_test_main.h"
 
@@ -355,8 +356,10 @@ private slots:
         QVERIFY(locator_->showImageFile(path).ok());
         model_->setPictureChosen(true);
         model_->setRowText(3, RowField::Caption, "Spitfire");
-        // A click on a box, once the picture is looked at, measures the box.
+        // A click on a box, once the picture is looked at, measures the box; and a reader
+        // waits for the search, opened while the picture was looked at.
         QTRY_VERIFY_WITH_TIMEOUT(!locator_->isLookingAtPicture(), kSearchTimeout);
+        QVERIFY(menumaker::detect::BorrowFreeReader());
         model_->setCurrentRow(5);
         Click(locator_->view(), ExampleCaptionBox(5).center());
         QCOMPARE(texts(5), SignTexts(ExampleCaptionBox(5)));
