@@ -110,7 +110,14 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
     // where the steps there leave them in doubt, or took the shadow in; where it does not
     // agree, the edge is as the steps left it, in doubt where a band like a shadow's lies there.
-    const ShadowBeside shadow = ShadowBesideBox(image, box, params.castShadow);
+    // Its top and left edges must be the button's outermost lines: where the steps are in doubt,
+    // a rim of the button's own may lie just outside them.
+    ShadowBeside shadow;
+    if (!checked)
+        shadow = ShadowBesideBox(image, WithOwnLinesOutside(image, box, params.boxEdges),
+                                 params.castShadow);
+    if (!shadow.button)
+        shadow = ShadowBesideBox(image, box, params.castShadow);
     if (shadow.button) {
         certain = true;
         box = *shadow.button;
