@@ -30,7 +30,7 @@ const KeptCase kKept[] = {
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "eeeeece++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
+    {"SmallOnButtons", "small-on-buttons.png", "+++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -101,7 +101,7 @@ const HardCase kHard[] = {
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
-    {"LowContrastRivets57", "+c+ne++n+"},
+    {"LowContrastRivets57", "+e+ne++++"},
     {"LowContrastTallStroke105", "+re++++eene"},
     {"CamouflageOutlined8", "n+n++ee++"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
@@ -109,7 +109,7 @@ const HardCase kHard[] = {
     {"LowContrastPatches93", "++c+n++++"},
     // A patch of the texture of another shade beside low-contrast letters, taken in by their
     // line: read in the letters' kind alone, the line reaches too far past them.
-    {"LowContrastPatch45", "+n+++ne++"},
+    {"LowContrastPatch45", "+++++ne++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
     // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
     // the texture; its size is its letters'.
@@ -161,6 +161,9 @@ const HardCase kHard[] = {
     // Buttons on a metal plate whose face is far taller than their letters: a short caption's
     // face is narrower for its height than a line of its letters would be, and is read.
     {"MetalPlateTallFaces46", "+++n+++++"},
+    // Outlined letters on camouflage: their letters and outline run together and read a slip
+    // away from the caption ("P31B", "Pa7C"), their letters' kind of ink alone reads it.
+    {"CamouflageOutlined116", "+++++++++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

@@ -162,6 +162,8 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("ThinFramesCloud28", 28, 4243),
         // Rivets beside plain lines, and buttons whose face is far taller than their letters.
         HardCaseScreen("MetalPlateTallFaces46", 46, 1),
+        // Outlined letters on camouflage whose whole ink reads a slip away from their caption.
+        HardCaseScreen("CamouflageOutlined116", 116, 2),
     };
 }
 
