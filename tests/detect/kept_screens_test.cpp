@@ -164,6 +164,10 @@ const HardCase kHard[] = {
     // Outlined letters on camouflage: their letters and outline run together and read a slip
     // away from the caption ("P31B", "Pa7C"), their letters' kind of ink alone reads it.
     {"CamouflageOutlined116", "+++++++++"},
+    // Low-contrast letters whose line the edges found with patches of the texture in it:
+    // strokes of the letters' own colour at its place, held by that line, give another kind
+    // of ink to read it in, and the line read so is no wider than those letters.
+    {"LowContrastStrokeInk69", "+c++c+cc+++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

@@ -164,6 +164,9 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("MetalPlateTallFaces46", 46, 1),
         // Outlined letters on camouflage whose whole ink reads a slip away from their caption.
         HardCaseScreen("CamouflageOutlined116", 116, 2),
+        // Low-contrast letters on camouflage whose line the edges found, in the texture's
+        // patches; strokes of the letters' colour at its place.
+        HardCaseScreen("LowContrastStrokeInk69", 69, 2),
     };
 }
 
