@@ -70,7 +70,7 @@ const ScreenCase kScreens[] = {
     {"UnderlinedPlainJpeg", "+++++++++"},
     {"UnderlinedPlainBmp", "+++++++++++"},
     // Nor is a bullet before it; but whether the rectangle should hold it is in doubt.
-    {"BulletedPlainJpeg", "eeeeeeeen"},
+    {"BulletedPlainJpeg", "eeeeeeeee"},
     {"BulletedPlainGif", "eeeeeeeeeee"},
     // Filled faces close to the backdrop.
     {"FaintFacesJpeg", "++++e++++"},

@@ -102,7 +102,7 @@ const HardCase kHard[] = {
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
-    {"LowContrastRivets57", "+c+ne++n+"},
+    {"LowContrastRivets57", "+e+ne++++"},
     {"LowContrastTallStroke105", "+re++++eene"},
     {"CamouflageOutlined8", "n+n++ee++"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
@@ -110,7 +110,7 @@ const HardCase kHard[] = {
     {"LowContrastPatches93", "++c+n++++"},
     // A patch of the texture of another shade beside low-contrast letters, taken in by their
     // line: read in the letters' kind alone, the line reaches too far past them.
-    {"LowContrastPatch45", "+n+++ne++"},
+    {"LowContrastPatch45", "+++++ne++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
     // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
     // the texture; its size is its letters'.
@@ -171,6 +171,13 @@ const HardCase kHard[] = {
     // A line of letters that took in a dark patch of the camouflage beside them, well past the
     // letters its reading found: where it ends is in doubt.
     {"LowContrastPatch9", "n+ennnenn"},
+    // Outlined letters on camouflage: their letters and outline run together and read a slip
+    // away from the caption ("P31B", "Pa7C"), their letters' kind of ink alone reads it.
+    {"CamouflageOutlined116", "+++++++++"},
+    // Low-contrast letters whose line the edges found with patches of the texture in it:
+    // strokes of the letters' own colour at its place, held by that line, give another kind
+    // of ink to read it in, and the line read so is no wider than those letters.
+    {"LowContrastStrokeInk69", "+c++c+cc+++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>

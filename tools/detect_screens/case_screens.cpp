@@ -178,6 +178,11 @@ std::vector<GoldenScreen> CaseScreens()
         HardCaseScreen("LowContrastPatch9", 9, 6607),
         // Low-contrast letters on a riveted plate whose line took in the rivets beside them.
         HardCaseScreen("LowContrastRivets93", 93, 6607),
+        // Outlined letters on camouflage whose whole ink reads a slip away from their caption.
+        HardCaseScreen("CamouflageOutlined116", 116, 2),
+        // Low-contrast letters on camouflage whose line the edges found, in the texture's
+        // patches; strokes of the letters' colour at its place.
+        HardCaseScreen("LowContrastStrokeInk69", 69, 2),
     };
 }
 
