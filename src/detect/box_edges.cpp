@@ -462,7 +462,9 @@ public:
                 band = std::max(band, k < d && stepsAt(side, k, threshold)
                                           ? params_.stepThreshold
                                           : apart(colourOf(side, -k, -k), frame));
-            const double unlike = std::max<double>(params_.faintestStep, params_.ownColour * band);
+            const double unlike =
+                std::clamp(params_.ownColour * band, static_cast<double>(params_.faintestStep),
+                           static_cast<double>(params_.stepThreshold));
             const bool own = band < params_.stepThreshold &&
                              apart(colourOf(side, 0, 0), frame) >= unlike &&
                              apart(colourOf(across, d, d), frame) >= unlike &&
