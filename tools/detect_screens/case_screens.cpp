@@ -164,6 +164,8 @@ std::vector<GoldenScreen> CaseScreens()
         // JPEG keeps at half resolution, and whose outline lies unlike far outside the frame.
         SeriesCaseScreen("FramedFilledHalfColour116", 116, 6607),
         SeriesCaseScreen("FramedFilledRingUnlike102", 102, 6607),
+        SeriesCaseScreen("FramedFilledFrameUnlike66", 66, 2),
+        SeriesCaseScreen("FramedFilledSmearedWide84", 84, 2),
         // A framed box over a line running across it, its edge found past its frame on one
         // side, in the gap before the frame of the box below.
         SeriesCaseScreen("FramedLineAcross98", 98, 1),
