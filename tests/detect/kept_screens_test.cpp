@@ -30,7 +30,7 @@ const KeptCase kKept[] = {
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "eeeeece++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "n+ce++n+n"},
+    {"SmallOnButtons", "small-on-buttons.png", "+++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -161,10 +161,10 @@ const HardCase kHard[] = {
     {"ThinFramesCloud28", "+++ee++++++"},
     // Buttons on a metal plate whose face is far taller than their letters: a short caption's
     // face is narrower for its height than a line of its letters would be, and is read.
-    {"MetalPlateTallFaces46", "e++n+++++"},
+    {"MetalPlateTallFaces46", "+++n+++++"},
     // A reading that slips on one letter and has B where its row has D may be the row whose
     // own region read short ("P51 B"): not taken.
-    {"SkyShadowedLookAlike3", "n+cn+n+ee"},
+    {"SkyShadowedLookAlike3", "+++++++ee"},
     // Buttons whose outline took in their shadow, its corners lighter than the plate: the box
     // may hold the shadow, its edge is in doubt; buttons whose shadow agrees are found.
     {"MetalShadowRinging46", "e+e+ee+ee"},
