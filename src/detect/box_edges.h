@@ -26,6 +26,13 @@ struct BoxEdge
 BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach,
                      const BoxEdgeParams &params);
 
+// The box moved out by one pixel on each side where the line of pixels just outside it is
+// lighter, or darker, than the lines on both sides of it: a frame line of the box's own (a white
+// rim around a dark face), which steps less against a backdrop close to it than against the face
+// and may be left out where the edges are measured.
+PixelRect WithOwnLinesOutside(const Rgb8Image &image, const PixelRect &box,
+                              const BoxEdgeParams &params);
+
 // Whether a box's outer edge is beyond doubt: the frame inside it is about equally deep on
 // all four sides (up to `deepest`, or absent on all four, for a filled box), and no line
 // runs close outside it. A line drawn near a box, or a frame that blurring thinned on some

@@ -83,13 +83,18 @@ std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &regi
                 return best;
     }
     // Letters with a shadow, an outline or a glow of another shade read as the two run
-    // together: a line read like no caption is read again in each kind of its ink alone. Not a
-    // line of plain text holding another: it takes in something beside those letters (a
-    // cloud, a patch of the texture), whose kind may read like them again.
-    if (bestDistance > params_.reading.nearEnough && !region.ink && !holdsAnother) {
+    // together, often a slip away from their caption ("P31B"): a line read exactly like no
+    // caption is read again in each kind of its ink alone, and in the colour of letters found
+    // as strokes at its place, which sets them apart from a textured backdrop's patches of
+    // every shade. Not a line of plain text holding another: it takes in something beside
+    // those letters (a cloud, a patch of the texture), whose kind may read like them again.
+    if (bestDistance > 0 && !region.ink && !holdsAnother) {
         reader.onlyCharacters(alphabets.front());
         lines.clear();
-        for (const InkColour &kind : InkColourClasses(image_, region.text, params_.ink))
+        std::vector<InkColour> kinds = InkColourClasses(image_, region.text, params_.ink);
+        if (region.strokeInk)
+            kinds.push_back(*region.strokeInk);
+        for (const InkColour &kind : kinds)
             for (int height : params_.reading.heights)
                 if (read(lineAt(height, kind), kind))
                     return best;

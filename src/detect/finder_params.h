@@ -129,7 +129,8 @@ struct BoxEdgeParams
     // in colour to each other than either to what lies beyond them.
     double chromaShared = 3;
     // A band outside an edge is a frame's drawn in its own colour when it lies this many times
-    // closer to the frame's colour across the box than the colours on either side of it.
+    // closer to the frame's colour across the box than the colours on either side of it, or
+    // closer than `stepThreshold` where they lie further.
     double ownColour = 2;
     // A bevel's lit band is at least this much lighter than its face and its shaded band this
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
