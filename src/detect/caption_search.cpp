@@ -180,19 +180,18 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
                    .contains(region.rect);
     };
     // Plain text is the letters read and an outline, a shadow or a glow around them; a line
-    // reaching far beside them took in something else (a texture's pieces, rivets). The
-    // reader places its characters along the line, their height only roughly: boxes far lower
-    // than the line are no measure of it.
+    // reaching far past them took in something else beside (a texture's pieces, rivets).
     const auto lettersReadFill = [&](const CaptionRegion &region,
                                      const std::vector<ReadLetter> &letters,
                                      const std::string &caption) {
+        // Boxes far lower than the line's letters are no measure of them: the reader places
+        // its characters only roughly.
         const std::optional<PixelRect> box = CaptionLettersBox(letters, caption, params_.matching);
         if (!box || box->height * 2 < region.rect.height)
             return true;
         const int beyond = std::max(params_.reading.effectBeyond + params_.regions.plainMargin,
                                     static_cast<int>(box->height * params_.reading.beyondRead));
-        return region.rect.left >= box->left - beyond &&
-               region.rect.right() <= box->right() + beyond;
+        return Grown(*box, beyond, image_.width, image_.height).contains(region.rect);
     };
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
     std::vector<int> heights;

@@ -236,8 +236,8 @@ struct ReadingParams
     // rectangle this far past the letters of that kind (and the plain margin further); past
     // that, the line takes in something else and its edge is in doubt.
     int effectBeyond = 3;
-    // Plain text's rectangle may reach this share of its letters' height beside the letters
-    // its reading found (or `effectBeyond` past, if more); further, it holds something else.
+    // Plain text's rectangle may reach this share of its letters' height past the letters its
+    // reading found (or `effectBeyond` past, if more); further, it holds something else too.
     double beyondRead = 0.5;
 };
 
