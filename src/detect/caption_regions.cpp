@@ -11,6 +11,7 @@
 #include "detect/text_lines.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace menumaker::detect {
@@ -102,10 +103,20 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
               const PixelRect &letters, const PixelRect &text, const Params &params)
 {
     const int depth = params.regions.frameDepth;
-    const BoxEdge found = OuterBoxEdge(image, outline, depth, params.boxEdges);
-    const std::optional<PixelRect> checked =
-        EdgeBeyondDoubt(image, found, letters, depth, params.boxEdges);
-    PixelRect box = checked ? *checked : found.rect;
+    // Lines of a frame's own colour one pixel wide, lighter or darker than both sides, are its
+    // edge; but a bevel inside such a line, or a rim the edges see on some sides only, may
+    // leave that box in doubt where the box the steps alone give is beyond it.
+    BoxEdgeParams stepsAlone = params.boxEdges;
+    stepsAlone.lineStandsOut = std::numeric_limits<int>::max();
+    const BoxEdge measures[2] = {OuterBoxEdge(image, outline, depth, params.boxEdges),
+                                 OuterBoxEdge(image, outline, depth, stepsAlone)};
+    const BoxEdge *found = &measures[0];
+    std::optional<PixelRect> checked =
+        EdgeBeyondDoubt(image, measures[0], letters, depth, params.boxEdges);
+    if (!checked && measures[1].rect != measures[0].rect)
+        if ((checked = EdgeBeyondDoubt(image, measures[1], letters, depth, params.boxEdges)))
+            found = &measures[1];
+    PixelRect box = checked ? *checked : found->rect;
     bool certain = checked.has_value();
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
     // where the steps there leave them in doubt, or took the shadow in; where it does not
@@ -113,11 +124,18 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     // outermost lines: where the steps are in doubt, a rim of the button's own may lie just
     // outside them.
     std::optional<PixelRect> button;
-    if (!checked)
-        button = ButtonBesideShadow(image, WithOwnLinesOutside(image, box, params.boxEdges),
-                                    params.castShadow);
-    if (!button)
-        button = ButtonBesideShadow(image, box, params.castShadow);
+    const auto besideShadow = [&](const PixelRect &tried) {
+        if (!button)
+            button = ButtonBesideShadow(image, tried, params.castShadow);
+    };
+    if (checked) {
+        besideShadow(box);
+    } else {
+        for (const BoxEdge &measure : measures) {
+            besideShadow(WithOwnLinesOutside(image, measure.rect, params.boxEdges));
+            besideShadow(measure.rect);
+        }
+    }
     if (button) {
         certain = true;
         box = *button;
