@@ -521,7 +521,9 @@ public:
                 band = std::max(band, k < d && stepsAt(side, k, threshold)
                                           ? params_.stepThreshold
                                           : apart(colourOf(side, -k, -k), frame));
-            const double unlike = std::max<double>(params_.faintestStep, params_.ownColour * band);
+            const double unlike =
+                std::clamp(params_.ownColour * band, static_cast<double>(params_.faintestStep),
+                           static_cast<double>(params_.stepThreshold));
             const bool own = band < params_.stepThreshold &&
                              apart(colourOf(side, 0, 0), frame) >= unlike &&
                              apart(colourOf(across, d, d), frame) >= unlike &&
@@ -532,12 +534,14 @@ public:
     }
 
     // Whether the line just outside the edge has the colour of the line just inside it and
-    // the brightness of what lies beyond: the edge's colour smeared one line outward.
+    // the brightness of what lies beyond: the edge's colour smeared outward. Smoothed as it is
+    // drawn back to full size, a colour sample reaches a second line a little, so what lies
+    // beyond is taken past that one.
     bool smearedOutside(const EdgeSide &side) const
     {
         return stepAt(side, 1, params_.stepThreshold).brightness < params_.faintestStep &&
                stepAt(side, 0, params_.stepThreshold).brightness >= params_.faintestStep &&
-               OneColourSample(colourOf(side, -1, -1), colourOf(side, 0, 0), colourOf(side, -3, -2),
+               OneColourSample(colourOf(side, -1, -1), colourOf(side, 0, 0), colourOf(side, -4, -3),
                                params_);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect/caption_matching.h"
 #include "detect/caption_regions.h"
 #include "detect/finder_params.h"
 #include "detect/image_types.h"
@@ -54,7 +55,8 @@ private:
     std::string readBest(OcrReader &reader, const CaptionRegion &region,
                          const std::vector<std::string> &captions,
                          const std::vector<std::string> &alphabets, bool holdsAnother,
-                         std::optional<InkColour> &readInKind) const;
+                         std::optional<InkColour> &readInKind,
+                         std::vector<ReadLetter> &readLetters) const;
 
     Params params_;
     bool cropped_ = false;

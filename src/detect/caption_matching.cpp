@@ -16,6 +16,8 @@ namespace {
 // an edit.
 constexpr std::string_view kConfusables[] = {"0OQD", "1IL", "5S", "2Z", "8B", "6G", "UV"};
 constexpr std::string_view kLookAlikes[] = {"CG", "EF", "PR", "HN", "MN", "VY", "4A"};
+// Letters it takes for each other where it slips elsewhere in the line too.
+constexpr std::string_view kLookAlikesOnSlips[] = {"BD"};
 constexpr double kTooFar = 1e6;
 
 constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -24,7 +26,7 @@ constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 // 6 read where a C stands (6 for G, G for C) costs less than an edit too.
 using CostTable = std::array<std::array<double, kCharacters.size()>, kCharacters.size()>;
 
-CostTable SwapCosts(const MatchingParams &params)
+CostTable SwapCosts(const MatchingParams &params, bool afterSlip)
 {
     CostTable cost{};
     const std::size_t n = kCharacters.size();
@@ -43,6 +45,9 @@ CostTable SwapCosts(const MatchingParams &params)
         lower(group, params.confusableCost);
     for (std::string_view pair : kLookAlikes)
         lower(pair, params.lookAlikeCost);
+    if (afterSlip)
+        for (std::string_view pair : kLookAlikesOnSlips)
+            lower(pair, params.lookAlikeCost);
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t a = 0; a < n; ++a)
             for (std::size_t b = 0; b < n; ++b)
@@ -52,16 +57,16 @@ CostTable SwapCosts(const MatchingParams &params)
 
 // The table for these costs, made once per thread while they stay the same: a search reads on
 // several threads with one set of costs.
-const CostTable &SwapCostsFor(const MatchingParams &params)
+const CostTable &SwapCostsFor(const MatchingParams &params, bool afterSlip = false)
 {
     thread_local std::optional<std::pair<double, double>> madeFor;
-    thread_local CostTable cost{};
+    thread_local std::array<CostTable, 2> cost{};
     const std::pair costs{params.confusableCost, params.lookAlikeCost};
     if (madeFor != costs) {
-        cost = SwapCosts(params);
+        cost = {SwapCosts(params, false), SwapCosts(params, true)};
         madeFor = costs;
     }
-    return cost;
+    return cost[afterSlip ? 1 : 0];
 }
 
 double SubstitutionCost(const CostTable &cost, char a, char b)
@@ -95,10 +100,10 @@ std::string Comparable(std::string_view text)
     return result;
 }
 
-double ReadingDistance(std::string_view reading, std::string_view caption,
-                       const MatchingParams &params)
+namespace {
+
+double Distance(std::string_view reading, std::string_view caption, const CostTable &cost)
 {
-    const CostTable &cost = SwapCostsFor(params);
     std::vector<double> previous(caption.size() + 1), current(caption.size() + 1);
     for (std::size_t j = 0; j <= caption.size(); ++j)
         previous[j] = static_cast<double>(j);
@@ -113,6 +118,56 @@ double ReadingDistance(std::string_view reading, std::string_view caption,
     return previous[caption.size()];
 }
 
+} // namespace
+
+double ReadingDistance(std::string_view reading, std::string_view caption,
+                       const MatchingParams &params)
+{
+    return Distance(reading, caption, SwapCostsFor(params));
+}
+
+std::optional<PixelRect> CaptionLettersBox(const std::vector<ReadLetter> &read,
+                                           std::string_view caption, const MatchingParams &params)
+{
+    std::string letters;
+    for (const ReadLetter &l : read)
+        letters.push_back(l.letter);
+    const std::string wanted = Comparable(caption);
+    const auto distance = [&](std::size_t first, std::size_t end) {
+        return ReadingDistance(std::string_view(letters).substr(first, end - first), wanted,
+                               params);
+    };
+    // A character the caption accounts for costs less to keep than to leave out (an edit).
+    std::size_t first = 0, end = letters.size();
+    while (first < end && distance(first + 1, end) < distance(first, end) - 0.5)
+        ++first;
+    while (first < end && distance(first, end - 1) < distance(first, end) - 0.5)
+        --end;
+    // Where the caption's first or last letter went unread, its letters may reach further.
+    const double kept = distance(first, end);
+    const auto without = [&](std::size_t from, std::size_t length) {
+        return ReadingDistance(std::string_view(letters).substr(first, end - first),
+                               std::string_view(wanted).substr(from, length), params);
+    };
+    if (wanted.size() > 1 &&
+        (without(1, wanted.size() - 1) < kept - 0.5 || without(0, wanted.size() - 1) < kept - 0.5))
+        return std::nullopt;
+    // The reader may give a character the whole line's box: no letter is that much wider than
+    // the letters are high.
+    std::vector<int> heights;
+    for (std::size_t i = first; i < end; ++i)
+        heights.push_back(read[i].box.height);
+    std::nth_element(heights.begin(),
+                     heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2),
+                     heights.end());
+    const int usualHeight = heights.empty() ? 0 : heights[heights.size() / 2];
+    std::optional<PixelRect> box;
+    for (std::size_t i = first; i < end; ++i)
+        if (read[i].box.width <= params.widestLetter * usualHeight)
+            box = box ? Union(*box, read[i].box) : read[i].box;
+    return box;
+}
+
 std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings,
                                         const std::vector<std::string> &captions,
                                         const MatchingParams &params)
@@ -125,12 +180,15 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
 
     // What each reading costs each caption: its reading distance, never when too far.
     std::vector<std::vector<double>> distance(captionCount, std::vector<double>(readingCount));
-    std::vector<std::vector<double>> cost = distance;
+    std::vector<std::vector<double>> cost = distance, afterSlip = distance;
     for (std::size_t c = 0; c < captionCount; ++c)
         for (std::size_t r = 0; r < readingCount; ++r) {
             const double d =
                 wanted[c].empty() ? kTooFar : ReadingDistance(read[r], wanted[c], params);
             distance[c][r] = d;
+            afterSlip[c][r] = wanted[c].empty()
+                                  ? kTooFar
+                                  : Distance(read[r], wanted[c], SwapCostsFor(params, true));
             cost[c][r] = d <= AcceptedDistance(wanted[c], params) ? d : kTooFar;
         }
     // A reading that already strays from its caption may stray as far from another one:
@@ -175,11 +233,13 @@ std::vector<CaptionMatch> MatchCaptions(const std::vector<std::string> &readings
             continue;
         }
         // A caption left without a reading may be what was read, even where the reading is
-        // too far from it to be accepted as its own: it must be clearly further.
+        // too far from it to be accepted as its own: it must be clearly further. A reading
+        // that slips already may have slipped on a letter that tells the two apart.
+        const auto &from = cost[c][*r] > 0 ? afterSlip : distance;
         bool nearUnread = false;
         for (std::size_t other = 0; other < captionCount; ++other)
             nearUnread = nearUnread || (other != c && !best.readingOf[other] &&
-                                        distance[other][*r] < cost[c][*r] + clearLead);
+                                        from[other][*r] < cost[c][*r] + clearLead);
         if (nearUnread)
             match[c].reason = NotFound::CaptionsAlike;
         else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detect/finder_params.h"
+#include "detect/image_types.h"
 #include "detect/not_found.h"
 
 #include <optional>
@@ -18,6 +19,19 @@ std::string Comparable(std::string_view text);
 // often mistakes for each other (0 and O, 1 and I, 5 and S, ...) costs less than one edit.
 double ReadingDistance(std::string_view reading, std::string_view caption,
                        const MatchingParams &params);
+
+// A character of a reading as it is compared, and the pixels of the picture it was read from.
+struct ReadLetter
+{
+    char letter = 0;
+    PixelRect box;
+};
+
+// The box of the letters read that `caption` accounts for: characters read at either end
+// beyond its letters (a rivet read as a 1) are left out. Nothing when none are left, or when
+// the caption's first or last letter went unread.
+std::optional<PixelRect> CaptionLettersBox(const std::vector<ReadLetter> &read,
+                                           std::string_view caption, const MatchingParams &params);
 
 // One caption's reading: its index, or nothing and why.
 struct CaptionMatch

@@ -120,25 +120,26 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     bool certain = checked.has_value();
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
     // where the steps there leave them in doubt, or took the shadow in; where it does not
-    // agree, the edge is as the steps left it. Its top and left edges must be the button's
-    // outermost lines: where the steps are in doubt, a rim of the button's own may lie just
-    // outside them.
-    std::optional<PixelRect> button;
-    const auto besideShadow = [&](const PixelRect &tried) {
-        if (!button)
-            button = ButtonBesideShadow(image, tried, params.castShadow);
+    // agree, the edge is as the steps left it, in doubt where a band like a shadow's lies there.
+    // Its top and left edges must be the button's outermost lines: where the steps are in doubt,
+    // a rim of the button's own may lie just outside them.
+    ShadowBeside shadow;
+    const auto tryBeside = [&](const PixelRect &tried) {
+        if (!shadow.button)
+            shadow = ShadowBesideBox(image, tried, params.castShadow);
     };
-    if (checked) {
-        besideShadow(box);
-    } else {
+    if (!checked)
         for (const BoxEdge &measure : measures) {
-            besideShadow(WithOwnLinesOutside(image, measure.rect, params.boxEdges));
-            besideShadow(measure.rect);
+            tryBeside(WithOwnLinesOutside(image, measure.rect, params.boxEdges));
+            tryBeside(measure.rect);
         }
-    }
-    if (button) {
+    if (!shadow.button)
+        shadow = ShadowBesideBox(image, box, params.castShadow);
+    if (shadow.button) {
         certain = true;
-        box = *button;
+        box = *shadow.button;
+    } else if (shadow.inDoubt) {
+        certain = false;
     }
     for (CaptionRegion &region : regions)
         if (region.boxed && region.rect == box) {
@@ -146,7 +147,7 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
             region.certain = region.certain && certain;
             return;
         }
-    regions.push_back({box, text, true, certain, std::nullopt, std::nullopt});
+    regions.push_back({box, text, true, certain, std::nullopt, std::nullopt, std::nullopt});
 }
 
 // How many pixels two rectangles share.
@@ -239,7 +240,7 @@ bool AddLine(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const 
         !Grown(line, tuning.plainMargin, image.width, image.height).contains(letters);
     regions.push_back({Grown(letters, tuning.plainMargin, image.width, image.height), around, false,
                        !inDoubt && !onPatch && !framed && !markApart && !inkBeyond, ink,
-                       TextArea(letters, around, image)});
+                       TextArea(letters, around, image), std::nullopt});
     return inkBeyond && !inDoubt && !onPatch && !framed && !markApart;
 }
 
@@ -366,6 +367,9 @@ std::vector<CaptionRegion> FindCaptionRegions(const Rgb8Image &image, const Para
         // Where the edges saw ink beyond their line of letters (a texture's patch, a cloud),
         // strokes of one colour ending where that line ends measure the letters beyond doubt.
         const std::size_t held = holding.front();
+        if (holding.size() == 1 && !regions[held].boxed && !regions[held].ink &&
+            !regions[held].strokeInk)
+            regions[held].strokeInk = line.ink;
         if (holding.size() > 1 || !line.clearEnds || !inkBeyond[held] ||
             !SidesWithin(*inkBeyond[held], line.letters, params.strokes.endsAgree))
             continue;

@@ -26,6 +26,9 @@ struct CaptionRegion
     // Its letters with the margin they are read with, clear of pieces of a texture that joined
     // their line, where that is not `text`.
     std::optional<PixelRect> letters;
+    // The colour of letters found as strokes of one colour at the place of a line found from
+    // the edges: another kind of its ink to read it in.
+    std::optional<InkColour> strokeInk;
 
     // What its size is compared by.
     PixelRect sized() const { return letters.value_or(text); }

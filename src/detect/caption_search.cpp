@@ -45,7 +45,8 @@ double NearestCaption(const std::string &reading, const std::vector<std::string>
 std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &region,
                                     const std::vector<std::string> &captions,
                                     const std::vector<std::string> &alphabets, bool holdsAnother,
-                                    std::optional<InkColour> &readInKind) const
+                                    std::optional<InkColour> &readInKind,
+                                    std::vector<ReadLetter> &readLetters) const
 {
     std::string best;
     double bestDistance = 1e9;
@@ -54,14 +55,19 @@ std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &regi
         // A line made alike at two heights (a large one is not enlarged) reads alike too.
         if (std::find(lines.begin(), lines.end(), line) != lines.end())
             return false;
-        std::string reading = reader.read(line);
-        lines.push_back(std::move(line));
-        const double distance = NearestCaption(reading, captions, params_.matching);
+        OcrReader::Reading reading = reader.readWithLetters(line);
+        const double distance = NearestCaption(reading.text, captions, params_.matching);
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = std::move(reading);
+            best = std::move(reading.text);
             readInKind = kind;
+            readLetters.clear();
+            for (const OcrReader::Character &character : reading.characters)
+                for (char letter : Comparable(character.text))
+                    readLetters.push_back(
+                        {letter, PictureBoxOf(character.box, line, region.text, params_.ink)});
         }
+        lines.push_back(std::move(line));
         return bestDistance == 0;
     };
     const auto lineAt = [&](int height, const std::optional<InkColour> &ink) {
@@ -77,13 +83,18 @@ std::string CaptionFinder::readBest(OcrReader &reader, const CaptionRegion &regi
                 return best;
     }
     // Letters with a shadow, an outline or a glow of another shade read as the two run
-    // together: a line read like no caption is read again in each kind of its ink alone. Not a
-    // line of plain text holding another: it takes in something beside those letters (a
-    // cloud, a patch of the texture), whose kind may read like them again.
-    if (bestDistance > params_.reading.nearEnough && !region.ink && !holdsAnother) {
+    // together, often a slip away from their caption ("P31B"): a line read exactly like no
+    // caption is read again in each kind of its ink alone, and in the colour of letters found
+    // as strokes at its place, which sets them apart from a textured backdrop's patches of
+    // every shade. Not a line of plain text holding another: it takes in something beside
+    // those letters (a cloud, a patch of the texture), whose kind may read like them again.
+    if (bestDistance > 0 && !region.ink && !holdsAnother) {
         reader.onlyCharacters(alphabets.front());
         lines.clear();
-        for (const InkColour &kind : InkColourClasses(image_, region.text, params_.ink))
+        std::vector<InkColour> kinds = InkColourClasses(image_, region.text, params_.ink);
+        if (region.strokeInk)
+            kinds.push_back(*region.strokeInk);
+        for (const InkColour &kind : kinds)
             for (int height : params_.reading.heights)
                 if (read(lineAt(height, kind), kind))
                     return best;
@@ -138,6 +149,7 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
     }
     std::vector<std::string> readings(read.size());
     std::vector<std::optional<InkColour>> readInKind(read.size());
+    std::vector<std::vector<ReadLetter>> readLetters(read.size());
     std::vector<char> holdsAnother(read.size(), 0);
     for (std::size_t r = 0; r < read.size(); ++r)
         for (const CaptionRegion &other : regions_)
@@ -146,8 +158,8 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
                 holdsAnother[r] = 1;
     const Status readAll =
         ReadSideBySide(read.size(), params_.reading, stop, [&](OcrReader &reader, std::size_t r) {
-            readings[r] =
-                readBest(reader, *read[r], captions, alphabets, holdsAnother[r], readInKind[r]);
+            readings[r] = readBest(reader, *read[r], captions, alphabets, holdsAnother[r],
+                                   readInKind[r], readLetters[r]);
         });
     if (!readAll) {
         search.problem = readAll.message();
@@ -166,6 +178,20 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
                Grown(*letters, params_.reading.effectBeyond + params_.regions.plainMargin,
                      image_.width, image_.height)
                    .contains(region.rect);
+    };
+    // Plain text is the letters read and an outline, a shadow or a glow around them; a line
+    // reaching far past them took in something else beside (a texture's pieces, rivets).
+    const auto lettersReadFill = [&](const CaptionRegion &region,
+                                     const std::vector<ReadLetter> &letters,
+                                     const std::string &caption) {
+        // Boxes far lower than the line's letters are no measure of them: the reader places
+        // its characters only roughly.
+        const std::optional<PixelRect> box = CaptionLettersBox(letters, caption, params_.matching);
+        if (!box || box->height * 2 < region.rect.height)
+            return true;
+        const int beyond = std::max(params_.reading.effectBeyond + params_.regions.plainMargin,
+                                    static_cast<int>(box->height * params_.reading.beyondRead));
+        return Grown(*box, beyond, image_.width, image_.height).contains(region.rect);
     };
     const std::vector<CaptionMatch> match = MatchCaptions(readings, captions, params_.matching);
     std::vector<int> heights;
@@ -191,6 +217,8 @@ CaptionResults CaptionFinder::findCaptions(const std::vector<std::string> &capti
         if (!region.certain)
             search.reasons[c] = NotFound::EdgeInDoubt;
         else if (!region.boxed && readInKind[r] && !lettersOfKindFill(region, *readInKind[r]))
+            search.reasons[c] = NotFound::EdgeInDoubt;
+        else if (!region.boxed && !lettersReadFill(region, readLetters[r], captions[c]))
             search.reasons[c] = NotFound::EdgeInDoubt;
         else if (!sizeLikeOthers(region))
             search.reasons[c] = NotFound::UnlikeTheOthers;

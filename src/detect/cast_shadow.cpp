@@ -95,6 +95,8 @@ struct SideShadow
     // band, from `outer` - deepest - 1 to `outer`, as seen in the middle of the side.
     double opposite = 0;
     std::vector<double> band;
+    // Whether the backdrop shows beside the button's corner before the shadow begins.
+    bool cornerClear = true;
 };
 
 // Where along the side, from `start` on, lines [from, to] turn darker than `turn` and stay so;
@@ -168,11 +170,13 @@ std::optional<SideShadow> ShadowOn(const ShadowSide &side, int start, int end, i
     const auto backdropLike = [&](double line, double backdrop) {
         return line - backdrop < params.faintestStep && backdrop - line < unlike;
     };
+    bool cornerClear = true;
     for (int along = start; along < begins; ++along)
-        if (!backdropLike(across(along), before) &&
-            !backdropLike(across(along), side.meanAcross(along, outer + 2, outer + 3)))
-            return std::nullopt;
-    SideShadow found{outer, begins - start, turn, side.lineMedian(opposite, from, to), {}};
+        cornerClear = cornerClear &&
+                      (backdropLike(across(along), before) ||
+                       backdropLike(across(along), side.meanAcross(along, outer + 2, outer + 3)));
+    SideShadow found{outer, begins - start, turn, side.lineMedian(opposite, from, to),
+                     {},    cornerClear};
     for (int out = outer - deepest - 1; out <= outer; ++out)
         found.band.push_back(at(out));
     return found;
@@ -227,31 +231,42 @@ bool OuterLine(const ShadowSide &side, int first, int from, int to, const CastSh
            std::abs(past - further) < std::abs(own - past) / 2;
 }
 
-} // namespace
-
-std::optional<PixelRect> ButtonBesideShadow(const Rgb8Image &image, const PixelRect &box,
-                                            const CastShadowParams &params)
+// Whether beside the button's corner, before the shadow begins on `side`, the lines differ
+// from the button's own first lines on the side across (`across`, lines [from, to] along it):
+// no bevel's lit band running into the corner, but something beside the button.
+bool CornerUnlikeButton(const ShadowSide &side, const ShadowSide &across, const SideShadow &shadow,
+                        int start, int from, int to, const CastShadowParams &params)
 {
-    const ShadowSide right(image, true), bottom(image, false);
-    const std::optional<SideShadow> onRight =
-        ShadowOn(right, box.top, box.bottom(), box.right(), box.left, params);
-    const std::optional<SideShadow> onBottom =
-        ShadowOn(bottom, box.left, box.right(), box.bottom(), box.top, params);
-    if (!onRight || !onBottom)
+    double corner = 0, own = 0;
+    for (int along = start; along < start + shadow.offset; ++along) {
+        corner += side.meanAcross(along, shadow.outer - 1, shadow.outer);
+        own += across.lineMedian(along, from, to);
+    }
+    return std::abs(corner - own) >= params.faintestStep * shadow.offset;
+}
+
+bool InRange(int offset, const CastShadowParams &params)
+{
+    return offset >= params.leastOffset && offset <= params.deepestOffset;
+}
+
+// The button's rectangle from the shadow seen on both sides, where every check agrees.
+std::optional<PixelRect> ButtonBeside(const ShadowSide &right, const ShadowSide &bottom,
+                                      const SideShadow &onRight, const SideShadow &onBottom,
+                                      const PixelRect &box, const CastShadowParams &params)
+{
+    if (!onRight.cornerClear || !onBottom.cornerClear)
         return std::nullopt;
     // The shadow begins one offset right of the button's left on the bottom, and one offset
     // below its top on the right: as deep as its band on the other side.
-    const int across = onBottom->offset, down = onRight->offset;
-    const auto inRange = [&](int offset) {
-        return offset >= params.leastOffset && offset <= params.deepestOffset;
-    };
-    if (!inRange(across) || !inRange(down))
+    const int across = onBottom.offset, down = onRight.offset;
+    if (!InRange(across, params) || !InRange(down, params))
         return std::nullopt;
-    if (!SquareCorner(right, *onRight, box.top, across, params) ||
-        !SquareCorner(bottom, *onBottom, box.left, down, params))
+    if (!SquareCorner(right, onRight, box.top, across, params) ||
+        !SquareCorner(bottom, onBottom, box.left, down, params))
         return std::nullopt;
-    const std::optional<int> lastColumn = ButtonEdge(*onRight, across, params);
-    const std::optional<int> lastRow = ButtonEdge(*onBottom, down, params);
+    const std::optional<int> lastColumn = ButtonEdge(onRight, across, params);
+    const std::optional<int> lastRow = ButtonEdge(onBottom, down, params);
     // The shadow's offsets are taken from the box's top and left: those must be the button's
     // own outer lines, away from the shadow.
     const int deepest = params.deepestOffset;
@@ -261,6 +276,42 @@ std::optional<PixelRect> ButtonBesideShadow(const Rgb8Image &image, const PixelR
     if (!lastColumn || !lastRow || !topAndLeft || *lastColumn <= box.left || *lastRow <= box.top)
         return std::nullopt;
     return PixelRect{box.left, box.top, *lastColumn - box.left + 1, *lastRow - box.top + 1};
+}
+
+} // namespace
+
+ShadowBeside ShadowBesideBox(const Rgb8Image &image, const PixelRect &box,
+                             const CastShadowParams &params)
+{
+    const ShadowSide right(image, true), bottom(image, false);
+    const std::optional<SideShadow> onRight =
+        ShadowOn(right, box.top, box.bottom(), box.right(), box.left, params);
+    const std::optional<SideShadow> onBottom =
+        ShadowOn(bottom, box.left, box.right(), box.bottom(), box.top, params);
+    if (!onRight || !onBottom)
+        return {};
+    if (const std::optional<PixelRect> button =
+            ButtonBeside(right, bottom, *onRight, *onBottom, box, params))
+        return {button, false};
+    // A band like a shadow's on both sides, its outer edges the box's, beginning one offset
+    // in from the corners, a corner square, where the checks do not agree: the box may hold
+    // the shadow or not. Not where a corner shows the button's own lines, as a bevel's lit
+    // band does.
+    const int deepest = params.deepestOffset;
+    const bool holdsBands = onRight->outer == box.right() && onBottom->outer == box.bottom();
+    const bool inRange = InRange(onRight->offset, params) && InRange(onBottom->offset, params);
+    // A rounded button rounds all its corners; a seam or a rivet beside a shadow spoils one.
+    const bool squareCorner =
+        inRange && (SquareCorner(right, *onRight, box.top, onBottom->offset, params) ||
+                    SquareCorner(bottom, *onBottom, box.left, onRight->offset, params));
+    const bool inDoubt =
+        holdsBands && squareCorner &&
+        (onRight->cornerClear || CornerUnlikeButton(right, bottom, *onRight, box.top, box.left + 2,
+                                                    box.right() - deepest - 2, params)) &&
+        (onBottom->cornerClear ||
+         CornerUnlikeButton(bottom, right, *onBottom, box.left, box.top + 2,
+                            box.bottom() - deepest - 2, params));
+    return {std::nullopt, inDoubt};
 }
 
 } // namespace menumaker::detect

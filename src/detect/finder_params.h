@@ -129,7 +129,8 @@ struct BoxEdgeParams
     // in colour to each other than either to what lies beyond them.
     double chromaShared = 3;
     // A band outside an edge is a frame's drawn in its own colour when it lies this many times
-    // closer to the frame's colour across the box than the colours on either side of it.
+    // closer to the frame's colour across the box than the colours on either side of it, or
+    // closer than `stepThreshold` where they lie further.
     double ownColour = 2;
     // A bevel's lit band is at least this much lighter than its face and its shaded band this
     // much darker; a step inside it counts when it is `partOfBevel` of the strongest there.
@@ -235,6 +236,9 @@ struct ReadingParams
     // rectangle this far past the letters of that kind (and the plain margin further); past
     // that, the line takes in something else and its edge is in doubt.
     int effectBeyond = 3;
+    // Plain text's rectangle may reach this share of its letters' height past the letters its
+    // reading found (or `effectBeyond` past, if more); further, it holds something else too.
+    double beyondRead = 0.5;
 };
 
 // Matching readings to captions.
@@ -250,6 +254,9 @@ struct MatchingParams
     // A reading this far from a caption per letter of it, or `clearLead` if more, is still
     // taken for it.
     double acceptedPerLetter = 0.2;
+    // A character read whose box is wider than this many times the usual height of the
+    // letters' boxes is not measured by it.
+    double widestLetter = 2;
 };
 
 struct Params

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <utility>
 
 namespace menumaker::detect {
@@ -111,13 +112,29 @@ void OcrReader::onlyCharacters(const std::string &characters)
 
 std::string OcrReader::read(const GreyImage &line)
 {
+    return readWithLetters(line).text;
+}
+
+OcrReader::Reading OcrReader::readWithLetters(const GreyImage &line)
+{
     if (calls_->setMaxActiveLevels)
         calls_->setMaxActiveLevels(0); // this thread's parallel regions run on it alone
     calls_->setImage(api_, line.pixels.data(), line.width, line.height, 1, line.width);
     calls_->setSourceResolution(api_, 300);
-    const std::unique_ptr<char, decltype(calls_->deleteText)> text(calls_->utf8Text(api_),
-                                                                   calls_->deleteText);
-    return text ? std::string(text.get()) : std::string();
+    using Text = std::unique_ptr<char, decltype(calls_->deleteText)>;
+    const Text text(calls_->utf8Text(api_), calls_->deleteText);
+    Reading reading{text ? std::string(text.get()) : std::string(), {}};
+    // One character a line: itself, left, bottom, right and top, counted from the bottom.
+    const Text boxes(calls_->boxText(api_, 0), calls_->deleteText);
+    std::istringstream lines(boxes ? boxes.get() : "");
+    Character character;
+    int left = 0, bottom = 0, right = 0, top = 0, page = 0;
+    while (lines >> character.text >> left >> bottom >> right >> top >> page)
+        if (right > left && top > bottom) {
+            character.box = {left, line.height - top, right - left, top - bottom};
+            reading.characters.push_back(character);
+        }
+    return reading;
 }
 
 } // namespace menumaker::detect

@@ -4,6 +4,7 @@
 #include "detect/readable_line.h"
 
 #include <string>
+#include <vector>
 
 namespace tesseract {
 class TessBaseAPI;
@@ -27,6 +28,19 @@ public:
     void onlyCharacters(const std::string &characters);
 
     std::string read(const GreyImage &line);
+
+    // What `line` reads, and each character read with its box in the line's own pixels.
+    struct Character
+    {
+        std::string text;
+        PixelRect box;
+    };
+    struct Reading
+    {
+        std::string text;
+        std::vector<Character> characters;
+    };
+    Reading readWithLetters(const GreyImage &line);
 
 private:
     OcrReader(const TesseractCalls &calls, tesseract::TessBaseAPI *api);

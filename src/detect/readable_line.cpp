@@ -366,4 +366,18 @@ GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letter
     return line;
 }
 
+PixelRect PictureBoxOf(const PixelRect &inLine, const GreyImage &line, const PixelRect &area,
+                       const InkParams &params)
+{
+    const int scale = std::max((line.width - 2 * params.margin) / std::max(area.width, 1), 1);
+    const auto x = [&](int at) {
+        return area.left + std::clamp((at - params.margin) / scale, 0, area.width - 1);
+    };
+    const auto y = [&](int at) {
+        return area.top + std::clamp((at - params.margin) / scale, 0, area.height - 1);
+    };
+    const int left = x(inLine.left), top = y(inLine.top);
+    return {left, top, x(inLine.right()) - left + 1, y(inLine.bottom()) - top + 1};
+}
+
 } // namespace menumaker::detect

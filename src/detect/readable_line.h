@@ -56,4 +56,9 @@ GreyImage ReadableLine(const Rgb8Image &image, const PixelRect &area, int letter
                        const InkParams &params, bool onFace = false,
                        const std::optional<InkColour> &letters = std::nullopt);
 
+// The pixels of the picture that `inLine`, a box in `line` made by ReadableLine of `area`,
+// shows.
+PixelRect PictureBoxOf(const PixelRect &inLine, const GreyImage &line, const PixelRect &area,
+                       const InkParams &params);
+
 } // namespace menumaker::detect

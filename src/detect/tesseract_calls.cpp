@@ -47,6 +47,7 @@ Loaded Load()
         Resolve(library, "TessBaseAPISetImage", c.setImage, p) &&
         Resolve(library, "TessBaseAPISetSourceResolution", c.setSourceResolution, p) &&
         Resolve(library, "TessBaseAPIGetUTF8Text", c.utf8Text, p) &&
+        Resolve(library, "TessBaseAPIGetBoxText", c.boxText, p) &&
         Resolve(library, "TessDeleteText", c.deleteText, p);
     // The finder reads with several engines side by side, one per thread: an engine's own
     // OpenMP threads would only contend with the others. OpenMP reads OMP_THREAD_LIMIT once,

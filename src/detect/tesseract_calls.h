@@ -21,6 +21,7 @@ struct TesseractCalls
     decltype(&TessBaseAPISetImage) setImage = nullptr;
     decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
     decltype(&TessBaseAPIGetUTF8Text) utf8Text = nullptr;
+    decltype(&TessBaseAPIGetBoxText) boxText = nullptr;
     decltype(&TessDeleteText) deleteText = nullptr;
     // The OpenMP runtime's omp_set_max_active_levels, where Tesseract runs on one and the
     // user set no OMP_THREAD_LIMIT; else nothing.

@@ -56,6 +56,13 @@ const MatchCase kMatches[] = {
      {"Bf 1106", "Bf12O", "EXIT"},
      {"Bf 110G", "Bf 110C", "EXIT"},
      {std::nullopt, std::nullopt, 2}},
+    // "P51 D" read as "P5iB": one slip from "P51 B", whose own region read short, and B is
+    // what D may be read as.
+    {"SlipAndLookAlikeLetter",
+     {"P5iB", "P1B", "EXIT"},
+     {"P51 D", "P51 B", "EXIT"},
+     {std::nullopt, std::nullopt, 2}},
+    {"LookAlikeLettersBothRead", {"P51 B", "EXIT", "P51 D"}, {"P51 D", "P51 B", "EXIT"}, {2, 0, 1}},
     {"LookAlikesBothRead",
      {"Bf 110C", "Bf 110G", "EXIT"},
      {"Bf 110G", "Bf 110C", "EXIT"},
@@ -98,6 +105,69 @@ TEST_P(MatchCaptionsTest, GivesEachCaptionItsReadingOrNone)
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchCaptionsTest, testing::ValuesIn(kMatches),
                          [](const testing::TestParamInfo<MatchCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// Letters read side by side, each 10 pixels wide and 14 high, 12 apart from x = 100 on.
+std::vector<ReadLetter> ReadInARow(std::string_view letters)
+{
+    std::vector<ReadLetter> read;
+    for (char letter : letters)
+        read.push_back({letter, {100 + 12 * static_cast<int>(read.size()), 50, 10, 14}});
+    return read;
+}
+
+struct LettersCase
+{
+    const char *name;
+    const char *read;
+    const char *caption;
+    // The first and last letters read that the box holds, or -1 for no box.
+    int first;
+    int last;
+    // A letter the reader gave the whole line's box, 300 pixels wide from x = 0, if any.
+    int wholeLine = -1;
+};
+
+void PrintTo(const LettersCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const LettersCase kLetters[] = {
+    {"EveryLetter", "P38H", "P38 H", 0, 3},
+    {"SlipsInside", "PS1B", "P51 B", 0, 3},
+    // A rivet or a seam read as a character beside the letters is none of them.
+    {"ReadBeforeTheLetters", "1SPITFIRE1A", "Spitfire 1A", 1, 10},
+    {"ReadAfterTheLetters", "EXITI", "EXIT", 0, 3},
+    // Where the caption's last or first letter went unread, the letters may reach further.
+    {"LastLetterUnread", "GERMAN", "Germany", -1, -1},
+    {"FirstLetterUnread", "SA", "USA", -1, -1},
+    {"OneBoxTheWholeLines", "SPITFIRE1A", "Spitfire 1A", 0, 9, 2},
+};
+
+class CaptionLettersBoxTest : public testing::TestWithParam<LettersCase>
+{};
+
+TEST_P(CaptionLettersBoxTest, HoldsTheLettersTheCaptionAccountsFor)
+{
+    const LettersCase &c = GetParam();
+    std::vector<ReadLetter> read = ReadInARow(c.read);
+    if (c.wholeLine >= 0)
+        read[static_cast<std::size_t>(c.wholeLine)].box = {0, 40, 300, 30};
+    const std::optional<PixelRect> box = CaptionLettersBox(read, c.caption, MatchingParams{});
+    if (c.first < 0) {
+        EXPECT_FALSE(box.has_value());
+        return;
+    }
+    ASSERT_TRUE(box.has_value());
+    const PixelRect &from = read[static_cast<std::size_t>(c.first)].box;
+    const PixelRect &to = read[static_cast<std::size_t>(c.last)].box;
+    EXPECT_EQ(*box, (PixelRect{from.left, from.top, to.right() - from.left + 1, from.height}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionLettersBoxTest, testing::ValuesIn(kLetters),
+                         [](const testing::TestParamInfo<LettersCase> &info) {
                              return std::string(info.param.name);
                          });
 

@@ -1,6 +1,7 @@
 // A button's drop shadow on small pictures painted here: where its corners start one offset
 // in from the button's, in a shade of the backdrop, the button's edge leaves it out; a dark
-// band of the button's own is no shadow, and a shadow that does not agree gives no edge.
+// band of the button's own is no shadow, and a shadow that does not agree gives no edge, or one
+// in doubt where its corners show something else beside the button.
 
 #include "../case_names.h"
 #include "detect/cast_shadow.h"
@@ -49,6 +50,8 @@ struct ShadowCase
     // Whether the button's rectangle is given.
     bool button;
     int height = 100;
+    // Whether, the button not given, its edge is in doubt.
+    bool inDoubt = false;
 };
 
 const detect::PixelRect kWithShadow{60, 30, 133, 33};
@@ -75,6 +78,22 @@ std::vector<Fill> RoundedDark()
     std::vector<Fill> fills = {{{0, 0, 320, 100}, kPlate}, {b, {80, 80, 80}}};
     for (int i = 0; i < 4; ++i) {
         const int cut = 4 - i;
+        fills.push_back({{b.right() - i, b.top, 1, cut}, kPlate});
+        fills.push_back({{b.right() - i, b.bottom() - cut + 1, 1, cut}, kPlate});
+        fills.push_back({{b.left + i, b.top, 1, cut}, kPlate});
+        fills.push_back({{b.left + i, b.bottom() - cut + 1, 1, cut}, kPlate});
+    }
+    return fills;
+}
+
+// A dark face rounded more widely: its two outermost lines leave the plate clear as far in as
+// a shadow's offset, the lines further in begin nearer the corner.
+std::vector<Fill> RoundedDarkWidely()
+{
+    const detect::PixelRect &b = kButton;
+    std::vector<Fill> fills = {{{0, 0, 320, 100}, kPlate}, {b, {80, 80, 80}}};
+    for (int i = 0; i < 5; ++i) {
+        const int cut = i < 2 ? 5 : i == 2 ? 3 : 2;
         fills.push_back({{b.right() - i, b.top, 1, cut}, kPlate});
         fills.push_back({{b.right() - i, b.bottom() - cut + 1, 1, cut}, kPlate});
         fills.push_back({{b.left + i, b.top, 1, cut}, kPlate});
@@ -112,6 +131,15 @@ std::vector<Fill> GrainAlongRows()
     return fills;
 }
 
+// The shadow taken in, and beside each of the button's corners, where the shadow has not
+// begun yet, a band lighter than the plate, as JPEG's ringing leaves it beside a dark edge.
+std::vector<Fill> RingingBesideCorners(Colour ring)
+{
+    const detect::PixelRect &b = kButton;
+    return Joined(Button(Shadow(3, 3, 3, 3), {60, 60, 60}, std::nullopt),
+                  {{{b.right() + 1, b.top, 3, 3}, ring}, {{b.left, b.bottom() + 1, 3, 3}, ring}});
+}
+
 const ShadowCase kShadows[] = {
     // The shadow outside the box, or taken in with it: the button's edge either way.
     {"BesideTheBox", Button(Shadow(3, 3, 3, 3)), kButton, true},
@@ -143,8 +171,9 @@ const ShadowCase kShadows[] = {
      Button(Joined(Shadow(5, 5, 5, 5), {{{kButton.right() + 1, kButton.top + 2, 5, 1}, kShade}})),
      kWithShadow, false},
     // A box whose top and left lie a pixel inside the button's frame: the shadow's offsets,
-    // taken from them, would be a pixel short: no edge from them.
-    {"BoxInsideTheFrame", Button(Shadow(3, 3, 3, 3)), {61, 31, 132, 32}, false},
+    // taken from them, would be a pixel short: no edge from them, and the box, holding the
+    // band, in doubt.
+    {"BoxInsideTheFrame", Button(Shadow(3, 3, 3, 3)), {61, 31, 132, 32}, false, 100, true},
     // A band in a colour of its own is no shadow.
     {"NotAShade", Button(Shadow(3, 3, 3, 3, {40, 40, 160})), kWithShadow, false},
     // A bevel's shaded side, its lit side in the corners: no shadow.
@@ -154,18 +183,30 @@ const ShadowCase kShadows[] = {
     {"FaintlyLitBevel", Bevelled({}, {40, 40, 40}, {166, 166, 166}), kButton, false},
     // A dark face with rounded corners on a light plate: no shadow.
     {"RoundedCorners", RoundedDark(), kButton, false},
+    // Rounded so that the plate shows beside the corners as it would before a shadow: the
+    // corners are round, not square, on both sides, as no shadow's are.
+    {"RoundedCornersClearOfTheFace", RoundedDarkWidely(), kButton, false},
     // Past the dark band the button's faint frame, not the plate: no shadow.
     {"FrameBeyondBand", DarkBandInFaintFrame(), kButton, false},
     // The shadow begins three pixels in on the bottom but is two wide on the right: the line
     // beside the button is none of its band, so it is not the button's silhouette moved.
     {"NarrowerThanItsOffset", Button(Shadow(3, 3, 2, 3)), kWithShadow, false},
     // A line as dark as the shadow on the button's bottom and right only, past a step from
-    // its face: the button's, or the shadow's, the corners cannot tell.
+    // its face: the button's, or the shadow's, the corners cannot tell; the box holding both
+    // is in doubt.
     {"DarkLineOnTwoSides",
      Joined(Button(Shadow(3, 3, 3, 3), kFace, std::nullopt),
             {{{kButton.right(), kButton.top + 3, 1, kButton.height - 3}, kShade},
              {{kButton.left + 3, kButton.bottom(), kButton.width - 3, 1}, kShade}}),
-     kWithShadow, false},
+     kWithShadow, false, 100, true},
+    // Beside a dark button's corners, before the shadow begins, neither the plate nor the
+    // button's own lines: the box holding the band may hold a shadow, its edge is in doubt;
+    // a box leaving the band out stays.
+    {"RingingBesideCorners", RingingBesideCorners({185, 185, 185}), kWithShadow, false, 100, true},
+    {"RingingBesideCornersOutsideTheBox", RingingBesideCorners({185, 185, 185}), kButton, false},
+    // As light as a bevel's lit band on a button whose own first lines are as light: the
+    // button's.
+    {"LitBandOfTheButtonsOwn", Bevelled({}, {60, 60, 60}, {185, 185, 185}), kButton, false},
 };
 
 class CastShadowCase : public ::testing::TestWithParam<ShadowCase>
@@ -174,8 +215,10 @@ class CastShadowCase : public ::testing::TestWithParam<ShadowCase>
 TEST_P(CastShadowCase, GivesTheButtonWhereTheShadowAgrees)
 {
     const ShadowCase &c = GetParam();
-    const std::optional<detect::PixelRect> button = detect::ButtonBesideShadow(
-        Paint(320, c.height, c.fills), c.box, detect::CastShadowParams{});
+    const detect::ShadowBeside shadow =
+        detect::ShadowBesideBox(Paint(320, c.height, c.fills), c.box, detect::CastShadowParams{});
+    const std::optional<detect::PixelRect> &button = shadow.button;
+    EXPECT_EQ(shadow.inDoubt, c.inDoubt);
     ASSERT_EQ(button.has_value(), c.button);
     if (button) {
         EXPECT_EQ(*button, kButton)

@@ -70,7 +70,7 @@ const ScreenCase kScreens[] = {
     {"UnderlinedPlainJpeg", "+++++++++"},
     {"UnderlinedPlainBmp", "+++++++++++"},
     // Nor is a bullet before it; but whether the rectangle should hold it is in doubt.
-    {"BulletedPlainJpeg", "eeeeeeeen"},
+    {"BulletedPlainJpeg", "eeeeeeeee"},
     {"BulletedPlainGif", "eeeeeeeeeee"},
     // Filled faces close to the backdrop.
     {"FaintFacesJpeg", "++++e++++"},
@@ -85,6 +85,11 @@ const ScreenCase kScreens[] = {
     // the frame's band outside that edge, as deep as across the box, is the frame's.
     {"FramedFilledHalfColour116", "++++e++++++"},
     {"FramedFilledRingUnlike102", "+++++++++"},
+    // The frame's colour there lies unlike its colour across as far as JPEG's colour samples
+    // do, and the colours beside it further.
+    {"FramedFilledFrameUnlike66", "+++++++++"},
+    // The frame's colour smeared over two lines outside it, the farther one a little.
+    {"FramedFilledSmearedWide84", "+++++++++"},
     // A box over a line running across it whose edge was found past its frame, in the gap
     // before the frame of the box below: that frame is no band of its own.
     {"FramedLineAcross98", "+++++++e+++"},

@@ -30,7 +30,7 @@ const KeptCase kKept[] = {
     {"MetalShadowButtons", "metal-shadow-buttons.jpg", "eeeeece++"},
     {"SkyShadowed", "sky-shadowed.jpg", "+++++e+++"},
     {"SmallListBar", "small-list-bar.gif", "+++++++++"},
-    {"SmallOnButtons", "small-on-buttons.png", "n++e++n+n"},
+    {"SmallOnButtons", "small-on-buttons.png", "+++e++n+n"},
     {"ThinFramesTextured", "thin-frames-textured.png", "+++++++++"},
 };
 
@@ -85,8 +85,9 @@ const HardCase kHard[] = {
     // colours, their frame darker than both the plate and the bright line inside it.
     {"DitheredMetallic17", "++++++e++"},
     // Specks of the backdrop's texture, each far narrower than the shortest caption could be,
-    // are not read, and leave room for every region that might be one.
-    {"DoubledBevelled7", "++nnnn+++"},
+    // are not read, and leave room for every region that might be one. The first row reads
+    // "P5iD", slipping once, beside "P51 B", whose region read short: B or D, it may be either.
+    {"DoubledBevelled7", "c+nnnn+++"},
     // A light outer line around bevelled buttons, faint against the backdrop above and below
     // them and strong beside them, so that the edge is first found inside the line on two
     // sides only: past it the band of the side drawn alike comes again, in whole doubled
@@ -101,7 +102,7 @@ const HardCase kHard[] = {
     // are no part of it; a stroke of the texture joined to a letter, far taller than the
     // others, leaves where the line ends in doubt; the texture's own strokes in the pockets
     // of the letters' outline and beside their ends, of another colour, leave none.
-    {"LowContrastRivets57", "+c+ne++n+"},
+    {"LowContrastRivets57", "+e+ne++++"},
     {"LowContrastTallStroke105", "+re++++eene"},
     {"CamouflageOutlined8", "n+n++ee++"},
     // Patches of the texture beside low-contrast letters reach past their edges; where
@@ -109,7 +110,7 @@ const HardCase kHard[] = {
     {"LowContrastPatches93", "++c+n++++"},
     // A patch of the texture of another shade beside low-contrast letters, taken in by their
     // line: read in the letters' kind alone, the line reaches too far past them.
-    {"LowContrastPatch45", "+n+++ne++"},
+    {"LowContrastPatch45", "+++++ne++"},
     // The strokes of the letters' outline, of the other brightness, make a second line at the
     // letters' place, in doubt: no caption is read twice there. EXIT's line takes in patches of
     // the texture; its size is its letters'.
@@ -169,6 +170,22 @@ const HardCase kHard[] = {
     // Where the edges leave a button's light rim out on some sides and are in doubt, the box
     // grown past the rim is what its shadow's corners are checked against.
     {"MetalShadowRimmed82", "++eee+err"},
+    // A reading that slips on one letter and has B where its row has D may be the row whose
+    // own region read short ("P51 B"): not taken.
+    {"SkyShadowedLookAlike3", "+++++++ee"},
+    // Buttons whose outline took in their shadow, its corners lighter than the plate: the box
+    // may hold the shadow, its edge is in doubt; buttons whose shadow agrees are found.
+    {"MetalShadowRinging46", "e+e+ee+ee"},
+    // A line of letters that took in a dark patch of the camouflage beside them, well past the
+    // letters its reading found: where it ends is in doubt.
+    {"LowContrastPatch9", "n+ennnenn"},
+    // Outlined letters on camouflage: their letters and outline run together and read a slip
+    // away from the caption ("P31B", "Pa7C"), their letters' kind of ink alone reads it.
+    {"CamouflageOutlined116", "+++++++++"},
+    // Low-contrast letters whose line the edges found with patches of the texture in it:
+    // strokes of the letters' own colour at its place, held by that line, give another kind
+    // of ink to read it in, and the line read so is no wider than those letters.
+    {"LowContrastStrokeInk69", "+c++c+cc+++"},
 };
 
 class HardScreen : public ::testing::TestWithParam<HardCase>
@@ -202,6 +219,9 @@ const HardRowCase kHardRows[] = {
     // else than a box beyond doubt, is not taken; the button's own edge, told by its shadow,
     // is.
     {"MetalShadowButtonsBritain", "MetalShadowButtons106", 8, '+'},
+    // A line that took in the rivets on both sides of its letters, read with a rivet as a
+    // first "1": far wider than the letters read, its ends are in doubt.
+    {"LowContrastRivetsSpitfire1A", "LowContrastRivets93", 2, 'e'},
 };
 
 class HardScreenRow : public ::testing::TestWithParam<HardRowCase>

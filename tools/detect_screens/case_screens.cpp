@@ -164,6 +164,8 @@ std::vector<GoldenScreen> CaseScreens()
         // JPEG keeps at half resolution, and whose outline lies unlike far outside the frame.
         SeriesCaseScreen("FramedFilledHalfColour116", 116, 6607),
         SeriesCaseScreen("FramedFilledRingUnlike102", 102, 6607),
+        SeriesCaseScreen("FramedFilledFrameUnlike66", 66, 2),
+        SeriesCaseScreen("FramedFilledSmearedWide84", 84, 2),
         // A framed box over a line running across it, its edge found past its frame on one
         // side, in the gap before the frame of the box below.
         SeriesCaseScreen("FramedLineAcross98", 98, 1),
@@ -176,6 +178,20 @@ std::vector<GoldenScreen> CaseScreens()
         // Buttons casting shadows on a metal plate, a light rim the edges leave out on some
         // sides.
         HardCaseScreen("MetalShadowRimmed82", 82, 1),
+        // Shadowed captions on a sky, one read with a slip and B for D beside a row left unread;
+        // dark buttons on a metal plate in JPEG whose outline took in their shadow, JPEG's
+        // ringing lighter than the plate beside its corners; low-contrast letters on camouflage
+        // whose line took in a dark patch of it.
+        HardCaseScreen("SkyShadowedLookAlike3", 3, 6607),
+        HardCaseScreen("MetalShadowRinging46", 46, 6607),
+        HardCaseScreen("LowContrastPatch9", 9, 6607),
+        // Low-contrast letters on a riveted plate whose line took in the rivets beside them.
+        HardCaseScreen("LowContrastRivets93", 93, 6607),
+        // Outlined letters on camouflage whose whole ink reads a slip away from their caption.
+        HardCaseScreen("CamouflageOutlined116", 116, 2),
+        // Low-contrast letters on camouflage whose line the edges found, in the texture's
+        // patches; strokes of the letters' colour at its place.
+        HardCaseScreen("LowContrastStrokeInk69", 69, 2),
     };
 }
 
