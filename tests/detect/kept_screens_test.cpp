@@ -170,6 +170,9 @@ const HardCase kHard[] = {
     // Where the edges leave a button's light rim out on some sides and are in doubt, the box
     // grown past the rim is what its shadow's corners are checked against.
     {"MetalShadowRimmed82", "++eee+err"},
+    // A rim lighter than the backdrop by far less than it is than the face, but by more than
+    // JPEG's ripples beside an edge: still a line of the button's own.
+    {"GradientRoundedFaintRim107", "+ee++eee+++"},
     // A reading that slips on one letter and has B where its row has D may be the row whose
     // own region read short ("P51 B"): not taken.
     {"SkyShadowedLookAlike3", "+++++++ee"},
