@@ -70,6 +70,9 @@ struct SideSteps
     int first = 0;
     int outward = 1;
     std::vector<StepStrength> steps;
+    // For each step, the share of the side, where it steps, along which the line of pixels just
+    // inside it is lighter than the lines on both sides of it, or darker, by a clear step.
+    std::vector<double> standingOut;
     // The steps up to here lie within the reach; those past it are looked at for shadows only.
     std::size_t reachEnd = 0;
     std::size_t strongestAt = 0;
@@ -97,6 +100,10 @@ struct SideSteps
     // edge passes from one colour to the other through their mixes.
     bool lineBetween(std::size_t i) const
     {
+        // Lighter or darker than both sides along most of the side: blurring mixes, it makes
+        // no such line. Seen pixel by pixel, as the steps' averages blur a line one pixel wide.
+        if (standingOut[i] >= params->stepsAlong)
+            return true;
         if (steps[i].mean < params->shareOfStrongest * steps[i - 1].mean)
             return false;
         // From the colour beyond to the line's, and on to the colour inside (each the other
@@ -142,9 +149,36 @@ struct SideSteps
     }
 };
 
-template <typename Strength>
+// Of the places along [from, to] where line `line` of pixels (a row, or a column when not
+// `rows`) steps by at least `threshold` from a line beside it, the share where it is lighter,
+// or darker, than both by that much. A rounded corner's backdrop, where no line is, is left out.
+double StandingOutShare(const Rgb8Image &image, bool rows, int line, int from, int to,
+                        int threshold)
+{
+    const int lines = rows ? image.height : image.width;
+    const int length = rows ? image.width : image.height;
+    if (line < 1 || line >= lines - 1 || from < 0 || to >= length || to < from)
+        return 0;
+    const auto brightness = [&](int across, int along) {
+        const int x = rows ? along : across, y = rows ? across : along;
+        const std::uint8_t *p =
+            image.rgb.data() + (static_cast<std::size_t>(y) * image.width + x) * 3;
+        return (p[0] + p[1] + p[2]) / 3;
+    };
+    int standing = 0, stepping = 0;
+    for (int along = from; along <= to; ++along) {
+        const int own = brightness(line, along);
+        const int before = own - brightness(line - 1, along);
+        const int after = own - brightness(line + 1, along);
+        stepping += std::max(std::abs(before), std::abs(after)) >= threshold;
+        standing += before * after > 0 && std::min(std::abs(before), std::abs(after)) >= threshold;
+    }
+    return stepping > 0 ? static_cast<double>(standing) / stepping : 0.0;
+}
+
+template <typename Strength, typename StandingOut>
 SideSteps MeasureSide(int inner, int outward, int reach, const BoxEdgeParams &params,
-                      Strength strength)
+                      Strength strength, StandingOut standingOut)
 {
     SideSteps side;
     side.params = &params;
@@ -153,6 +187,9 @@ SideSteps MeasureSide(int inner, int outward, int reach, const BoxEdgeParams &pa
     side.reachEnd = static_cast<std::size_t>(params.inward + reach);
     for (std::size_t i = 0; i <= side.reachEnd + params.deepestShadow; ++i) {
         side.steps.push_back(strength(side.at(i)));
+        // The step at y lies between lines y - 1 and y: the line inside it is y outward up or
+        // left, y - 1 outward down or right.
+        side.standingOut.push_back(standingOut(outward < 0 ? side.at(i) : side.at(i) - 1));
         if (i <= side.reachEnd && side.steps.back().mean > side.steps[side.strongestAt].mean)
             side.strongestAt = i;
     }
@@ -179,12 +216,19 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
             return StepStrength{};
         return ColumnStep(image, x, y0, y1, params.stepThreshold);
     };
+    const auto rowStandingOut = [&](int y) {
+        return StandingOutShare(image, true, y, x0, x1, params.lineStandsOut);
+    };
+    const auto columnStandingOut = [&](int x) {
+        return StandingOutShare(image, false, x, y0, y1, params.lineStandsOut);
+    };
     // The outline holds the pixel above or left of each step it follows. A step at y lies
     // between rows y - 1 and y: the top row is y, the bottom row y - 1.
-    const SideSteps sides[4] = {MeasureSide(o.top + 1, -1, reach, params, rowStep),
-                                MeasureSide(o.bottom() + 1, 1, reach, params, rowStep),
-                                MeasureSide(o.left + 1, -1, reach, params, columnStep),
-                                MeasureSide(o.right() + 1, 1, reach, params, columnStep)};
+    const SideSteps sides[4] = {
+        MeasureSide(o.top + 1, -1, reach, params, rowStep, rowStandingOut),
+        MeasureSide(o.bottom() + 1, 1, reach, params, rowStep, rowStandingOut),
+        MeasureSide(o.left + 1, -1, reach, params, columnStep, columnStandingOut),
+        MeasureSide(o.right() + 1, 1, reach, params, columnStep, columnStandingOut)};
     // A frame reaches about as far beyond the outline on every side. A step further out on
     // one side only is something else drawn beside the box: a line, a neighbour.
     std::size_t nearest = sides[0].steps.size();
@@ -266,36 +310,6 @@ BoxEdge OuterBoxEdge(const Rgb8Image &image, const PixelRect &outline, int reach
     const int top = edge[0], bottom = edge[1] - 1, left = edge[2], right = edge[3] - 1;
     return {{left, top, right - left + 1, bottom - top + 1}, shadow, outline};
 }
-
-namespace {
-// Of the places along [from, to] where line `line` of pixels (a row, or a column when not
-// `rows`) steps by at least `threshold` from a line beside it, the share where it is lighter,
-// or darker, than both by that much. A rounded corner's backdrop, where no line is, is left out.
-double StandingOutShare(const Rgb8Image &image, bool rows, int line, int from, int to,
-                        int threshold)
-{
-    const int lines = rows ? image.height : image.width;
-    const int length = rows ? image.width : image.height;
-    if (line < 1 || line >= lines - 1 || from < 0 || to >= length || to < from)
-        return 0;
-    const auto brightness = [&](int across, int along) {
-        const int x = rows ? along : across, y = rows ? across : along;
-        const std::uint8_t *p =
-            image.rgb.data() + (static_cast<std::size_t>(y) * image.width + x) * 3;
-        return (p[0] + p[1] + p[2]) / 3;
-    };
-    int standing = 0, stepping = 0;
-    for (int along = from; along <= to; ++along) {
-        const int own = brightness(line, along);
-        const int before = own - brightness(line - 1, along);
-        const int after = own - brightness(line + 1, along);
-        stepping += std::max(std::abs(before), std::abs(after)) >= threshold;
-        standing += before * after > 0 && std::min(std::abs(before), std::abs(after)) >= threshold;
-    }
-    return stepping > 0 ? static_cast<double>(standing) / stepping : 0.0;
-}
-
-} // namespace
 
 PixelRect WithOwnLinesOutside(const Rgb8Image &image, const PixelRect &box,
                               const BoxEdgeParams &params)

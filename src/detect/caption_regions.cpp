@@ -11,6 +11,7 @@
 #include "detect/text_lines.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace menumaker::detect {
@@ -102,10 +103,20 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
               const PixelRect &letters, const PixelRect &text, const Params &params)
 {
     const int depth = params.regions.frameDepth;
-    const BoxEdge found = OuterBoxEdge(image, outline, depth, params.boxEdges);
-    const std::optional<PixelRect> checked =
-        EdgeBeyondDoubt(image, found, letters, depth, params.boxEdges);
-    PixelRect box = checked ? *checked : found.rect;
+    // Lines of a frame's own colour one pixel wide, lighter or darker than both sides, are its
+    // edge; but a bevel inside such a line, or a rim the edges see on some sides only, may
+    // leave that box in doubt where the box the steps alone give is beyond it.
+    BoxEdgeParams stepsAlone = params.boxEdges;
+    stepsAlone.lineStandsOut = std::numeric_limits<int>::max();
+    const BoxEdge measures[2] = {OuterBoxEdge(image, outline, depth, params.boxEdges),
+                                 OuterBoxEdge(image, outline, depth, stepsAlone)};
+    const BoxEdge *found = &measures[0];
+    std::optional<PixelRect> checked =
+        EdgeBeyondDoubt(image, measures[0], letters, depth, params.boxEdges);
+    if (!checked && measures[1].rect != measures[0].rect)
+        if ((checked = EdgeBeyondDoubt(image, measures[1], letters, depth, params.boxEdges)))
+            found = &measures[1];
+    PixelRect box = checked ? *checked : found->rect;
     bool certain = checked.has_value();
     // A button's drop shadow, seen by its corners, tells the button's bottom and right edges
     // where the steps there leave them in doubt, or took the shadow in; where it does not
@@ -113,9 +124,15 @@ void AddBoxed(std::vector<CaptionRegion> &regions, const Rgb8Image &image, const
     // Its top and left edges must be the button's outermost lines: where the steps are in doubt,
     // a rim of the button's own may lie just outside them.
     ShadowBeside shadow;
+    const auto tryBeside = [&](const PixelRect &tried) {
+        if (!shadow.button)
+            shadow = ShadowBesideBox(image, tried, params.castShadow);
+    };
     if (!checked)
-        shadow = ShadowBesideBox(image, WithOwnLinesOutside(image, box, params.boxEdges),
-                                 params.castShadow);
+        for (const BoxEdge &measure : measures) {
+            tryBeside(WithOwnLinesOutside(image, measure.rect, params.boxEdges));
+            tryBeside(measure.rect);
+        }
     if (!shadow.button)
         shadow = ShadowBesideBox(image, box, params.castShadow);
     if (shadow.button) {

@@ -154,9 +154,8 @@ const std::vector<Fill> kSharedColourSample = {
     {detect::Grown(kButton, -1, 320, 100), {206, 182, 171}},
     {detect::Grown(kButton, -2, 320, 100), {246, 195, 246}}};
 
-// A white frame one pixel wide around a dark face on a lighter plate, casting a shadow: the
-// frame steps less against the plate than against the face, a line lighter than both, no blur
-// between them.
+// A white frame one pixel wide around a dark face on a lighter plate: the frame steps less
+// against the plate than against the face, a line lighter than both, no blur between them.
 std::vector<Fill> LightFrameOnDarkFace(const std::vector<Fill> &below)
 {
     std::vector<Fill> fills = Joined({{{0, 0, 320, 100}, {165, 165, 165}}}, below);
@@ -186,6 +185,7 @@ const ButtonCase kButtons[] = {
     {"FrameAsBrightAsBackdrop", Joined(kFrameAsBright, Letters(72, 38, 10, 14, false)), kButton},
     // The line outside a frame that shares its colour sample is no part of the frame.
     {"ColourSampleShared", Joined(kSharedColourSample, Letters(72, 38, 10, 14, false)), kButton},
+    {"LightFrameOnDarkFace", LightFrameOnDarkFace({}), kButton},
     {"LightFrameCastingShadow", LightFrameOnDarkFace(kCastShadow), kButton},
 };
 

@@ -162,6 +162,17 @@ const HardCase kHard[] = {
     // Buttons on a metal plate whose face is far taller than their letters: a short caption's
     // face is narrower for its height than a line of its letters would be, and is read.
     {"MetalPlateTallFaces46", "+++n+++++"},
+    // Buttons framed by a line one pixel wide lighter or darker than both sides of it: the
+    // line is their edge, unless the box it gives is in doubt where the steps alone give one
+    // beyond doubt (a bevel inside a dark frame; a rim seen on some sides only).
+    {"CapitalsBevelledDarkFrame50", "+++e+++++"},
+    {"SkyShadowedRimmedBar63", "++++e++++++"},
+    // Where the edges leave a button's light rim out on some sides and are in doubt, the box
+    // grown past the rim is what its shadow's corners are checked against.
+    {"MetalShadowRimmed82", "++eee+err"},
+    // A rim lighter than the backdrop by far less than it is than the face, but by more than
+    // JPEG's ripples beside an edge: still a line of the button's own.
+    {"GradientRoundedFaintRim107", "+ee++eee+++"},
     // A reading that slips on one letter and has B where its row has D may be the row whose
     // own region read short ("P51 B"): not taken.
     {"SkyShadowedLookAlike3", "+++++++ee"},

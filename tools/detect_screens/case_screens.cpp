@@ -171,6 +171,15 @@ std::vector<GoldenScreen> CaseScreens()
         SeriesCaseScreen("FramedLineAcross98", 98, 1),
         // Rivets beside plain lines, and buttons whose face is far taller than their letters.
         HardCaseScreen("MetalPlateTallFaces46", 46, 1),
+        // Bevelled buttons inside a dark frame one pixel wide; white-rimmed dark buttons on a
+        // sky.
+        HardCaseScreen("CapitalsBevelledDarkFrame50", 50, 2),
+        HardCaseScreen("SkyShadowedRimmedBar63", 63, 4243),
+        // Buttons casting shadows on a metal plate, a light rim the edges leave out on some
+        // sides.
+        HardCaseScreen("MetalShadowRimmed82", 82, 1),
+        // Rounded buttons whose light rim stands only a little above the backdrop.
+        HardCaseScreen("GradientRoundedFaintRim107", 107, 1),
         // Shadowed captions on a sky, one read with a slip and B for D beside a row left unread;
         // dark buttons on a metal plate in JPEG whose outline took in their shadow, JPEG's
         // ringing lighter than the plate beside its corners; low-contrast letters on camouflage
